@@ -1,0 +1,81 @@
+#include "domain/engine/engine_format.h"
+
+#include <array>
+#include <cctype>
+
+namespace veltrane::engine_format {
+
+std::string fixedPoint(const Decimal& value, int decimals) {
+    const Decimal rounded = value.round(decimals);
+    std::string digits = rounded.abs().toString();  // shortest form, no sign
+    std::string whole = digits, frac;
+    if (const auto dot = digits.find('.'); dot != std::string::npos) {
+        whole = digits.substr(0, dot);
+        frac = digits.substr(dot + 1);
+    }
+    frac.resize(static_cast<std::size_t>(decimals), '0');
+    std::string out;
+    if (rounded.isNegative()) out.push_back('-');
+    out += whole;
+    out.push_back('.');
+    out += frac;
+    return out;
+}
+
+std::string formatMoney(const Decimal& value) { return _grouped(fixedPoint(value, 2)) + " $"; }
+
+std::string formatQty(const Decimal& qty, const Decimal& step) {
+    const int decimals = step.isPositive() ? step.fractionDigits() : 8;
+    return _trim(qty.round(decimals).toString());
+}
+
+std::string formatQtyWithAsset(const Decimal& qty, const std::string& symbol, const Decimal& step) {
+    return formatQty(qty, step) + " " + baseAsset(symbol);
+}
+
+std::string baseAsset(std::string_view symbol) {
+    std::string text;
+    text.reserve(symbol.size());
+    for (char c : symbol) {
+        if (c == '-') break;
+        text.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
+    }
+    static constexpr std::array<std::string_view, 6> kQuotes = {"USDT", "USDC", "USD", "EUR", "BTC", "ETH"};
+    for (std::string_view q : kQuotes) {
+        if (q.size() < text.size() && text.compare(text.size() - q.size(), q.size(), q) == 0) {
+            return text.substr(0, text.size() - q.size());
+        }
+    }
+    return text;
+}
+
+std::string percentText(const Decimal& tolerance) {
+    return _trim(fixedPoint(tolerance * Decimal(100), 3)) + "%";
+}
+
+std::string _trim(std::string text) {
+    if (text.find('.') == std::string::npos) return text;
+    while (!text.empty() && text.back() == '0') text.pop_back();
+    if (!text.empty() && text.back() == '.') text.pop_back();
+    if (text.empty()) return "0";
+    return text;
+}
+
+std::string _grouped(std::string_view text) {
+    std::string out;
+    if (!text.empty() && text.front() == '-') {
+        out.push_back('-');
+        text.remove_prefix(1);
+    }
+    const auto dot = text.find('.');
+    const std::string_view whole = text.substr(0, dot);
+    const std::string_view frac = dot == std::string_view::npos ? std::string_view() : text.substr(dot);
+    for (std::size_t i = 0; i < whole.size(); ++i) {
+        if (i > 0 && (whole.size() - i) % 3 == 0) out.push_back(' ');
+        out.push_back(whole[i]);
+    }
+    out.append(frac);
+    return out;
+}
+
+}  // namespace veltrane::engine_format

@@ -1,0 +1,61 @@
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "domain/models/decimal.h"
+#include "domain/models/engine_snapshot.h"
+#include "domain/models/enforcement_action.h"
+
+namespace veltrane {
+
+// The pure evaluation of an account snapshot into enforcement actions: position legs over their
+// ceiling (or grown by an entry over the entry ceiling) are reduced first, then open orders that
+// would break a ceiling are shrunk or cancelled. Holds nothing between calls and never throws on
+// bad data: whatever cannot be judged is skipped.
+class LimitEngine {
+public:
+    explicit LimitEngine(Decimal tolerance);
+
+    const Decimal& tolerance() const { return _tolerance; }
+
+    std::vector<EnforcementAction> evaluate(const EngineSnapshot& snapshot) const;
+    EngineDecision decide(const EngineSnapshot& snapshot) const;
+    // As decide(), also collecting why items were left alone.
+    EngineDecision decide(const EngineSnapshot& snapshot, std::vector<EngineSkip>* skips) const;
+
+    // L × (1 + tolerance), rounded half away from zero to 18 places.
+    Decimal _withTolerance(const Decimal& limit) const;
+    // a ÷ b, exact when it terminates, else truncated toward zero at 18 places.
+    static Decimal _div(const Decimal& a, const Decimal& b);
+    static Decimal _positionNotional(const Position& position);
+
+private:
+    struct _OrderExposure {
+        Decimal current;  // value of the leg the order adds to
+        Decimal offset;   // quantity that first closes an opposite leg (one-way mode)
+    };
+    struct _Limits;  // the ceilings of one decide() call, tolerance applied once
+
+    void _checkPositions(const EngineSnapshot& s, const _Limits& lim,
+                         std::vector<EnforcementAction>& actions,
+                         std::vector<EngineSkip>* skips) const;
+    void _checkOrders(const EngineSnapshot& s, const _Limits& lim,
+                      std::vector<EnforcementAction>& actions, std::vector<EngineSkip>* skips) const;
+
+    static const Position* _legByIdx(const EngineSnapshot& s, const std::string& symbol, int idx);
+    static const Position* _positionFor(const EngineSnapshot& s, const OpenOrder& order);
+    static std::optional<Decimal> _orderPrice(const EngineSnapshot& s, const OpenOrder& order);
+    static std::optional<_OrderExposure> _exposureOf(const EngineSnapshot& s, const OpenOrder& order);
+    static std::optional<Decimal> _increaseValue(const EngineSnapshot& s, const Position& position);
+    std::optional<std::pair<Decimal, Decimal>> _entryOverflow(const EngineSnapshot& s,
+                                                              const Position& position,
+                                                              const Decimal& entryLimit,
+                                                              const Decimal& entryWithTolerance) const;
+
+    Decimal _tolerance;
+    Decimal _onePlusTolerance;
+    std::string _pct;
+};
+
+}  // namespace veltrane

@@ -1,0 +1,451 @@
+#include "domain/models/decimal.h"
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <limits>
+#include <ostream>
+#include <stdexcept>
+#include <system_error>
+
+namespace veltrane {
+
+namespace {
+
+using BigInt = Decimal::BigInt;
+__extension__ typedef __int128 i128;
+__extension__ typedef unsigned __int128 u128;
+
+constexpr std::array<std::int64_t, 19> kPow10 = [] {
+    std::array<std::int64_t, 19> p{};
+    p[0] = 1;
+    for (std::size_t i = 1; i < p.size(); ++i) p[i] = p[i - 1] * 10;
+    return p;
+}();
+
+constexpr i128 kI64Min = std::numeric_limits<std::int64_t>::min();
+constexpr i128 kI64Max = std::numeric_limits<std::int64_t>::max();
+
+bool fitsI64(i128 v) { return v >= kI64Min && v <= kI64Max; }
+
+BigInt bigFrom128(i128 v) {
+    const bool neg = v < 0;
+    // -(min i128) overflows, but our values never reach it (products of two int64).
+    u128 u = neg ? static_cast<u128>(-v) : static_cast<u128>(v);
+    BigInt r = static_cast<std::uint64_t>(u >> 64);
+    r <<= 64;
+    r += static_cast<std::uint64_t>(u);
+    return neg ? BigInt(-r) : r;
+}
+
+BigInt pow10Big(int n) {
+    if (n < static_cast<int>(kPow10.size())) return BigInt(kPow10[static_cast<std::size_t>(n)]);
+    BigInt r = 1;
+    BigInt base = 10;
+    unsigned e = static_cast<unsigned>(n);
+    while (e) {
+        if (e & 1u) r *= base;
+        e >>= 1u;
+        if (e) base *= base;
+    }
+    return r;
+}
+
+bool fitsBigI64(const BigInt& v) {
+    static const BigInt lo = std::numeric_limits<std::int64_t>::min();
+    static const BigInt hi = std::numeric_limits<std::int64_t>::max();
+    return v >= lo && v <= hi;
+}
+
+int bigSign(const BigInt& v) { return v.sign(); }
+
+// Aligned unscaled values of a and b on their common (larger) scale.
+struct AlignedBig {
+    BigInt a, b;
+    int scale;
+};
+
+}  // namespace
+
+Decimal Decimal::fromUnscaled(std::int64_t unscaled, int scale) {
+    if (scale < 0) {
+        if (-scale < static_cast<int>(kPow10.size())) {
+            i128 v = static_cast<i128>(unscaled) * kPow10[static_cast<std::size_t>(-scale)];
+            if (fitsI64(v)) return fromUnscaled(static_cast<std::int64_t>(v), 0);
+        }
+        return _fromBig(BigInt(unscaled) * pow10Big(-scale), 0);
+    }
+    Decimal d;
+    d._small = unscaled;
+    d._scale = scale;
+    return d;
+}
+
+Decimal Decimal::fromUnscaled(const BigInt& unscaled, int scale) {
+    if (scale < 0) return _fromBig(unscaled * pow10Big(-scale), 0);
+    return _fromBig(unscaled, scale);
+}
+
+Decimal Decimal::_fromBig(BigInt unscaled, int scale) {
+    Decimal d;
+    d._scale = scale;
+    if (fitsBigI64(unscaled)) {
+        d._small = static_cast<std::int64_t>(unscaled);
+    } else {
+        d._big = std::make_shared<const BigInt>(std::move(unscaled));
+    }
+    return d;
+}
+
+BigInt Decimal::unscaled() const { return _big ? *_big : BigInt(_small); }
+
+std::optional<Decimal> Decimal::parse(std::string_view s) {
+    std::size_t i = 0;
+    const std::size_t n = s.size();
+    bool neg = false;
+    if (i < n && (s[i] == '+' || s[i] == '-')) {
+        neg = s[i] == '-';
+        ++i;
+    }
+    const std::size_t intStart = i;
+    while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
+    const std::size_t intEnd = i;
+    if (intEnd == intStart) return std::nullopt;
+    std::size_t fracStart = i, fracEnd = i;
+    if (i < n && s[i] == '.') {
+        ++i;
+        fracStart = i;
+        while (i < n && s[i] >= '0' && s[i] <= '9') ++i;
+        fracEnd = i;
+        if (fracEnd == fracStart) return std::nullopt;
+    }
+    long exponent = 0;
+    if (i < n && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        bool expNeg = false;
+        if (i < n && (s[i] == '+' || s[i] == '-')) {
+            expNeg = s[i] == '-';
+            ++i;
+        }
+        const std::size_t expStart = i;
+        while (i < n && s[i] >= '0' && s[i] <= '9') {
+            if (exponent <= kMaxExponent) exponent = exponent * 10 + (s[i] - '0');
+            ++i;
+        }
+        if (i == expStart) return std::nullopt;
+        if (exponent > kMaxExponent) return std::nullopt;
+        if (expNeg) exponent = -exponent;
+    }
+    if (i != n) return std::nullopt;
+
+    // Skip leading zeros of the whole part so that long zero runs stay inline.
+    std::size_t firstSig = intStart;
+    while (firstSig + 1 < intEnd && s[firstSig] == '0') ++firstSig;
+    const std::size_t fracLen = fracEnd - fracStart;
+    const std::size_t digitCount = (intEnd - firstSig) + fracLen;
+    long scale = static_cast<long>(fracLen) - exponent;
+
+    Decimal result;
+    if (digitCount <= 18) {
+        std::int64_t v = 0;
+        for (std::size_t k = firstSig; k < intEnd; ++k) v = v * 10 + (s[k] - '0');
+        for (std::size_t k = fracStart; k < fracEnd; ++k) v = v * 10 + (s[k] - '0');
+        result = fromUnscaled(neg ? -v : v, static_cast<int>(scale));
+    } else {
+        std::string digits;
+        digits.reserve(digitCount + 1);
+        if (neg) digits.push_back('-');
+        digits.append(s.substr(firstSig, intEnd - firstSig));
+        digits.append(s.substr(fracStart, fracLen));
+        result = fromUnscaled(BigInt(digits), static_cast<int>(scale));
+    }
+    return result;
+}
+
+Decimal Decimal::fromString(std::string_view text) {
+    auto d = parse(text);
+    if (!d) throw std::invalid_argument("not a decimal number: " + std::string(text));
+    return *d;
+}
+
+Decimal Decimal::fromDouble(double value) {
+    if (!std::isfinite(value)) throw std::invalid_argument("not a finite number");
+    std::array<char, 64> buf{};
+    auto [end, ec] = std::to_chars(buf.data(), buf.data() + buf.size(), value);
+    if (ec != std::errc()) throw std::invalid_argument("number has no decimal text");
+    return fromString(std::string_view(buf.data(), static_cast<std::size_t>(end - buf.data())));
+}
+
+int Decimal::signum() const noexcept {
+    if (_big) return bigSign(*_big);
+    return (_small > 0) - (_small < 0);
+}
+
+Decimal Decimal::normalized() const {
+    if (!_big) {
+        std::int64_t v = _small;
+        int sc = _scale;
+        if (v == 0) return Decimal();
+        while (sc > 0 && v % 10 == 0) {
+            v /= 10;
+            --sc;
+        }
+        return fromUnscaled(v, sc);
+    }
+    BigInt v = *_big;
+    int sc = _scale;
+    while (sc > 0) {
+        BigInt q, r;
+        boost::multiprecision::divide_qr(v, BigInt(10), q, r);
+        if (r != 0) break;
+        v = std::move(q);
+        --sc;
+    }
+    return _fromBig(std::move(v), sc);
+}
+
+bool Decimal::isInteger() const { return normalized()._scale == 0; }
+
+int Decimal::fractionDigits() const { return normalized()._scale; }
+
+std::string Decimal::toString() const {
+    const Decimal n = normalized();
+    std::string digits;
+    bool neg = false;
+    if (!n._big) {
+        std::int64_t v = n._small;
+        neg = v < 0;
+        // Magnitude of INT64_MIN does not fit; go through unsigned.
+        std::uint64_t u = neg ? (~static_cast<std::uint64_t>(v) + 1u) : static_cast<std::uint64_t>(v);
+        digits = std::to_string(u);
+    } else {
+        neg = n._big->sign() < 0;
+        digits = (neg ? BigInt(-*n._big) : *n._big).str();
+    }
+    const auto sc = static_cast<std::size_t>(n._scale);
+    std::string out;
+    if (neg) out.push_back('-');
+    if (sc == 0) {
+        out += digits;
+    } else if (digits.size() > sc) {
+        out.append(digits, 0, digits.size() - sc);
+        out.push_back('.');
+        out.append(digits, digits.size() - sc, sc);
+    } else {
+        out += "0.";
+        out.append(sc - digits.size(), '0');
+        out += digits;
+    }
+    return out;
+}
+
+double Decimal::toDouble() const {
+    // strtod of the exact text gives the correctly rounded double.
+    return std::strtod(toString().c_str(), nullptr);
+}
+
+Decimal Decimal::operator-() const {
+    if (!_big && _small != std::numeric_limits<std::int64_t>::min()) return fromUnscaled(-_small, _scale);
+    return _fromBig(-unscaled(), _scale);
+}
+
+Decimal Decimal::abs() const { return isNegative() ? -*this : *this; }
+
+namespace {
+
+AlignedBig alignBig(const Decimal& a, const Decimal& b) {
+    const int sc = std::max(a.scale(), b.scale());
+    return {a.unscaled() * pow10Big(sc - a.scale()), b.unscaled() * pow10Big(sc - b.scale()), sc};
+}
+
+}  // namespace
+
+int Decimal::compare(const Decimal& a, const Decimal& b) {
+    const int sa = a.signum(), sb = b.signum();
+    if (sa != sb) return sa < sb ? -1 : 1;
+    if (!a._big && !b._big) {
+        if (a._scale == b._scale) return (a._small > b._small) - (a._small < b._small);
+        const int diff = a._scale - b._scale;
+        if (diff > -19 && diff < 19) {
+            i128 x = a._small, y = b._small;
+            if (diff > 0) {
+                y *= kPow10[static_cast<std::size_t>(diff)];
+            } else {
+                x *= kPow10[static_cast<std::size_t>(-diff)];
+            }
+            return (x > y) - (x < y);
+        }
+    }
+    const AlignedBig al = alignBig(a, b);
+    return al.a.compare(al.b) < 0 ? -1 : (al.a == al.b ? 0 : 1);
+}
+
+Decimal operator+(const Decimal& a, const Decimal& b) {
+    if (!a._big && !b._big) {
+        const int diff = a._scale - b._scale;
+        if (diff == 0) {
+            std::int64_t r;
+            if (!__builtin_add_overflow(a._small, b._small, &r)) return Decimal::fromUnscaled(r, a._scale);
+        } else if (diff > -19 && diff < 19) {
+            i128 x = a._small, y = b._small;
+            if (diff > 0) {
+                y *= kPow10[static_cast<std::size_t>(diff)];
+            } else {
+                x *= kPow10[static_cast<std::size_t>(-diff)];
+            }
+            const i128 r = x + y;
+            const int sc = std::max(a._scale, b._scale);
+            if (fitsI64(r)) return Decimal::fromUnscaled(static_cast<std::int64_t>(r), sc);
+            return Decimal::_fromBig(bigFrom128(r), sc);
+        }
+    }
+    AlignedBig al = alignBig(a, b);
+    return Decimal::_fromBig(al.a + al.b, al.scale);
+}
+
+Decimal operator-(const Decimal& a, const Decimal& b) { return a + (-b); }
+
+Decimal operator*(const Decimal& a, const Decimal& b) {
+    if (!a._big && !b._big) {
+        const i128 r = static_cast<i128>(a._small) * b._small;
+        const int sc = a._scale + b._scale;
+        if (fitsI64(r)) return Decimal::fromUnscaled(static_cast<std::int64_t>(r), sc);
+        return Decimal::_fromBig(bigFrom128(r), sc);
+    }
+    return Decimal::_fromBig(a.unscaled() * b.unscaled(), a._scale + b._scale);
+}
+
+namespace {
+
+// a ÷ b as the fraction num/den of whole numbers.
+void asFraction(const Decimal& a, const Decimal& b, BigInt& num, BigInt& den) {
+    // a = A/10^sa, b = B/10^sb  =>  a/b = A·10^sb / (B·10^sa); cancel the common power of ten.
+    const int common = std::min(a.scale(), b.scale());
+    num = a.unscaled() * pow10Big(b.scale() - common);
+    den = b.unscaled() * pow10Big(a.scale() - common);
+}
+
+}  // namespace
+
+Decimal operator/(const Decimal& a, const Decimal& b) {
+    if (b.isZero()) throw std::domain_error("division by zero");
+    if (a.isZero()) return Decimal();
+
+    // Fast path: both inline and the divisor divides exactly after scaling.
+    if (!a._big && !b._big && b._small != 0) {
+        const int sc = a._scale - b._scale;
+        if (sc >= 0 && a._small % b._small == 0 &&
+            !(a._small == std::numeric_limits<std::int64_t>::min() && b._small == -1)) {
+            return Decimal::fromUnscaled(a._small / b._small, sc);
+        }
+    }
+
+    BigInt num, den;
+    asFraction(a, b, num, den);
+    if (den < 0) {
+        num = -num;
+        den = -den;
+    }
+    const BigInt g = boost::multiprecision::gcd(num, den);
+    BigInt n = num / g;
+    BigInt d = den / g;
+    // The quotient terminates exactly when the reduced denominator is 2^x·5^y.
+    int twos = 0, fives = 0;
+    BigInt rest = d;
+    while (!boost::multiprecision::bit_test(rest, 0)) {
+        rest >>= 1;
+        ++twos;
+    }
+    while (rest % 5 == 0) {
+        rest /= 5;
+        ++fives;
+    }
+    if (rest == 1) {
+        const int places = std::max(twos, fives);
+        const BigInt factor = pow10Big(places) / d;
+        return Decimal::_fromBig(n * factor, places);
+    }
+    // cpp_int division truncates toward zero, which is the rule for non-terminating quotients.
+    return Decimal::_fromBig((n * pow10Big(Decimal::kDivisionScale)) / d, Decimal::kDivisionScale);
+}
+
+BigInt Decimal::floorDiv(const Decimal& a, const Decimal& b) {
+    if (b.isZero()) throw std::domain_error("division by zero");
+    BigInt num, den;
+    asFraction(a, b, num, den);
+    BigInt q, r;
+    boost::multiprecision::divide_qr(num, den, q, r);
+    if (r != 0 && ((r.sign() < 0) != (den.sign() < 0))) q -= 1;
+    return q;
+}
+
+BigInt Decimal::ceilDiv(const Decimal& a, const Decimal& b) {
+    if (b.isZero()) throw std::domain_error("division by zero");
+    BigInt num, den;
+    asFraction(a, b, num, den);
+    BigInt q, r;
+    boost::multiprecision::divide_qr(num, den, q, r);
+    if (r != 0 && ((r.sign() < 0) == (den.sign() < 0))) q += 1;
+    return q;
+}
+
+Decimal Decimal::floorToStep(const Decimal& step) const {
+    if (!step.isPositive()) throw std::domain_error("step must be above 0");
+    if (!_big && !step._big && _scale == step._scale) {
+        // Same scale: plain integer floor division, no allocation.
+        std::int64_t q = _small / step._small;
+        if ((_small % step._small != 0) && (_small < 0)) --q;
+        return Decimal::fromUnscaled(q, 0) * step;
+    }
+    return Decimal::_fromBig(floorDiv(*this, step), 0) * step;
+}
+
+Decimal Decimal::ceilToStep(const Decimal& step) const {
+    if (!step.isPositive()) throw std::domain_error("step must be above 0");
+    if (!_big && !step._big && _scale == step._scale) {
+        std::int64_t q = _small / step._small;
+        if ((_small % step._small != 0) && (_small > 0)) ++q;
+        return Decimal::fromUnscaled(q, 0) * step;
+    }
+    return Decimal::_fromBig(ceilDiv(*this, step), 0) * step;
+}
+
+Decimal Decimal::round(int places) const {
+    if (places < 0) throw std::invalid_argument("places must not be negative");
+    if (_scale <= places) return *this;
+    const int drop = _scale - places;
+    if (!_big && drop < static_cast<int>(kPow10.size())) {
+        const std::int64_t div = kPow10[static_cast<std::size_t>(drop)];
+        std::int64_t q = _small / div;
+        const std::int64_t r = _small % div;
+        const std::uint64_t absR = r < 0 ? static_cast<std::uint64_t>(-r) : static_cast<std::uint64_t>(r);
+        if (absR * 2 >= static_cast<std::uint64_t>(div)) q += (_small < 0 ? -1 : 1);
+        return fromUnscaled(q, places);
+    }
+    const BigInt div = pow10Big(drop);
+    BigInt q, r;
+    boost::multiprecision::divide_qr(unscaled(), div, q, r);
+    if (boost::multiprecision::abs(r) * 2 >= div) q += (r.sign() < 0 ? -1 : 1);
+    return _fromBig(std::move(q), places);
+}
+
+Decimal Decimal::truncate(int places) const {
+    if (places < 0) throw std::invalid_argument("places must not be negative");
+    if (_scale <= places) return *this;
+    const int drop = _scale - places;
+    if (!_big && drop < static_cast<int>(kPow10.size())) {
+        return fromUnscaled(_small / kPow10[static_cast<std::size_t>(drop)], places);
+    }
+    return _fromBig(unscaled() / pow10Big(drop), places);
+}
+
+std::size_t Decimal::hash() const {
+    const Decimal n = normalized();
+    std::size_t h = std::hash<int>()(n._scale);
+    if (!n._big) return h ^ (std::hash<std::int64_t>()(n._small) * 0x9e3779b97f4a7c15ull);
+    return h ^ std::hash<std::string>()(n._big->str());
+}
+
+std::ostream& operator<<(std::ostream& os, const Decimal& d) { return os << d.toString(); }
+
+}  // namespace veltrane

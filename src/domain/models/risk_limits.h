@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "domain/models/decimal.h"
+#include "domain/models/enums.h"
+
+namespace veltrane {
+
+// Stored data that breaks a rule the reader cannot bend (for example "enabled" holding text).
+class FormatError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// One account's ceilings. A stored value of 0 or below stays in the record but counts as no limit.
+struct RiskLimits {
+    std::optional<Decimal> maxPositionValue;
+    std::optional<Decimal> maxEntryValue;
+    LimitBasis basis = LimitBasis::notional;
+    bool enabled = true;
+    EntryViolationPolicy entryPolicy = EntryViolationPolicy::shrink;
+
+    bool hasPositionLimit() const { return maxPositionValue && maxPositionValue->isPositive(); }
+    bool hasEntryLimit() const { return maxEntryValue && maxEntryValue->isPositive(); }
+    bool isConfigured() const { return enabled && (hasPositionLimit() || hasEntryLimit()); }
+
+    struct Changes {
+        std::optional<Decimal> maxPositionValue;
+        std::optional<Decimal> maxEntryValue;
+        std::optional<bool> enabled;
+        bool clearPositionLimit = false;
+        bool clearEntryLimit = false;
+    };
+    // Policy and basis always carry over: the policy only ever comes from the stored record.
+    RiskLimits copyWith(const Changes& c) const;
+
+    // {"maxPositionValue", "maxEntryValue", "basis", "enabled", "entryPolicy"} in this order.
+    nlohmann::ordered_json toJson() const;
+    // Lenient; throws FormatError when "enabled" is neither absent, null nor a JSON boolean.
+    static RiskLimits fromJson(const nlohmann::ordered_json& json);
+
+    friend bool operator==(const RiskLimits&, const RiskLimits&) = default;
+};
+
+}  // namespace veltrane

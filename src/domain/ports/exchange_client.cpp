@@ -1,0 +1,1 @@
+#include "domain/ports/exchange_client.h"

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+#include <QCoro/QCoroTask>
+
+#include "domain/models/decimal.h"
+#include "domain/models/enums.h"
+#include "domain/models/instrument.h"
+#include "domain/models/open_order.h"
+#include "domain/models/position.h"
+
+namespace veltrane {
+
+struct ExchangeCredentials {
+    std::string apiKey;
+    std::string apiSecret;
+    bool demo = false;
+
+    // Both present; blanks count as present (no trimming).
+    bool isFilled() const { return !apiKey.empty() && !apiSecret.empty(); }
+};
+
+enum class ConnectionState { disconnected, connecting, connected, error };
+
+// One exchange account as the runtime and the engine adapter see it.
+//
+// The fetch operations and testConnection never throw for exchange failures: they record the
+// failure (state error, lastError set) and return a fallback (the previous lists, equity 0,
+// identity none, false). The enforcement operations answer with an ActionOutcome. Only connect
+// throws when the keys fail.
+//
+// Note for implementers: `connect` and `disconnect` hide QObject's static functions of the same
+// names inside subclasses; write QObject::connect there.
+class ExchangeClient : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    ~ExchangeClient() override = default;
+
+    virtual ConnectionState state() const = 0;
+    virtual std::optional<std::string> lastError() const = 0;
+
+    // Completes once the keys are verified, the first snapshot is taken and the stream has begun
+    // to open; throws the adapter's failure type when the keys fail.
+    virtual QCoro::Task<void> connect(ExchangeCredentials credentials) = 0;
+    // Completes when the stream is closed.
+    virtual QCoro::Task<void> disconnect() = 0;
+    virtual QCoro::Task<bool> testConnection() = 0;
+    // The same text for the same exchange account, another for another (live and demo differ).
+    virtual QCoro::Task<std::optional<std::string>> fetchAccountIdentity() = 0;
+    virtual QCoro::Task<Decimal> fetchEquity() = 0;
+    virtual QCoro::Task<std::vector<Position>> fetchPositions() = 0;
+    virtual QCoro::Task<std::vector<OpenOrder>> fetchOpenOrders() = 0;
+    // None when the symbol's rules cannot be obtained; never throws for that reason.
+    virtual QCoro::Task<std::optional<Instrument>> instrumentInfo(std::string symbol) = 0;
+
+    virtual QCoro::Task<ActionOutcome> cancelOrder(std::string orderId, std::string symbol) = 0;
+    // newQty is the order's new total quantity, its filled part included.
+    virtual QCoro::Task<ActionOutcome> amendOrderQty(Decimal newQty, std::string orderId,
+                                                     std::string symbol) = 0;
+    // side is the side of the position being reduced ("Buy" for a long leg, "Sell" for a short
+    // one); the closing order takes the other side.
+    virtual QCoro::Task<ActionOutcome> reducePosition(int positionIdx, Decimal qty, std::string side,
+                                                      std::string symbol) = 0;
+    virtual void dispose() = 0;
+
+Q_SIGNALS:
+    // Each distinct change of state.
+    void connectionStateChanges(veltrane::ConnectionState state);
+    // The whole current set, emitted after the client's own copy changed.
+    void positionUpdates(const std::vector<veltrane::Position>& positions);
+    void orderUpdates(const std::vector<veltrane::OpenOrder>& orders);
+};
+
+// From an exchange name to a new, unconnected client.
+using ExchangeClientFactory = std::function<std::unique_ptr<ExchangeClient>(const std::string& name)>;
+
+}  // namespace veltrane
+
+Q_DECLARE_METATYPE(veltrane::ConnectionState)

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "domain/ports/clock.h"
+
+namespace veltrane {
+
+// The real clock: the system's wall time and the event loop's precise timers.
+class SystemClock final : public Clock {
+public:
+    Timestamp now() const override;
+    std::unique_ptr<Timer> createTimer() override;
+
+    // One shared instance for the whole process.
+    static SystemClock& instance();
+};
+
+}  // namespace veltrane

@@ -1,0 +1,52 @@
+#pragma once
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "domain/models/decimal.h"
+#include "domain/models/position.h"
+#include "domain/ports/clock.h"
+#include "runtime/limit_engine_port.h"
+
+namespace veltrane {
+
+// Turns successive position snapshots into short increase bursts per leg, so that an entry that
+// filled at once (a market order, or a limit order filled between two polls) can still be cut
+// back by the entry limit.
+class EntryTracker {
+public:
+    static constexpr Duration kWindow = std::chrono::seconds(3);
+
+    explicit EntryTracker(const Clock& clock) : _clock(clock) {}
+
+    // After every accepted position snapshot (polled or pushed), with the legs of size above 0.
+    void observe(const std::vector<Position>& positions);
+    // The bursts alive now, by leg key.
+    std::map<std::string, runtime::LegIncrease> increasesAt() const;
+    // After a reduction the exchange confirmed, with the quantity that was closed.
+    void noteReduction(const std::string& symbol, int positionIdx, const Decimal& qty);
+    // Back to the unprimed start: the next observe only records the legs.
+    void reset();
+
+    bool primed() const { return _primed; }
+
+private:
+    struct _LegState {
+        Decimal lastSize;
+        Decimal lastPrice;
+        Decimal increase;
+        std::optional<Timestamp> since;
+
+        void add(const Decimal& q, Timestamp now);
+        bool isAlive(Timestamp t) const;
+    };
+
+    const Clock& _clock;
+    std::map<std::string, _LegState> _legs;
+    bool _primed = false;
+};
+
+}  // namespace veltrane

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <deque>
+#include <map>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "domain/ports/exchange_client.h"
+
+namespace veltrane::testing {
+
+// An in-memory exchange account for runtime tests. Tests set what the fetches return, script the
+// outcomes of enforcement calls, push stream updates and read back every call made.
+class FakeExchangeClient final : public ExchangeClient {
+public:
+    struct Call {
+        std::string op;  // "cancel", "amend", "reduce", "connect", "disconnect", "fetchPositions", ...
+        std::string orderId;
+        std::string symbol;
+        Decimal qty;  // newQty for amend, qty for reduce
+        std::string side;
+        int positionIdx = 0;
+    };
+
+    // --- what the exchange holds
+    std::vector<Position> positions;
+    std::vector<OpenOrder> orders;
+    Decimal equity;
+    std::optional<std::string> identity = std::string("uid-1");
+    std::map<std::string, Instrument> instruments;
+
+    // --- switches
+    // Thrown by connect (once set, every connect fails).
+    std::optional<std::string> connectError;
+    // When set, fetches fail: state error, lastError set, previous values returned.
+    std::optional<std::string> fetchError;
+    // Outcomes handed out in order to enforcement calls; `done` when empty.
+    std::deque<ActionOutcome> outcomes;
+    // Symbols whose instrument lookup throws.
+    std::vector<std::string> failingInstrumentLookups;
+
+    std::vector<Call> calls;
+    int disposeCount = 0;
+
+    ConnectionState state() const override { return _state; }
+    std::optional<std::string> lastError() const override { return _lastError; }
+
+    QCoro::Task<void> connect(ExchangeCredentials credentials) override;
+    QCoro::Task<void> disconnect() override;
+    QCoro::Task<bool> testConnection() override;
+    QCoro::Task<std::optional<std::string>> fetchAccountIdentity() override;
+    QCoro::Task<Decimal> fetchEquity() override;
+    QCoro::Task<std::vector<Position>> fetchPositions() override;
+    QCoro::Task<std::vector<OpenOrder>> fetchOpenOrders() override;
+    QCoro::Task<std::optional<Instrument>> instrumentInfo(std::string symbol) override;
+    QCoro::Task<ActionOutcome> cancelOrder(std::string orderId, std::string symbol) override;
+    QCoro::Task<ActionOutcome> amendOrderQty(Decimal newQty, std::string orderId, std::string symbol) override;
+    QCoro::Task<ActionOutcome> reducePosition(int positionIdx, Decimal qty, std::string side,
+                                              std::string symbol) override;
+    void dispose() override { ++disposeCount; }
+
+    // Stream side: replace the lists and publish them as the real client does.
+    void pushPositions(std::vector<Position> list);
+    void pushOrders(std::vector<OpenOrder> list);
+    void setState(ConnectionState s, std::optional<std::string> error = std::nullopt);
+
+    std::optional<ExchangeCredentials> lastCredentials;
+    int count(const std::string& op) const;
+
+private:
+    ActionOutcome _nextOutcome();
+    bool _failFetch();
+
+    ConnectionState _state = ConnectionState::disconnected;
+    std::optional<std::string> _lastError;
+    std::vector<Position> _lastPositions;
+    std::vector<OpenOrder> _lastOrders;
+};
+
+}  // namespace veltrane::testing
