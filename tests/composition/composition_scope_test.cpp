@@ -1,1 +1,74 @@
+#include "composition/composition_scope.h"
+
 #include <gtest/gtest.h>
+
+#include <QCoro/QCoroTask>
+
+#include "composition/engine_adapter.h"
+
+using namespace veltrane;
+
+TEST(CompositionScope, UnsuppliedServicesFailWithTheirName) {
+    CompositionScope scope;
+    auto expectFailure = [](auto read, const std::string& name) {
+        try {
+            read();
+            ADD_FAILURE() << name << " did not fail";
+        } catch (const SlotNotSupplied& e) {
+            const std::string what = e.what();
+            EXPECT_EQ(what.rfind(name + " не подставлен. ", 0), 0u) << what;
+            EXPECT_NE(what.find("main"), std::string::npos) << "should tell where to supply it: " << what;
+        }
+    };
+    expectFailure([&] { scope.settingsStore.get(); }, "settingsStore");
+    expectFailure([&] { scope.secureStore.get(); }, "secureStore");
+    expectFailure([&] { scope.exchangeClientFactory.get(); }, "exchangeClientFactory");
+    expectFailure([&] { scope.limitEnginePort.get(); }, "limitEnginePort");
+}
+
+TEST(CompositionScope, DefaultsServeWhenNothingWasSupplied) {
+    CompositionScope scope;
+    AppendOnlyLog& log = scope.enforcementLog.get();
+    QCoro::waitFor(log.append("{\"kind\":\"error\"}"));
+    EXPECT_TRUE(QCoro::waitFor(log.readRecent(10)).empty());
+    EXPECT_EQ(&log, &scope.enforcementLog.get()) << "one default instance per scope";
+
+    const RuntimeConfig& cfg = scope.runtimeConfig.get();
+    using std::chrono::milliseconds;
+    EXPECT_EQ(cfg.updateDebounce, milliseconds(350));
+    EXPECT_EQ(cfg.pollInterval, milliseconds(3000));
+    EXPECT_EQ(cfg.repollMinGap, milliseconds(3000));
+    EXPECT_EQ(cfg.reduceCooldown, milliseconds(5000));
+    EXPECT_EQ(cfg.orderCooldown, milliseconds(2000));
+    EXPECT_EQ(cfg.alertAfterFailures, 3);
+    EXPECT_EQ(cfg.staleAfter, milliseconds(12000));
+    EXPECT_EQ(cfg.disconnectTimeout, milliseconds(6000));
+    EXPECT_EQ(cfg.retryBackoff, (std::vector<milliseconds>{milliseconds(2000), milliseconds(5000), milliseconds(10000),
+                                                           milliseconds(30000), milliseconds(60000)}));
+    EXPECT_EQ(cfg.backoffFor(0), milliseconds(2000));
+    EXPECT_EQ(cfg.backoffFor(4), milliseconds(60000));
+    EXPECT_EQ(cfg.backoffFor(17), milliseconds(60000)) << "the last delay repeats";
+    EXPECT_EQ(cfg.viewEventLimit, 200);
+    EXPECT_EQ(cfg.journalMaxLines, 5000);
+    EXPECT_EQ(cfg.journalPerAccount, 200);
+    EXPECT_EQ(cfg.journalRestoreLines, 2000);
+
+    EXPECT_TRUE(QCoro::waitFor(scope.autostartHook.get()(true)));
+    EXPECT_FALSE(QCoro::waitFor(scope.autostartHook.get()(false)));
+    QCoro::waitFor(scope.minimizeToTrayHook.get()(true));  // does nothing, completes
+}
+
+TEST(CompositionScope, SuppliedServiceIsTheSameObjectNotACopy) {
+    CompositionScope scope;
+    LimitEngineAdapter adapter(std::make_shared<const LimitEngine>("0.005"_d));
+    scope.limitEnginePort.supply(adapter);
+    EXPECT_EQ(&scope.limitEnginePort.get(), &adapter);
+
+    int asked = 0;
+    scope.autostartHook.supply([&](bool) -> QCoro::Task<bool> {
+        ++asked;
+        co_return false;
+    });
+    EXPECT_FALSE(QCoro::waitFor(scope.autostartHook.get()(true)));
+    EXPECT_EQ(asked, 1);
+}

@@ -154,10 +154,13 @@ std::optional<Decimal> Decimal::parse(std::string_view s) {
     } else {
         std::string digits;
         digits.reserve(digitCount + 1);
-        if (neg) digits.push_back('-');
         digits.append(s.substr(firstSig, intEnd - firstSig));
         digits.append(s.substr(fracStart, fracLen));
-        result = fromUnscaled(BigInt(digits), static_cast<int>(scale));
+        // A leading zero would make the big-integer reader take the text as octal.
+        const auto nz = digits.find_first_not_of('0');
+        digits.erase(0, nz == std::string::npos ? digits.size() - 1 : nz);
+        BigInt v(digits);
+        result = fromUnscaled(neg ? BigInt(-v) : v, static_cast<int>(scale));
     }
     return result;
 }

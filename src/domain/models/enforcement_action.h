@@ -61,3 +61,30 @@ struct EngineSkip {
 };
 
 }  // namespace veltrane
+
+#include <ostream>
+
+namespace veltrane {
+
+// Diagnostic text of an action (test failure output, debug logs).
+inline std::ostream& operator<<(std::ostream& os, const EnforcementAction& a) {
+    std::visit(
+        [&](const auto& x) {
+            using T = std::decay_t<decltype(x)>;
+            if constexpr (std::is_same_v<T, CancelOrderAction>) {
+                os << "Cancel(" << x.orderId;
+            } else if constexpr (std::is_same_v<T, AmendOrderAction>) {
+                os << "Amend(" << x.orderId << " newQty=" << x.newQty.toString();
+            } else {
+                os << "Reduce(" << x.positionSide << " #" << x.positionIdx << " qty=" << x.qty.toString();
+            }
+            os << " " << x.symbol << ": " << x.message << ")";
+        },
+        a);
+    return os;
+}
+inline void PrintTo(const CancelOrderAction& a, std::ostream* os) { *os << EnforcementAction(a); }
+inline void PrintTo(const AmendOrderAction& a, std::ostream* os) { *os << EnforcementAction(a); }
+inline void PrintTo(const ReducePositionAction& a, std::ostream* os) { *os << EnforcementAction(a); }
+
+}  // namespace veltrane

@@ -1,1 +1,248 @@
 #include <gtest/gtest.h>
+
+#include "domain/engine/limit_engine.h"
+#include "engine_test_util.h"
+
+using namespace veltrane;
+using namespace veltrane::testutil;
+
+namespace {
+
+constexpr auto L = PositionSide::long_;
+constexpr auto S = PositionSide::short_;
+
+// One order-check scenario: the snapshot, and the single action expected (or none).
+struct OrderCase {
+    std::string name;
+    EngineSnapshot snapshot;
+    std::optional<EnforcementAction> expected;
+};
+
+EngineSnapshot snap(RiskLimits l, std::vector<Position> legs, std::vector<OpenOrder> orders,
+                    std::vector<Instrument> instruments = {rules("BTCUSDT")}) {
+    EngineSnapshot s;
+    s.limits = std::move(l);
+    s.positions = std::move(legs);
+    s.openOrders = std::move(orders);
+    for (auto& i : instruments) s.instruments.emplace(i.symbol, i);
+    return s;
+}
+
+const char* kBuy = "Buy";
+const char* kSell = "Sell";
+
+std::vector<OrderCase> orderCases() {
+    std::vector<OrderCase> c;
+    // The worked example: an entry over E is shrunk to what fits, floored to the step.
+    c.push_back({"worked example, shrink",
+                 snap(limits(std::nullopt, "1000"), {}, {order("o1", "BTCUSDT", kBuy, "0.05", "30000")}),
+                 AmendOrderAction{"BTCUSDT",
+                                  "Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — уменьшаю ордер "
+                                  "до 990.00 $ (0.033 BTC вместо 0.05 BTC)",
+                                  "o1", "0.033"_d}});
+    c.push_back({"same order under cancel",
+                 snap(limits(std::nullopt, "1000", EntryViolationPolicy::cancel), {},
+                      {order("o1", "BTCUSDT", kBuy, "0.05", "30000")}),
+                 CancelOrderAction{"BTCUSDT",
+                                   "Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — снимаю ордер "
+                                   "(0.05 BTC)",
+                                   "o1"}});
+    c.push_back({"exactly at E x 1.005 is tolerated",
+                 snap(limits(std::nullopt, "1000"), {}, {order("o1", "BTCUSDT", kBuy, "0.0335", "30000")}),
+                 std::nullopt});
+    c.push_back({"just above the tolerance is cut",
+                 snap(limits(std::nullopt, "1000"), {}, {order("o1", "BTCUSDT", kBuy, "0.0336", "30000")}),
+                 AmendOrderAction{"BTCUSDT",
+                                  "Ордер BTCUSDT на 1 008.00 $ больше лимита входа 1 000.00 $ — уменьшаю ордер "
+                                  "до 990.00 $ (0.033 BTC вместо 0.034 BTC)",
+                                  "o1", "0.033"_d}});
+    {
+        // One-way: a sell of 3 against a long of 2 closes 2 first; under cancel the closing part stays.
+        OrderCase oc{"one-way closing part kept under cancel",
+                     snap(limits(std::nullopt, "50", EntryViolationPolicy::cancel),
+                          {leg("SOLUSDT", L, "2", "200")}, {order("o1", "SOLUSDT", kSell, "3", "100")},
+                          {rules("SOLUSDT", "1", "1")}),
+                     AmendOrderAction{"SOLUSDT",
+                                      "Ордер SOLUSDT на 100.00 $ больше лимита входа 50.00 $ — уменьшаю ордер до "
+                                      "0.00 $ (2 SOL вместо 3 SOL)",
+                                      "o1", "2"_d}};
+        c.push_back(std::move(oc));
+    }
+    c.push_back({"one-way sell that only closes the long leg",
+                 snap(limits(std::nullopt, "50"), {leg("SOLUSDT", L, "2", "200")},
+                      {order("o1", "SOLUSDT", kSell, "2", "100")}, {rules("SOLUSDT", "1", "1")}),
+                 std::nullopt});
+    c.push_back({"hedge sell on the long leg only closes",
+                 snap(limits(std::nullopt, "10"), {leg("BTCUSDT", L, "1", "30000", 1)},
+                      {order("o1", "BTCUSDT", kSell, "1", "30000", OrderType::limit, 1)}),
+                 std::nullopt});
+    c.push_back({"hedge buy on an absent long leg opens from zero",
+                 snap(limits("1000", std::nullopt), {leg("BTCUSDT", S, "1", "30000", 2)},
+                      {order("o1", "BTCUSDT", kBuy, "0.05", "30000", OrderType::limit, 1)}),
+                 AmendOrderAction{"BTCUSDT",
+                                  "Ордер BTCUSDT на 1 500.00 $ откроет позицию сверх лимита объёма 1 000.00 $ — "
+                                  "уменьшаю ордер до 990.00 $ (0.033 BTC вместо 0.05 BTC)",
+                                  "o1", "0.033"_d}});
+    c.push_back({"hedge buy raising its own leg over P",
+                 snap(limits("1000", std::nullopt),
+                      {leg("BTCUSDT", L, "0.02", "600", 1), leg("BTCUSDT", S, "5", "150000", 2)},
+                      {order("o1", "BTCUSDT", kBuy, "0.05", "30000", OrderType::limit, 1)}),
+                 AmendOrderAction{"BTCUSDT",
+                                  "Ордер BTCUSDT на 1 500.00 $ поднимет позицию до 2 100.00 $ при лимите объёма "
+                                  "1 000.00 $ — уменьшаю ордер до 390.00 $ (0.013 BTC вместо 0.05 BTC)",
+                                  "o1", "0.013"_d}});
+    c.push_back({"market order without any position has no price",
+                 snap(limits(std::nullopt, "10"), {}, {order("o1", "BTCUSDT", kBuy, "1", std::nullopt, OrderType::market)}),
+                 std::nullopt});
+    c.push_back({"market order is valued at the leg's mark price, not its own price",
+                 snap(limits(std::nullopt, "1000"), {leg("BTCUSDT", L, "0.01", "0", 0, "30000")},
+                      {order("o1", "BTCUSDT", kBuy, "0.05", "10", OrderType::market)}),
+                 AmendOrderAction{"BTCUSDT",
+                                  "Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — уменьшаю ордер "
+                                  "до 990.00 $ (0.033 BTC вместо 0.05 BTC)",
+                                  "o1", "0.033"_d}});
+    {
+        OpenOrder conditional = order("o1", "BTCUSDT", kBuy, "0.05", std::nullopt, OrderType::conditional);
+        conditional.triggerPrice = "30000"_d;
+        c.push_back({"conditional order valued at its trigger",
+                     snap(limits(std::nullopt, "1000"), {}, {conditional}),
+                     AmendOrderAction{"BTCUSDT",
+                                      "Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — уменьшаю "
+                                      "ордер до 990.00 $ (0.033 BTC вместо 0.05 BTC)",
+                                      "o1", "0.033"_d}});
+    }
+    c.push_back({"both breaches, room below E: cut to the room",
+                 snap(limits("2000", "1000"), {leg("BTCUSDT", L, "0.05", "1500")},
+                      {order("o1", "BTCUSDT", kBuy, "0.05", "30000")}),
+                 AmendOrderAction{"BTCUSDT",
+                                  "Ордер BTCUSDT на 1 500.00 $ поднимет позицию до 3 000.00 $ при лимите объёма "
+                                  "2 000.00 $ — уменьшаю ордер до 480.00 $ (0.016 BTC вместо 0.05 BTC)",
+                                  "o1", "0.016"_d}});
+    c.push_back({"both breaches, room not below E: cut to E",
+                 snap(limits("5000", "1000"), {leg("BTCUSDT", L, "0.1", "4000")},
+                      {order("o1", "BTCUSDT", kBuy, "0.05", "30000")}),
+                 AmendOrderAction{"BTCUSDT",
+                                  "Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — уменьшаю ордер "
+                                  "до 990.00 $ (0.033 BTC вместо 0.05 BTC)",
+                                  "o1", "0.033"_d}});
+    c.push_back({"leg already over P: no room, cancelled under shrink",
+                 snap(limits("1000", std::nullopt), {leg("BTCUSDT", L, "0.04", "1200")},
+                      {order("o1", "BTCUSDT", kBuy, "0.01", "30000")}),
+                 CancelOrderAction{"BTCUSDT",
+                                   "Ордер BTCUSDT на 300.00 $ поднимет позицию до 1 500.00 $ при лимите объёма "
+                                   "1 000.00 $ — разрешённый размер меньше минимального лота 0.001 BTC, снимаю "
+                                   "ордер (0.01 BTC)",
+                                   "o1"}});
+    c.push_back({"allowed total at or below the filled part",
+                 snap(limits(std::nullopt, "1000"), {},
+                      {order("o1", "BTCUSDT", kBuy, "0.05", "30000", OrderType::limit, 0, "0.04")}),
+                 CancelOrderAction{"BTCUSDT",
+                                   "Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — уже исполнено "
+                                   "0.04 BTC, уменьшить нельзя, снимаю неисполненный остаток (0.01 BTC)",
+                                   "o1"}});
+    c.push_back({"allowed size under the minimum lot",
+                 snap(limits(std::nullopt, "10"), {}, {order("o1", "BTCUSDT", kBuy, "0.05", "30000")}),
+                 CancelOrderAction{"BTCUSDT",
+                                   "Ордер BTCUSDT на 1 500.00 $ больше лимита входа 10.00 $ — разрешённый размер "
+                                   "меньше минимального лота 0.001 BTC, снимаю ордер (0.05 BTC)",
+                                   "o1"}});
+    c.push_back({"no trading rules: nothing sent",
+                 snap(limits(std::nullopt, "10"), {}, {order("o1", "BTCUSDT", kBuy, "0.05", "30000")}, {}),
+                 std::nullopt});
+    c.push_back({"step 0: the quotient itself",
+                 snap(limits(std::nullopt, "1000"), {}, {order("o1", "BTCUSDT", kBuy, "0.05", "30000")},
+                      {rules("BTCUSDT", "0", "0")}),
+                 AmendOrderAction{"BTCUSDT",
+                                  "Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — уменьшаю ордер "
+                                  "до 1 000.00 $ (0.03333333 BTC вместо 0.05 BTC)",
+                                  "o1", "0.033333333333333333"_d}});
+    {
+        OpenOrder ro = order("o1", "BTCUSDT", kBuy, "1000", "30000");
+        ro.reduceOnly = true;
+        c.push_back({"reduce-only is never touched, however large",
+                     snap(limits("1", "1"), {leg("BTCUSDT", S, "1000", "30000000")}, {ro}), std::nullopt});
+    }
+    c.push_back({"fully filled order is left alone",
+                 snap(limits(std::nullopt, "10"), {},
+                      {order("o1", "BTCUSDT", kBuy, "0.05", "30000", OrderType::limit, 0, "0.05")}),
+                 std::nullopt});
+    c.push_back({"zero quantity order is left alone",
+                 snap(limits(std::nullopt, "10"), {}, {order("o1", "BTCUSDT", kBuy, "0", "30000")}), std::nullopt});
+    return c;
+}
+
+}  // namespace
+
+TEST(LimitEngineOrders, ScenariosProduceExactActions) {
+    for (const auto& c : orderCases()) {
+        SCOPED_TRACE(c.name);
+        // Position reductions are covered on their own; here only the order actions count.
+        auto actions = standardEngine().evaluate(c.snapshot);
+        std::erase_if(actions, [](const EnforcementAction& a) { return std::holds_alternative<ReducePositionAction>(a); });
+        if (!c.expected) {
+            EXPECT_TRUE(actions.empty()) << actionMessage(actions.front());
+            continue;
+        }
+        ASSERT_EQ(actions.size(), 1u);
+        EXPECT_EQ(actions.front(), *c.expected) << actionMessage(actions.front());
+    }
+}
+
+TEST(LimitEngineOrders, DisabledOrUnsetLimitsDecideNothing) {
+    const auto orders = std::vector<OpenOrder>{order("o1", "BTCUSDT", kBuy, "100", "30000")};
+    RiskLimits off = limits("1", "1");
+    off.enabled = false;
+    for (const RiskLimits& l : {off, limits(std::nullopt, std::nullopt), limits("0", "0"), limits("-1", std::nullopt)}) {
+        const Decided d = decideWithSkips(snap(l, {leg("BTCUSDT", L, "5", "150000")}, orders));
+        EXPECT_TRUE(d.decision.actions.empty());
+        EXPECT_TRUE(d.skips.empty());  // no check ran at all
+    }
+}
+
+TEST(LimitEngineOrders, SkipsExplainWhyAnOrderWasLeftAlone) {
+    struct Case {
+        std::string name;
+        EngineSnapshot s;
+        SkipCode code;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"within tolerance", snap(limits(std::nullopt, "1000"), {}, {order("o1", "BTCUSDT", kBuy, "0.0335", "30000")}),
+         SkipCode::withinTolerance, "Ордер o1 по BTCUSDT 1 005.00 $ в пределах допуска 0.5% от лимита — не трогаю"},
+        {"only closes", snap(limits(std::nullopt, "50"), {leg("SOLUSDT", L, "2", "200")},
+                             {order("o1", "SOLUSDT", kSell, "2", "100")}),
+         SkipCode::reducesExposure, "Ордер o1 по SOLUSDT уменьшает позицию — не трогаю"},
+        {"no price", snap(limits(std::nullopt, "10"), {}, {order("o1", "BTCUSDT", kBuy, "1", std::nullopt, OrderType::market)}),
+         SkipCode::noPrice,
+         "Ордер o1 по BTCUSDT: не знаю цену (рыночный ордер без позиции и без последней цены) — пропускаю"},
+        {"no rules", snap(limits(std::nullopt, "10"), {}, {order("o1", "BTCUSDT", kBuy, "0.05", "30000")}, {}),
+         SkipCode::noInstrument, "Нет торговых правил по BTCUSDT (qtyStep/minOrderQty) — ордер o1 пропущен"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Decided d = decideWithSkips(c.s);
+        EXPECT_TRUE(d.decision.actions.empty());
+        EXPECT_TRUE(d.hasSkip(c.code, c.message));
+    }
+}
+
+TEST(LimitEngineOrders, BadOrdersDoNotStopTheOthers) {
+    // A broken order in between (no price, zero qty) must not hide the breach after it.
+    const auto s = snap(limits(std::nullopt, "1000"), {},
+                        {order("bad1", "BTCUSDT", kBuy, "1", std::nullopt, OrderType::market),
+                         order("bad2", "BTCUSDT", kBuy, "-1", "30000"),
+                         order("good", "BTCUSDT", kBuy, "0.05", "30000"),
+                         order("other", "ETHUSDT", kBuy, "10", "2000")});
+    const auto actions = standardEngine().evaluate(s);
+    ASSERT_EQ(actions.size(), 1u);  // ETHUSDT has no rules, so only the BTC order is cut
+    EXPECT_EQ(std::get<AmendOrderAction>(actions[0]).orderId, "good");
+}
+
+TEST(LimitEngineOrders, InputIsLeftUnchanged) {
+    const auto s = snap(limits("1000", "1000"), {leg("BTCUSDT", L, "0.4", "12000")},
+                        {order("o1", "BTCUSDT", kBuy, "0.05", "30000")});
+    const EngineSnapshot copy = s;
+    (void)standardEngine().decide(s);
+    EXPECT_EQ(s.positions, copy.positions);
+    EXPECT_EQ(s.openOrders, copy.openOrders);
+}
