@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+// QCoro's Task moves from whatever lvalue is co_returned, so members are returned as copies.
+
 namespace veltrane::testing {
 
 int FakeExchangeClient::count(const std::string& op) const {
@@ -17,6 +19,7 @@ void FakeExchangeClient::setState(ConnectionState s, std::optional<std::string> 
 }
 
 bool FakeExchangeClient::_failFetch() {
+    if (throwOnFetch) throw std::runtime_error(*throwOnFetch);
     if (!fetchError) {
         if (_state == ConnectionState::error) setState(ConnectionState::connected);
         _lastError.reset();
@@ -30,6 +33,7 @@ ActionOutcome FakeExchangeClient::_nextOutcome() {
     if (outcomes.empty()) return ActionOutcome::done;
     const ActionOutcome o = outcomes.front();
     outcomes.pop_front();
+    if (o != ActionOutcome::done && actionError) _lastError = actionError;
     return o;
 }
 
@@ -46,6 +50,7 @@ QCoro::Task<void> FakeExchangeClient::connect(ExchangeCredentials credentials) {
 
 QCoro::Task<void> FakeExchangeClient::disconnect() {
     calls.push_back({"disconnect"});
+    if (hangDisconnect && clock) co_await sleepFor(*clock, std::chrono::hours(1));
     setState(ConnectionState::disconnected);
     co_return;
 }
@@ -58,27 +63,27 @@ QCoro::Task<bool> FakeExchangeClient::testConnection() {
 QCoro::Task<std::optional<std::string>> FakeExchangeClient::fetchAccountIdentity() {
     calls.push_back({"fetchAccountIdentity"});
     if (_failFetch()) co_return std::nullopt;
-    co_return identity;
+    co_return std::optional<std::string>(identity);
 }
 
 QCoro::Task<Decimal> FakeExchangeClient::fetchEquity() {
     calls.push_back({"fetchEquity"});
     if (_failFetch()) co_return Decimal();
-    co_return equity;
+    co_return Decimal(equity);
 }
 
 QCoro::Task<std::vector<Position>> FakeExchangeClient::fetchPositions() {
     calls.push_back({"fetchPositions"});
-    if (_failFetch()) co_return _lastPositions;
+    if (_failFetch()) co_return std::vector<Position>(_lastPositions);
     _lastPositions = positions;
-    co_return positions;
+    co_return std::vector<Position>(positions);
 }
 
 QCoro::Task<std::vector<OpenOrder>> FakeExchangeClient::fetchOpenOrders() {
     calls.push_back({"fetchOpenOrders"});
-    if (_failFetch()) co_return _lastOrders;
+    if (_failFetch()) co_return std::vector<OpenOrder>(_lastOrders);
     _lastOrders = orders;
-    co_return orders;
+    co_return std::vector<OpenOrder>(orders);
 }
 
 QCoro::Task<std::optional<Instrument>> FakeExchangeClient::instrumentInfo(std::string symbol) {
@@ -88,7 +93,7 @@ QCoro::Task<std::optional<Instrument>> FakeExchangeClient::instrumentInfo(std::s
     }
     auto it = instruments.find(symbol);
     if (it == instruments.end()) co_return std::nullopt;
-    co_return it->second;
+    co_return std::optional<Instrument>(it->second);
 }
 
 QCoro::Task<ActionOutcome> FakeExchangeClient::cancelOrder(std::string orderId, std::string symbol) {

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/ports/clock.h"
 #include "domain/ports/exchange_client.h"
 
 namespace veltrane::testing {
@@ -37,8 +38,15 @@ public:
     std::optional<std::string> connectError;
     // When set, fetches fail: state error, lastError set, previous values returned.
     std::optional<std::string> fetchError;
+    // Becomes lastError whenever an enforcement call does not end `done`.
+    std::optional<std::string> actionError;
     // Outcomes handed out in order to enforcement calls; `done` when empty.
     std::deque<ActionOutcome> outcomes;
+    // When set, fetches throw this text (a failure that is not the exchange's).
+    std::optional<std::string> throwOnFetch;
+    // With a clock: disconnect never completes on its own (waits an hour of that clock).
+    Clock* clock = nullptr;
+    bool hangDisconnect = false;
     // Symbols whose instrument lookup throws.
     std::vector<std::string> failingInstrumentLookups;
 

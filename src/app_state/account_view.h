@@ -1,0 +1,106 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "domain/models/decimal.h"
+#include "domain/models/enforcement_event.h"
+#include "domain/models/open_order.h"
+#include "domain/models/position.h"
+#include "domain/models/risk_limits.h"
+#include "domain/models/timestamp.h"
+#include "domain/ports/exchange_client.h"
+#include "domain/streak/streak_engine.h"
+
+namespace veltrane {
+
+// Why an account is not running. The runtime sets only one: no usable key pair.
+enum class AccountPauseReason { noCredentials };
+
+// Repeated failures on one enforcement target.
+struct EnforcementAlert {
+    Timestamp since;   // first raised for its key
+    Timestamp lastAt;  // latest failure that renewed it
+    std::string message;
+    friend bool operator==(const EnforcementAlert&, const EnforcementAlert&) = default;
+};
+
+// The immutable per-account state the interface shows. Replaced whole on every change.
+struct AccountView {
+    std::string id;
+    std::string exchange = "Bybit";
+    std::string label;
+    ConnectionState connection = ConnectionState::disconnected;
+    bool isDemo = true;
+    bool hasCredentials = false;
+    RiskLimits limits;
+    std::optional<std::string> accountIdentity;
+    std::optional<Decimal> equity;
+    std::vector<Position> positions;
+    std::vector<OpenOrder> openOrders;
+    std::vector<EnforcementEvent> events;  // newest first
+    std::optional<StreakBanner> streak;
+    std::optional<EnforcementAlert> alert;
+    std::optional<AccountPauseReason> pausedBy;
+    std::optional<std::string> lastError;
+    std::optional<Timestamp> lastSyncAt;
+
+    // Absent (or none) keeps the current value; the clear flags win over a value beside them.
+    struct Changes {
+        std::optional<std::string> label;
+        std::optional<ConnectionState> connection;
+        std::optional<bool> isDemo;
+        std::optional<bool> hasCredentials;
+        std::optional<RiskLimits> limits;
+        std::optional<std::string> accountIdentity;
+        std::optional<Decimal> equity;
+        std::optional<std::vector<Position>> positions;
+        std::optional<std::vector<OpenOrder>> openOrders;
+        std::optional<std::vector<EnforcementEvent>> events;
+        std::optional<StreakBanner> streak;
+        std::optional<EnforcementAlert> alert;
+        std::optional<AccountPauseReason> pausedBy;
+        std::optional<std::string> lastError;
+        std::optional<Timestamp> lastSyncAt;
+        bool clearAlert = false;
+        bool clearPausedBy = false;
+        bool clearError = false;
+    };
+    AccountView copyWith(Changes c) const;
+    // Same account and settings, another identity; all data of the old one gone.
+    AccountView withoutAccountData(const std::string& identity) const;
+
+    bool isProtecting() const { return connection == ConnectionState::connected && limits.isConfigured(); }
+    Decimal valueOf(const Position& p) const { return p.notional; }
+    // qty (filled part included) × price, the price being the order's, else its trigger, else the
+    // mark price of its position; 0 when none is known.
+    Decimal orderValueOf(const OpenOrder& order) const;
+    // Largest notional / maxPositionValue over the positions (display ratio), at least 0; none
+    // without a position limit or positions.
+    std::optional<double> worstPositionUsage() const;
+
+    const Position* _positionFor(const OpenOrder& order) const;
+
+    friend bool operator==(const AccountView&, const AccountView&) = default;
+};
+
+// The stored part of an account (under the settings key "accounts").
+struct AccountRecord {
+    std::string id;
+    std::string exchange = "Bybit";
+    std::string label = "Аккаунт";
+    bool isDemo = true;
+    bool hasCredentials = false;
+    RiskLimits limits;
+    std::optional<std::string> accountIdentity;
+
+    static AccountRecord fromView(const AccountView& v);
+    nlohmann::ordered_json toJson() const;
+    // Throws FormatError when "id" is not text or the limits break a hard rule.
+    static AccountRecord fromJson(const nlohmann::ordered_json& j);
+};
+
+}  // namespace veltrane

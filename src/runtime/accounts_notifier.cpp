@@ -1,0 +1,287 @@
+#include "runtime/accounts_notifier.h"
+
+#include <algorithm>
+#include <chrono>
+
+#include <QLoggingCategory>
+
+#include "runtime/async_util.h"
+
+namespace veltrane {
+
+Q_LOGGING_CATEGORY(lcAccounts, "veltrane.accounts")
+
+AccountsNotifier::AccountsNotifier(Services services, QObject* parent) : QObject(parent), _s(std::move(services)) {
+    _journal = std::make_unique<EventJournal>(*_s.log, *_s.config);
+    _streaks = std::make_unique<StreakTracker>(*_s.settings, *_s.clock);
+
+    _building = true;
+    for (const AccountRecord& record : _loadRecords()) {
+        if (_runtimes.count(record.id)) continue;  // a repeated id: the first one stands
+        _createRuntime(record);
+    }
+    _building = false;
+    _state = std::make_shared<const std::vector<AccountView>>(_views());
+    startDetached(restoreHistory(), "restore journal history");
+    for (const auto& id : _order) startDetached(_runtimes.at(id)->start(), "start account " + id);
+}
+
+AccountsNotifier::~AccountsNotifier() {
+    _disposed = true;
+    *_alive = false;
+    for (auto& [id, runtime] : _runtimes) startDetached(runtime->dispose(), "dispose account " + id);
+    _runtimes.clear();
+    _order.clear();
+}
+
+std::vector<AccountRecord> AccountsNotifier::_loadRecords() {
+    std::vector<AccountRecord> records;
+    const auto text = _s.settings->getString(kAccountsKey);
+    if (!text || text->empty()) return records;
+    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (json.is_discarded() || !json.is_array()) {
+        qCWarning(lcAccounts) << "stored account list is not a JSON array; starting without accounts";
+        _keepStoredText = true;
+        return records;
+    }
+    for (const auto& element : json) {
+        if (!element.is_object()) continue;
+        try {
+            records.push_back(AccountRecord::fromJson(element));
+        } catch (const std::exception& e) {
+            // Only this record is left out, and the stored text stays as it is until the user
+            // changes the account list.
+            qCWarning(lcAccounts) << "unreadable account record skipped:" << e.what();
+            _keepStoredText = true;
+        }
+    }
+    return records;
+}
+
+AccountRuntime& AccountsNotifier::_createRuntime(const AccountRecord& r) {
+    _identities[r.id] = r.accountIdentity;
+    AccountRuntime::Services services{_s.clientFactory, _s.config, _s.engine, _journal.get(), _s.secure, _s.clock};
+    AccountRuntime::Meta meta{r.id, r.exchange, r.label, r.isDemo, r.hasCredentials, r.limits, r.accountIdentity};
+    auto runtime = std::make_unique<AccountRuntime>(meta, services,
+                                                    [this](const AccountView& v) { _onRuntimeChanged(v); });
+    AccountRuntime& ref = *runtime;
+    _runtimes.emplace(r.id, std::move(runtime));
+    _order.push_back(r.id);
+    return ref;
+}
+
+AccountRuntime* AccountsNotifier::_runtime(const std::string& id) {
+    auto it = _runtimes.find(id);
+    return it == _runtimes.end() ? nullptr : it->second.get();
+}
+
+const AccountView* AccountsNotifier::find(const std::string& id) const {
+    for (const auto& v : *_state) {
+        if (v.id == id) return &v;
+    }
+    return nullptr;
+}
+
+std::vector<AccountView> AccountsNotifier::_views() {
+    std::vector<AccountView> views;
+    views.reserve(_order.size());
+    for (const auto& id : _order) {
+        AccountView v = _runtimes.at(id)->view();
+        if (auto banner = _streaks->update(v)) v.streak = std::move(banner);
+        views.push_back(std::move(v));
+    }
+    return views;
+}
+
+void AccountsNotifier::_publish() {
+    if (_disposed) return;
+    _state = std::make_shared<const std::vector<AccountView>>(_views());
+    Q_EMIT accountsChanged(_state);
+}
+
+QCoro::Task<void> AccountsNotifier::_persist() {
+    if (_disposed) co_return;
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const auto& id : _order) list.push_back(AccountRecord::fromView(_runtimes.at(id)->view()).toJson());
+    try {
+        co_await _s.settings->setString(kAccountsKey, list.dump());
+    } catch (const std::exception& e) {
+        // The next change writes the whole list again.
+        qCWarning(lcAccounts) << "account list not written:" << e.what();
+    }
+}
+
+void AccountsNotifier::_onRuntimeChanged(const AccountView& view) {
+    if (_building) return;
+    _publish();
+    auto known = _identities.find(view.id);
+    if (known != _identities.end() && known->second != view.accountIdentity) {
+        known->second = view.accountIdentity;
+        if (!_keepStoredText) startDetached(_persist(), "persist accounts");
+    }
+}
+
+QCoro::Task<void> AccountsNotifier::restoreHistory() {
+    if (_historyRestoreStarted) co_return;
+    _historyRestoreStarted = true;
+    auto alive = _alive;
+    auto history = co_await _journal->loadRecent();
+    if (!*alive || _disposed) co_return;
+    for (auto& [id, events] : history) {
+        if (AccountRuntime* r = _runtime(id)) r->restoreEvents(events);
+    }
+    co_await _journal->rotate();
+    if (!*alive) co_return;
+    _historyRestored = true;
+    Q_EMIT historyRestored();
+}
+
+std::string AccountsNotifier::_newId() {
+    const auto micros = std::chrono::duration_cast<std::chrono::microseconds>(_s.clock->now().time_since_epoch()).count();
+    for (;;) {
+        std::string id = "acc_" + std::to_string(micros) + "_" + std::to_string(_idCounter++);
+        if (!_runtimes.count(id)) return id;
+    }
+}
+
+QCoro::Task<std::string> AccountsNotifier::addAccount(std::string exchange, std::string label) {
+    auto alive = _alive;
+    AccountRecord record;
+    record.id = _newId();
+    record.exchange = exchange;
+    record.label = label;
+    record.isDemo = true;
+    record.hasCredentials = false;
+    AccountRuntime& runtime = _createRuntime(record);
+    _keepStoredText = false;
+    _publish();
+    co_await _persist();
+    if (!*alive) co_return std::string(record.id);
+    if (_runtime(record.id) == &runtime) co_await runtime.start();
+    co_return std::string(record.id);
+}
+
+QCoro::Task<void> AccountsNotifier::_deleteSecrets(std::string id) {
+    try {
+        co_await _s.secure->remove(AccountRuntime::apiKeyKey(id));
+        co_await _s.secure->remove(AccountRuntime::apiSecretKey(id));
+    } catch (const std::exception& e) {
+        qCWarning(lcAccounts) << "keys not deleted:" << e.what();
+    }
+}
+
+QCoro::Task<void> AccountsNotifier::removeAccount(std::string id) {
+    auto alive = _alive;
+    auto it = _runtimes.find(id);
+    if (it == _runtimes.end()) co_return;
+    std::unique_ptr<AccountRuntime> runtime = std::move(it->second);
+    _runtimes.erase(it);
+    std::erase(_order, id);
+    _identities.erase(id);
+    co_await runtime->dispose();
+    runtime.reset();
+    if (!*alive) co_return;
+    co_await _deleteSecrets(id);
+    if (!*alive) co_return;
+    co_await _streaks->forget(id);
+    if (!*alive) co_return;
+    _keepStoredText = false;
+    _publish();
+    co_await _persist();
+}
+
+QCoro::Task<void> AccountsNotifier::renameAccount(std::string id, std::string label) {
+    auto alive = _alive;
+    AccountRuntime* runtime = _runtime(id);
+    if (!runtime) co_return;
+    const auto b = label.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) co_return;
+    const auto e = label.find_last_not_of(" \t\r\n");
+    // Arguments are named before co_await: g++ 12 destroys a braced temporary there twice.
+    AccountRuntime::MetaUpdate update{.label = label.substr(b, e - b + 1)};
+    co_await runtime->updateMeta(std::move(update));
+    if (!*alive) co_return;
+    _keepStoredText = false;
+    _publish();
+    co_await _persist();
+}
+
+QCoro::Task<void> AccountsNotifier::reorderAccounts(std::vector<std::string> ids) {
+    std::vector<std::string> order;
+    for (const auto& id : ids) {
+        if (_runtimes.count(id) && std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
+    }
+    for (const auto& id : _order) {
+        if (std::find(order.begin(), order.end(), id) == order.end()) order.push_back(id);
+    }
+    _order = std::move(order);
+    _keepStoredText = false;
+    _publish();
+    co_await _persist();
+}
+
+QCoro::Task<void> AccountsNotifier::saveCredentials(std::string id, std::string apiKey, std::string apiSecret,
+                                                    bool isDemo) {
+    auto alive = _alive;
+    AccountRuntime* runtime = _runtime(id);
+    if (!runtime) co_return;
+    std::optional<std::string> failure;
+    try {
+        co_await _s.secure->write(AccountRuntime::apiKeyKey(id), apiKey);
+        co_await _s.secure->write(AccountRuntime::apiSecretKey(id), apiSecret);
+    } catch (const std::exception& e) {
+        failure = e.what();
+    }
+    if (!*alive) co_return;
+    runtime = _runtime(id);
+    if (!runtime) co_return;
+    if (failure) {
+        runtime->recordError("Не удалось сохранить ключи: " + *failure);
+        AccountRuntime::MetaUpdate stop{.hasCredentials = false};
+        co_await runtime->updateMeta(std::move(stop));
+        if (!*alive) co_return;
+        _publish();
+        co_return;
+    }
+    AccountRuntime::MetaUpdate update{.isDemo = isDemo, .hasCredentials = true, .restart = true};
+    co_await runtime->updateMeta(std::move(update));
+    if (!*alive) co_return;
+    _keepStoredText = false;
+    _publish();
+    co_await _persist();
+}
+
+QCoro::Task<void> AccountsNotifier::clearCredentials(std::string id) {
+    auto alive = _alive;
+    if (!_runtime(id)) co_return;
+    co_await _deleteSecrets(id);
+    if (!*alive) co_return;
+    AccountRuntime* runtime = _runtime(id);
+    if (!runtime) co_return;
+    AccountRuntime::MetaUpdate update{.hasCredentials = false};
+    co_await runtime->updateMeta(std::move(update));
+    if (!*alive) co_return;
+    _keepStoredText = false;
+    _publish();
+    co_await _persist();
+}
+
+QCoro::Task<void> AccountsNotifier::reconnect(std::string id) {
+    auto alive = _alive;
+    AccountRuntime* runtime = _runtime(id);
+    if (!runtime) co_return;
+    co_await runtime->restart();
+    if (!*alive) co_return;
+    _publish();
+}
+
+QCoro::Task<void> AccountsNotifier::updateLimits(std::string id, RiskLimits limits) {
+    AccountRuntime* runtime = _runtime(id);
+    if (!runtime) co_return;
+    runtime->applyLimits(std::move(limits));
+    _keepStoredText = false;
+    _publish();
+    co_await _persist();
+}
+
+}  // namespace veltrane

@@ -1,0 +1,103 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QObject>
+
+#include "app_state/account_view.h"
+#include "domain/ports/append_only_log.h"
+#include "domain/ports/clock.h"
+#include "domain/ports/exchange_client.h"
+#include "domain/ports/secure_store.h"
+#include "domain/ports/settings_store.h"
+#include "runtime/account_commands.h"
+#include "runtime/account_runtime.h"
+#include "runtime/event_journal.h"
+#include "runtime/limit_engine_port.h"
+#include "runtime/runtime_config.h"
+#include "runtime/streak_tracker.h"
+
+namespace veltrane {
+
+using AccountViews = std::shared_ptr<const std::vector<AccountView>>;
+
+// The accounts registry: one runtime per account, the accounts' order, the stored account list,
+// the restored journal history, and the published list of views that the interface reads.
+class AccountsNotifier : public QObject, public AccountCommands {
+    Q_OBJECT
+public:
+    struct Services {
+        SettingsStore* settings = nullptr;
+        SecureStore* secure = nullptr;
+        ExchangeClientFactory clientFactory;
+        LimitEnginePort* engine = nullptr;
+        const RuntimeConfig* config = nullptr;
+        AppendOnlyLog* log = nullptr;
+        Clock* clock = nullptr;
+    };
+
+    // Builds the registry: loads the stored accounts, starts restoring their history and starts
+    // every runtime.
+    explicit AccountsNotifier(Services services, QObject* parent = nullptr);
+    // Teardown: every runtime is disposed without waiting.
+    ~AccountsNotifier() override;
+
+    // The current list, in registry order; replaced whole on every change.
+    AccountViews accounts() const { return _state; }
+    const AccountView* find(const std::string& id) const;
+
+    QCoro::Task<std::string> addAccount(std::string exchange, std::string label) override;
+    QCoro::Task<void> removeAccount(std::string id) override;
+    QCoro::Task<void> renameAccount(std::string id, std::string label) override;
+    QCoro::Task<void> reorderAccounts(std::vector<std::string> ids) override;
+    QCoro::Task<void> saveCredentials(std::string id, std::string apiKey, std::string apiSecret, bool isDemo) override;
+    QCoro::Task<void> clearCredentials(std::string id) override;
+    QCoro::Task<void> reconnect(std::string id) override;
+    QCoro::Task<void> updateLimits(std::string id, RiskLimits limits) override;
+
+    // Hands each account its recent journal history, once (the constructor starts it); later
+    // calls complete at once. historyRestored() is emitted when it is done.
+    QCoro::Task<void> restoreHistory();
+    bool isHistoryRestored() const { return _historyRestored; }
+
+    static constexpr const char* kAccountsKey = "accounts";
+
+Q_SIGNALS:
+    void accountsChanged(veltrane::AccountViews accounts);
+    void historyRestored();
+
+private:
+    std::vector<AccountRecord> _loadRecords();
+    AccountRuntime& _createRuntime(const AccountRecord& record);
+    std::vector<AccountView> _views();
+    void _publish();
+    QCoro::Task<void> _persist();
+    void _onRuntimeChanged(const AccountView& view);
+    QCoro::Task<void> _deleteSecrets(std::string id);
+    std::string _newId();
+    AccountRuntime* _runtime(const std::string& id);
+
+    Services _s;
+    std::unique_ptr<EventJournal> _journal;
+    std::unique_ptr<StreakTracker> _streaks;
+    std::map<std::string, std::unique_ptr<AccountRuntime>> _runtimes;
+    std::vector<std::string> _order;
+    std::map<std::string, std::optional<std::string>> _identities;
+    std::uint64_t _idCounter = 0;
+    bool _disposed = false;
+    bool _building = false;
+    bool _historyRestoreStarted = false;
+    bool _historyRestored = false;
+    // Some stored records could not be read: keep the stored text until the user changes the list.
+    bool _keepStoredText = false;
+    AccountViews _state = std::make_shared<const std::vector<AccountView>>();
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace veltrane
+
+Q_DECLARE_METATYPE(veltrane::AccountViews)

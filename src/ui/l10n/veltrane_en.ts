@@ -1,0 +1,698 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="en" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="accountAdd">
+        <source>Add account</source>
+        <translation>Add account</translation>
+    </message>
+    <message id="accountMenu">
+        <source>Account actions</source>
+        <translation>Account actions</translation>
+    </message>
+    <message id="accountNameLabel">
+        <source>Card name</source>
+        <translation>Card name</translation>
+    </message>
+    <message id="accountRemove">
+        <source>Remove account</source>
+        <translation>Remove account</translation>
+    </message>
+    <message id="accountRemoveBody">
+        <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
+        <translation>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</translation>
+    </message>
+    <message id="accountRemoveTitle">
+        <source>Remove “%1”?</source>
+        <extracomment>%1: name</extracomment>
+        <translation>Remove “%1”?</translation>
+    </message>
+    <message id="accountRename">
+        <source>Rename</source>
+        <translation>Rename</translation>
+    </message>
+    <message id="accountRenameTitle">
+        <source>Rename the card</source>
+        <translation>Rename the card</translation>
+    </message>
+    <message id="accountsCount" numerus="yes">
+        <source>%n accounts</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n account</numerusform>
+            <numerusform>%n accounts</numerusform>
+        </translation>
+    </message>
+    <message id="noAccounts">
+        <source>No accounts yet</source>
+        <translation>No accounts yet</translation>
+    </message>
+    <message id="noAccountsHint">
+        <source>Add an exchange to turn protection on</source>
+        <translation>Add an exchange to turn protection on</translation>
+    </message>
+    <message id="backToAccounts">
+        <source>Back to accounts</source>
+        <translation>Back to accounts</translation>
+    </message>
+    <message id="badgeDemo">
+        <source>DEMO</source>
+        <translation>DEMO</translation>
+    </message>
+    <message id="badgeReal">
+        <source>REAL</source>
+        <translation>REAL</translation>
+    </message>
+    <message id="equity">
+        <source>Equity</source>
+        <translation>Equity</translation>
+    </message>
+    <message id="usdt">
+        <source>USDT</source>
+        <translation>USDT</translation>
+    </message>
+    <message id="statusNoAccounts">
+        <source>No accounts</source>
+        <translation>No accounts</translation>
+    </message>
+    <message id="streakSidebarLabel">
+        <source>On track</source>
+        <translation>On track</translation>
+    </message>
+    <message id="apiTitle">
+        <source>API keys</source>
+        <translation>API keys</translation>
+    </message>
+    <message id="apiKey">
+        <source>API key</source>
+        <translation>API key</translation>
+    </message>
+    <message id="apiSecret">
+        <source>API secret</source>
+        <translation>API secret</translation>
+    </message>
+    <message id="apiDemo">
+        <source>Demo account</source>
+        <translation>Demo account</translation>
+    </message>
+    <message id="apiDemoHint">
+        <source>api-demo.bybit.com</source>
+        <translation>api-demo.bybit.com</translation>
+    </message>
+    <message id="apiTest">
+        <source>Test connection</source>
+        <translation>Test connection</translation>
+    </message>
+    <message id="apiClear">
+        <source>Remove keys</source>
+        <translation>Remove keys</translation>
+    </message>
+    <message id="apiConfigured">
+        <source>Configured ✓</source>
+        <translation>Configured ✓</translation>
+    </message>
+    <message id="apiNotConfigured">
+        <source>Not configured</source>
+        <translation>Not configured</translation>
+    </message>
+    <message id="apiFailed">
+        <source>Failed ✗</source>
+        <translation>Failed ✗</translation>
+    </message>
+    <message id="apiSecurityNote">
+        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <translation>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</translation>
+    </message>
+    <message id="protectionTitle">
+        <source>Protection</source>
+        <translation>Protection</translation>
+    </message>
+    <message id="maxPositionValue">
+        <source>Max position value</source>
+        <translation>Max position value</translation>
+    </message>
+    <message id="maxPositionHint">
+        <source>Cap on the total position value per symbol</source>
+        <translation>Cap on the total position value per symbol</translation>
+    </message>
+    <message id="maxEntryValue">
+        <source>Max entry value</source>
+        <translation>Max entry value</translation>
+    </message>
+    <message id="maxEntryHint">
+        <source>Cap on a single entry (order) value</source>
+        <translation>Cap on a single entry (order) value</translation>
+    </message>
+    <message id="limitActive">
+        <source>Limit active</source>
+        <translation>Limit active</translation>
+    </message>
+    <message id="limitDisabled">
+        <source>Empty — limit is off</source>
+        <translation>Empty — limit is off</translation>
+    </message>
+    <message id="limitOf">
+        <source>of %1</source>
+        <extracomment>%1: amount</extracomment>
+        <translation>of %1</translation>
+    </message>
+    <message id="ofLimit">
+        <source>of limit</source>
+        <translation>of limit</translation>
+    </message>
+    <message id="worstUsage">
+        <source>Closest position to the limit</source>
+        <translation>Closest position to the limit</translation>
+    </message>
+    <message id="limitScope">
+        <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
+        <translation>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</translation>
+    </message>
+    <message id="basisHintNotional">
+        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <extracomment>%1: limit; %2: own</extracomment>
+        <translation>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</translation>
+    </message>
+    <message id="limitsApply">
+        <source>Apply</source>
+        <translation>Apply</translation>
+    </message>
+    <message id="limitsCancel">
+        <source>Discard</source>
+        <translation>Discard</translation>
+    </message>
+    <message id="limitsDirty">
+        <source>Changes are not applied</source>
+        <translation>Changes are not applied</translation>
+    </message>
+    <message id="limitsDirtyHint">
+        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <translation>Protection still runs on the previous values. Press "Apply".</translation>
+    </message>
+    <message id="limitsNotApplied">
+        <source>Not applied</source>
+        <translation>Not applied</translation>
+    </message>
+    <message id="cutTitle">
+        <source>The new limit will cut open positions</source>
+        <translation>The new limit will cut open positions</translation>
+    </message>
+    <message id="cutBody" numerus="yes">
+        <source>It will cut %n positions at market by about %1 USDT.</source>
+        <extracomment>%n: count (plural count); %1: amount</extracomment>
+        <translation>
+            <numerusform>It will cut %n position at market by about %1 USDT.</numerusform>
+            <numerusform>It will cut %n positions at market by about %1 USDT.</numerusform>
+        </translation>
+    </message>
+    <message id="cutOrders">
+        <source>Active orders will also be shrunk or cancelled.</source>
+        <translation>Active orders will also be shrunk or cancelled.</translation>
+    </message>
+    <message id="cutTail">
+        <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
+        <translation>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</translation>
+    </message>
+    <message id="protectionBlockedCredentials">
+        <source>Protection needs API keys to work</source>
+        <translation>Protection needs API keys to work</translation>
+    </message>
+    <message id="protectionBlockedHint">
+        <source>Limits are not checked and positions are not reduced.</source>
+        <translation>Limits are not checked and positions are not reduced.</translation>
+    </message>
+    <message id="protectionOpenKeys">
+        <source>Enter API keys</source>
+        <translation>Enter API keys</translation>
+    </message>
+    <message id="protProtecting">
+        <source>Protection is working</source>
+        <translation>Protection is working</translation>
+    </message>
+    <message id="protConnecting">
+        <source>Connecting…</source>
+        <translation>Connecting…</translation>
+    </message>
+    <message id="protDisconnected">
+        <source>Not connected to the exchange</source>
+        <translation>Not connected to the exchange</translation>
+    </message>
+    <message id="protError">
+        <source>Connection error</source>
+        <translation>Connection error</translation>
+    </message>
+    <message id="protNoKeys">
+        <source>No API keys</source>
+        <translation>No API keys</translation>
+    </message>
+    <message id="protNoLimits">
+        <source>No limits set</source>
+        <translation>No limits set</translation>
+    </message>
+    <message id="protSwitchOff">
+        <source>Protection switch is off</source>
+        <translation>Protection switch is off</translation>
+    </message>
+    <message id="statusProtectionOn">
+        <source>Protection is on</source>
+        <translation>Protection is on</translation>
+    </message>
+    <message id="statusProtectionPartial">
+        <source>Protection is partial · %1 of %2</source>
+        <extracomment>%1: protectedCount; %2: totalCount</extracomment>
+        <translation>Protection is partial · %1 of %2</translation>
+    </message>
+    <message id="statusProtectionFailed">
+        <source>Protection is not working — error</source>
+        <translation>Protection is not working — error</translation>
+    </message>
+    <message id="positionsTitle">
+        <source>Open positions</source>
+        <translation>Open positions</translation>
+    </message>
+    <message id="ordersTitle">
+        <source>Active orders</source>
+        <translation>Active orders</translation>
+    </message>
+    <message id="eventsTitle">
+        <source>What protection did</source>
+        <translation>What protection did</translation>
+    </message>
+    <message id="colSymbol">
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message id="colSize">
+        <source>Size</source>
+        <translation>Size</translation>
+    </message>
+    <message id="colPrice">
+        <source>Price</source>
+        <translation>Price</translation>
+    </message>
+    <message id="colValue">
+        <source>Value</source>
+        <translation>Value</translation>
+    </message>
+    <message id="colPnl">
+        <source>PnL</source>
+        <translation>PnL</translation>
+    </message>
+    <message id="sideLong">
+        <source>Long</source>
+        <translation>Long</translation>
+    </message>
+    <message id="sideShort">
+        <source>Short</source>
+        <translation>Short</translation>
+    </message>
+    <message id="orderFilled">
+        <source>filled</source>
+        <translation>filled</translation>
+    </message>
+    <message id="orderMarket">
+        <source>market</source>
+        <translation>market</translation>
+    </message>
+    <message id="orderOverLimit">
+        <source>Over the entry limit</source>
+        <translation>Over the entry limit</translation>
+    </message>
+    <message id="reduceOnly">
+        <source>reduce-only</source>
+        <translation>reduce-only</translation>
+    </message>
+    <message id="reduceOnlyHint">
+        <source>protection never touches these orders, they only reduce risk</source>
+        <translation>protection never touches these orders, they only reduce risk</translation>
+    </message>
+    <message id="noPositions">
+        <source>No open positions</source>
+        <translation>No open positions</translation>
+    </message>
+    <message id="noPositionsHint">
+        <source>Positions show up here as soon as you enter the market</source>
+        <translation>Positions show up here as soon as you enter the market</translation>
+    </message>
+    <message id="noOrders">
+        <source>No active orders</source>
+        <translation>No active orders</translation>
+    </message>
+    <message id="noOrdersHint">
+        <source>Orders that have not filled yet appear here</source>
+        <translation>Orders that have not filled yet appear here</translation>
+    </message>
+    <message id="noEvents">
+        <source>No events yet</source>
+        <translation>No events yet</translation>
+    </message>
+    <message id="noEventsHint">
+        <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
+        <translation>Every action shows up here: position reduced, order shrunk or cancelled</translation>
+    </message>
+    <message id="eventAccountChanged">
+        <source>API keys now point to a different account — earlier history was cleared</source>
+        <translation>API keys now point to a different account — earlier history was cleared</translation>
+    </message>
+    <message id="staleData">
+        <source>Data is stale</source>
+        <translation>Data is stale</translation>
+    </message>
+    <message id="staleFor">
+        <source>Data is stale — no update for %1</source>
+        <extracomment>%1: age</extracomment>
+        <translation>Data is stale — no update for %1</translation>
+    </message>
+    <message id="staleTooltip">
+        <source>Last update: %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>Last update: %1</translation>
+    </message>
+    <message id="secondsShort">
+        <source>%1 s</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message id="minutesShort">
+        <source>%1 min</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message id="hoursMore">
+        <source>over an hour</source>
+        <translation>over an hour</translation>
+    </message>
+    <message id="errorPrefix">
+        <source>Error: %1</source>
+        <extracomment>%1: message</extracomment>
+        <translation>Error: %1</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Retry</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Settings</translation>
+    </message>
+    <message id="appearanceSection">
+        <source>Appearance</source>
+        <translation>Appearance</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Theme</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Light</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Dark</translation>
+    </message>
+    <message id="language">
+        <source>Interface language</source>
+        <translation>Interface language</translation>
+    </message>
+    <message id="languageSystem">
+        <source>Same as system</source>
+        <translation>Same as system</translation>
+    </message>
+    <message id="languageMachine">
+        <source>machine</source>
+        <translation>machine</translation>
+    </message>
+    <message id="languageMachineNote">
+        <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
+        <translation>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</translation>
+    </message>
+    <message id="systemSection">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="autoStart">
+        <source>Launch at login</source>
+        <translation>Launch at login</translation>
+    </message>
+    <message id="autoStartHint">
+        <source>Protection is on before you open the terminal</source>
+        <translation>Protection is on before you open the terminal</translation>
+    </message>
+    <message id="autoStartUnavailable">
+        <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
+        <translation>Not available on this system — missing permissions. Add the app to startup manually.</translation>
+    </message>
+    <message id="minimizeToTray">
+        <source>Minimize to tray</source>
+        <translation>Minimize to tray</translation>
+    </message>
+    <message id="minimizeToTrayHint">
+        <source>Closing hides the window — protection keeps running</source>
+        <translation>Closing hides the window — protection keeps running</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Save</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancel</translation>
+    </message>
+    <message id="streakHeadline" numerus="yes">
+        <source>%n days without a breach</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n day without a breach</numerusform>
+            <numerusform>%n days without a breach</numerusform>
+        </translation>
+    </message>
+    <message id="streakBrokenHeadline">
+        <source>The streak broke today</source>
+        <translation>The streak broke today</translation>
+    </message>
+    <message id="streakPausedHeadline">
+        <source>Streak on hold</source>
+        <translation>Streak on hold</translation>
+    </message>
+    <message id="streakPausedNote">
+        <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
+        <translation>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</translation>
+    </message>
+    <message id="streakBest" numerus="yes">
+        <source>Best streak — %n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>Best streak — %n day</numerusform>
+            <numerusform>Best streak — %n days</numerusform>
+        </translation>
+    </message>
+    <message id="streakDaysShort" numerus="yes">
+        <source>%n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n day</numerusform>
+            <numerusform>%n days</numerusform>
+        </translation>
+    </message>
+    <message id="msFirstDay">
+        <source>First day under protection. The limit is set and the ceiling works.</source>
+        <translation>First day under protection. The limit is set and the ceiling works.</translation>
+    </message>
+    <message id="msThree">
+        <source>Three days in a row without a breach. That is no longer an accident.</source>
+        <translation>Three days in a row without a breach. That is no longer an accident.</translation>
+    </message>
+    <message id="msWeek">
+        <source>A full week without a single breach. The habit has started.</source>
+        <translation>A full week without a single breach. The habit has started.</translation>
+    </message>
+    <message id="msTwoWeeks">
+        <source>Two weeks. Entry size has stopped being a matter of mood.</source>
+        <translation>Two weeks. Entry size has stopped being a matter of mood.</translation>
+    </message>
+    <message id="msThreeWeeks">
+        <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
+        <translation>Three weeks running. That is about how long it takes before the habit stops costing effort.</translation>
+    </message>
+    <message id="msMonth">
+        <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
+        <translation>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</translation>
+    </message>
+    <message id="msTwoMonths">
+        <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
+        <translation>Two months. The limiter barely intervenes any more — the work is yours, not its.</translation>
+    </message>
+    <message id="msHundred">
+        <source>One hundred days. That is longer than most trading systems last.</source>
+        <translation>One hundred days. That is longer than most trading systems last.</translation>
+    </message>
+    <message id="msHalfYear">
+        <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
+        <translation>Half a year without a breach. The market changed its mood several times; you did not.</translation>
+    </message>
+    <message id="msYear">
+        <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
+        <translation>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</translation>
+    </message>
+    <message id="recCleanDay">
+        <source>Yesterday was a breach, today is clean. The count starts over.</source>
+        <translation>Yesterday was a breach, today is clean. The count starts over.</translation>
+    </message>
+    <message id="recRepeatTomorrow">
+        <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
+        <translation>One day without a breach. That is the whole job — do the same tomorrow.</translation>
+    </message>
+    <message id="recHabitStays">
+        <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
+        <translation>The streak reset, the habit did not. Habits are counted in returns, not in days.</translation>
+    </message>
+    <message id="recCameBackWithLimit">
+        <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
+        <translation>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</translation>
+    </message>
+    <message id="recFirstIsPriciest">
+        <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
+        <translation>The first day after a breach is the expensive one. It gets cheaper from here.</translation>
+    </message>
+    <message id="recCountedSeparately">
+        <source>Yesterday is already counted. Today counts on its own.</source>
+        <translation>Yesterday is already counted. Today counts on its own.</translation>
+    </message>
+    <message id="stdHolding">
+        <source>The limit is holding. Nothing to do — that is the result.</source>
+        <translation>The limit is holding. Nothing to do — that is the result.</translation>
+    </message>
+    <message id="stdNoIntervention">
+        <source>Not a single intervention. You entered at the size you had chosen in advance.</source>
+        <translation>Not a single intervention. You entered at the size you had chosen in advance.</translation>
+    </message>
+    <message id="stdCalmBeatsLucky">
+        <source>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</source>
+        <translation>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</translation>
+    </message>
+    <message id="stdGrowsQuietly">
+        <source>The streak grows for exactly as long as you do nothing extra.</source>
+        <translation>The streak grows for exactly as long as you do nothing extra.</translation>
+    </message>
+    <message id="stdNotNeeded">
+        <source>The limiter was not needed today. That is how it should be most of the time.</source>
+        <translation>The limiter was not needed today. That is how it should be most of the time.</translation>
+    </message>
+    <message id="stdSizeUnderControl">
+        <source>Entry size is under control. It is the only thing that ever is.</source>
+        <translation>Entry size is under control. It is the only thing that ever is.</translation>
+    </message>
+    <message id="stdYourRules">
+        <source>You are trading by your own rules, not by the mood of the market.</source>
+        <translation>You are trading by your own rules, not by the mood of the market.</translation>
+    </message>
+    <message id="stdCeilingUntested">
+        <source>Another day when the ceiling did not have to be tested.</source>
+        <translation>Another day when the ceiling did not have to be tested.</translation>
+    </message>
+    <message id="stdBoringIsGood">
+        <source>Discipline looks boring. Boring is good.</source>
+        <translation>Discipline looks boring. Boring is good.</translation>
+    </message>
+    <message id="stdNothingHappened">
+        <source>Nothing happened. The best news a trading day can bring.</source>
+        <translation>Nothing happened. The best news a trading day can bring.</translation>
+    </message>
+    <message id="tipStepAway">
+        <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
+        <translation>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</translation>
+    </message>
+    <message id="tipWalk">
+        <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
+        <translation>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</translation>
+    </message>
+    <message id="tipDontRaise">
+        <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
+        <translation>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</translation>
+    </message>
+    <message id="tipWriteDown">
+        <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
+        <translation>Write down what happened in the minute before you entered. Not on the chart — inside you.</translation>
+    </message>
+    <message id="tipWaterFood">
+        <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
+        <translation>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</translation>
+    </message>
+    <message id="tipCalmSize">
+        <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
+        <translation>Look at the entry size you set a week ago. A calm person chose that number.</translation>
+    </message>
+    <message id="tipDataNotVerdict">
+        <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
+        <translation>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</translation>
+    </message>
+    <message id="tipNoRevenge">
+        <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <translation>Do not try to win it back today. Revenge trading is the same entry, only bigger.</translation>
+    </message>
+    <message id="tipSleep">
+        <source>Count the hours you slept. Under six, and the trading day is over.</source>
+        <translation>Count the hours you slept. Under six, and the trading day is over.</translation>
+    </message>
+    <message id="tipSayAloud">
+        <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
+        <translation>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</translation>
+    </message>
+    <message id="tipPhoneAway">
+        <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
+        <translation>Take your phone to another room for an hour. Do not switch it off — carry it away.</translation>
+    </message>
+    <message id="tipThirdTime">
+        <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
+        <translation>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</translation>
+    </message>
+    <message id="updateAction">
+        <source>Update</source>
+        <translation>Update</translation>
+    </message>
+    <message id="updateAvailable">
+        <source>Version %1 is available</source>
+        <extracomment>%1: version</extracomment>
+        <translation>Version %1 is available</translation>
+    </message>
+    <message id="updateNotes">
+        <source>What is new</source>
+        <translation>What is new</translation>
+    </message>
+    <message id="updateDialogTitle">
+        <source>The app will close during the update</source>
+        <translation>The app will close during the update</translation>
+    </message>
+    <message id="updateDialogBody">
+        <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
+        <translation>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</translation>
+    </message>
+    <message id="updateDialogPositions" numerus="yes">
+        <source>You have %n open positions right now.</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>You have %n open position right now.</numerusform>
+            <numerusform>You have %n open positions right now.</numerusform>
+        </translation>
+    </message>
+    <message id="updateDialogOpen">
+        <source>Open the download page</source>
+        <translation>Open the download page</translation>
+    </message>
+    <message id="updateUnsupportedTitle">
+        <source>This version may not protect you</source>
+        <translation>This version may not protect you</translation>
+    </message>
+    <message id="updateUnsupportedBody">
+        <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
+        <extracomment>%1: version</extracomment>
+        <translation>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</translation>
+    </message>
+</context>
+</TS>

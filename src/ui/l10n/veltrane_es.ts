@@ -1,0 +1,698 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="accountAdd">
+        <source>Add account</source>
+        <translation>Añadir cuenta</translation>
+    </message>
+    <message id="accountMenu">
+        <source>Account actions</source>
+        <translation>Acciones de la cuenta</translation>
+    </message>
+    <message id="accountNameLabel">
+        <source>Card name</source>
+        <translation>Nombre de la tarjeta</translation>
+    </message>
+    <message id="accountRemove">
+        <source>Remove account</source>
+        <translation>Eliminar cuenta</translation>
+    </message>
+    <message id="accountRemoveBody">
+        <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
+        <translation>Las claves API y los límites guardados se eliminan junto con la tarjeta, y la protección de esta cuenta deja de funcionar. Las posiciones abiertas en el exchange no se tocan.</translation>
+    </message>
+    <message id="accountRemoveTitle">
+        <source>Remove “%1”?</source>
+        <extracomment>%1: name</extracomment>
+        <translation>¿Eliminar «%1»?</translation>
+    </message>
+    <message id="accountRename">
+        <source>Rename</source>
+        <translation>Renombrar</translation>
+    </message>
+    <message id="accountRenameTitle">
+        <source>Rename the card</source>
+        <translation>Renombrar la tarjeta</translation>
+    </message>
+    <message id="accountsCount" numerus="yes">
+        <source>%n accounts</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n cuenta</numerusform>
+            <numerusform>%n cuentas</numerusform>
+        </translation>
+    </message>
+    <message id="noAccounts">
+        <source>No accounts yet</source>
+        <translation>Aún no hay cuentas</translation>
+    </message>
+    <message id="noAccountsHint">
+        <source>Add an exchange to turn protection on</source>
+        <translation>Añade un exchange para activar la protección</translation>
+    </message>
+    <message id="backToAccounts">
+        <source>Back to accounts</source>
+        <translation>Volver a las cuentas</translation>
+    </message>
+    <message id="badgeDemo">
+        <source>DEMO</source>
+        <translation>DEMO</translation>
+    </message>
+    <message id="badgeReal">
+        <source>REAL</source>
+        <translation>REAL</translation>
+    </message>
+    <message id="equity">
+        <source>Equity</source>
+        <translation>Patrimonio</translation>
+    </message>
+    <message id="usdt">
+        <source>USDT</source>
+        <translation>USDT</translation>
+    </message>
+    <message id="statusNoAccounts">
+        <source>No accounts</source>
+        <translation>Sin cuentas</translation>
+    </message>
+    <message id="streakSidebarLabel">
+        <source>On track</source>
+        <translation>En buen camino</translation>
+    </message>
+    <message id="apiTitle">
+        <source>API keys</source>
+        <translation>Claves API</translation>
+    </message>
+    <message id="apiKey">
+        <source>API key</source>
+        <translation>Clave API</translation>
+    </message>
+    <message id="apiSecret">
+        <source>API secret</source>
+        <translation>Secreto API</translation>
+    </message>
+    <message id="apiDemo">
+        <source>Demo account</source>
+        <translation>Cuenta demo</translation>
+    </message>
+    <message id="apiDemoHint">
+        <source>api-demo.bybit.com</source>
+        <translation>api-demo.bybit.com</translation>
+    </message>
+    <message id="apiTest">
+        <source>Test connection</source>
+        <translation>Probar conexión</translation>
+    </message>
+    <message id="apiClear">
+        <source>Remove keys</source>
+        <translation>Eliminar claves</translation>
+    </message>
+    <message id="apiConfigured">
+        <source>Configured ✓</source>
+        <translation>Configurado ✓</translation>
+    </message>
+    <message id="apiNotConfigured">
+        <source>Not configured</source>
+        <translation>Sin configurar</translation>
+    </message>
+    <message id="apiFailed">
+        <source>Failed ✗</source>
+        <translation>Error ✗</translation>
+    </message>
+    <message id="apiSecurityNote">
+        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <translation>Las claves se guardan en el almacén del sistema (Keychain / Credential Manager) y nunca llegan a los archivos de configuración ni a los registros.</translation>
+    </message>
+    <message id="protectionTitle">
+        <source>Protection</source>
+        <translation>Protección</translation>
+    </message>
+    <message id="maxPositionValue">
+        <source>Max position value</source>
+        <translation>Valor máximo de posición</translation>
+    </message>
+    <message id="maxPositionHint">
+        <source>Cap on the total position value per symbol</source>
+        <translation>Tope del valor total de la posición por símbolo</translation>
+    </message>
+    <message id="maxEntryValue">
+        <source>Max entry value</source>
+        <translation>Valor máximo de entrada</translation>
+    </message>
+    <message id="maxEntryHint">
+        <source>Cap on a single entry (order) value</source>
+        <translation>Tope del valor de una sola entrada (orden)</translation>
+    </message>
+    <message id="limitActive">
+        <source>Limit active</source>
+        <translation>Límite activo</translation>
+    </message>
+    <message id="limitDisabled">
+        <source>Empty — limit is off</source>
+        <translation>Vacío — el límite está desactivado</translation>
+    </message>
+    <message id="limitOf">
+        <source>of %1</source>
+        <extracomment>%1: amount</extracomment>
+        <translation>de %1</translation>
+    </message>
+    <message id="ofLimit">
+        <source>of limit</source>
+        <translation>del límite</translation>
+    </message>
+    <message id="worstUsage">
+        <source>Closest position to the limit</source>
+        <translation>Posición más cercana al límite</translation>
+    </message>
+    <message id="limitScope">
+        <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
+        <translation>Se aplica solo a perpetuos en USDT. El spot, los contratos inversos y las opciones son invisibles para la app y no se limitan.</translation>
+    </message>
+    <message id="basisHintNotional">
+        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <extracomment>%1: limit; %2: own</extracomment>
+        <translation>El límite acota todo el valor de la posición, apalancamiento incluido — el mismo número que la columna «Valor» del exchange. Un límite de %1 a 20x son %2 de tu propio dinero.</translation>
+    </message>
+    <message id="limitsApply">
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message id="limitsCancel">
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message id="limitsDirty">
+        <source>Changes are not applied</source>
+        <translation>Los cambios no están aplicados</translation>
+    </message>
+    <message id="limitsDirtyHint">
+        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <translation>La protección sigue funcionando con los valores anteriores. Pulsa «Aplicar».</translation>
+    </message>
+    <message id="limitsNotApplied">
+        <source>Not applied</source>
+        <translation>Sin aplicar</translation>
+    </message>
+    <message id="cutTitle">
+        <source>The new limit will cut open positions</source>
+        <translation>El nuevo límite recortará posiciones abiertas</translation>
+    </message>
+    <message id="cutBody" numerus="yes">
+        <source>It will cut %n positions at market by about %1 USDT.</source>
+        <extracomment>%n: count (plural count); %1: amount</extracomment>
+        <translation>
+            <numerusform>Recortará %n posición a mercado en unos %1 USDT.</numerusform>
+            <numerusform>Recortará %n posiciones a mercado en unos %1 USDT.</numerusform>
+        </translation>
+    </message>
+    <message id="cutOrders">
+        <source>Active orders will also be shrunk or cancelled.</source>
+        <translation>Las órdenes activas también se reducirán o cancelarán.</translation>
+    </message>
+    <message id="cutTail">
+        <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
+        <translation>Parte del volumen se cierra a mercado — la pérdida se realiza. Las cifras son aproximadas: el motor calcula el tamaño exacto redondeando al paso del lote.</translation>
+    </message>
+    <message id="protectionBlockedCredentials">
+        <source>Protection needs API keys to work</source>
+        <translation>La protección necesita claves API para funcionar</translation>
+    </message>
+    <message id="protectionBlockedHint">
+        <source>Limits are not checked and positions are not reduced.</source>
+        <translation>Los límites no se comprueban y las posiciones no se reducen.</translation>
+    </message>
+    <message id="protectionOpenKeys">
+        <source>Enter API keys</source>
+        <translation>Introducir claves API</translation>
+    </message>
+    <message id="protProtecting">
+        <source>Protection is working</source>
+        <translation>La protección está funcionando</translation>
+    </message>
+    <message id="protConnecting">
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message id="protDisconnected">
+        <source>Not connected to the exchange</source>
+        <translation>Sin conexión con el exchange</translation>
+    </message>
+    <message id="protError">
+        <source>Connection error</source>
+        <translation>Error de conexión</translation>
+    </message>
+    <message id="protNoKeys">
+        <source>No API keys</source>
+        <translation>Sin claves API</translation>
+    </message>
+    <message id="protNoLimits">
+        <source>No limits set</source>
+        <translation>No hay límites configurados</translation>
+    </message>
+    <message id="protSwitchOff">
+        <source>Protection switch is off</source>
+        <translation>El interruptor de protección está apagado</translation>
+    </message>
+    <message id="statusProtectionOn">
+        <source>Protection is on</source>
+        <translation>La protección está activada</translation>
+    </message>
+    <message id="statusProtectionPartial">
+        <source>Protection is partial · %1 of %2</source>
+        <extracomment>%1: protectedCount; %2: totalCount</extracomment>
+        <translation>Protección parcial · %1 de %2</translation>
+    </message>
+    <message id="statusProtectionFailed">
+        <source>Protection is not working — error</source>
+        <translation>La protección no funciona — error</translation>
+    </message>
+    <message id="positionsTitle">
+        <source>Open positions</source>
+        <translation>Posiciones abiertas</translation>
+    </message>
+    <message id="ordersTitle">
+        <source>Active orders</source>
+        <translation>Órdenes activas</translation>
+    </message>
+    <message id="eventsTitle">
+        <source>What protection did</source>
+        <translation>Qué hizo la protección</translation>
+    </message>
+    <message id="colSymbol">
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message id="colSize">
+        <source>Size</source>
+        <translation>Tamaño</translation>
+    </message>
+    <message id="colPrice">
+        <source>Price</source>
+        <translation>Precio</translation>
+    </message>
+    <message id="colValue">
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message id="colPnl">
+        <source>PnL</source>
+        <translation>PnL</translation>
+    </message>
+    <message id="sideLong">
+        <source>Long</source>
+        <translation>Largo</translation>
+    </message>
+    <message id="sideShort">
+        <source>Short</source>
+        <translation>Corto</translation>
+    </message>
+    <message id="orderFilled">
+        <source>filled</source>
+        <translation>ejecutada</translation>
+    </message>
+    <message id="orderMarket">
+        <source>market</source>
+        <translation>mercado</translation>
+    </message>
+    <message id="orderOverLimit">
+        <source>Over the entry limit</source>
+        <translation>Por encima del límite de entrada</translation>
+    </message>
+    <message id="reduceOnly">
+        <source>reduce-only</source>
+        <translation>reduce-only</translation>
+    </message>
+    <message id="reduceOnlyHint">
+        <source>protection never touches these orders, they only reduce risk</source>
+        <translation>la protección nunca toca estas órdenes, solo reducen el riesgo</translation>
+    </message>
+    <message id="noPositions">
+        <source>No open positions</source>
+        <translation>No hay posiciones abiertas</translation>
+    </message>
+    <message id="noPositionsHint">
+        <source>Positions show up here as soon as you enter the market</source>
+        <translation>Las posiciones aparecen aquí en cuanto entras al mercado</translation>
+    </message>
+    <message id="noOrders">
+        <source>No active orders</source>
+        <translation>No hay órdenes activas</translation>
+    </message>
+    <message id="noOrdersHint">
+        <source>Orders that have not filled yet appear here</source>
+        <translation>Aquí aparecen las órdenes que aún no se han ejecutado</translation>
+    </message>
+    <message id="noEvents">
+        <source>No events yet</source>
+        <translation>Aún no hay eventos</translation>
+    </message>
+    <message id="noEventsHint">
+        <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
+        <translation>Aquí aparece cada acción: posición reducida, orden reducida o cancelada</translation>
+    </message>
+    <message id="eventAccountChanged">
+        <source>API keys now point to a different account — earlier history was cleared</source>
+        <translation>Las claves API ahora apuntan a otra cuenta — se borró el historial anterior</translation>
+    </message>
+    <message id="staleData">
+        <source>Data is stale</source>
+        <translation>Los datos están desactualizados</translation>
+    </message>
+    <message id="staleFor">
+        <source>Data is stale — no update for %1</source>
+        <extracomment>%1: age</extracomment>
+        <translation>Los datos están desactualizados — sin actualizar desde hace %1</translation>
+    </message>
+    <message id="staleTooltip">
+        <source>Last update: %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>Última actualización: %1</translation>
+    </message>
+    <message id="secondsShort">
+        <source>%1 s</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message id="minutesShort">
+        <source>%1 min</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message id="hoursMore">
+        <source>over an hour</source>
+        <translation>más de una hora</translation>
+    </message>
+    <message id="errorPrefix">
+        <source>Error: %1</source>
+        <extracomment>%1: message</extracomment>
+        <translation>Error: %1</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Reintentar</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Ajustes</translation>
+    </message>
+    <message id="appearanceSection">
+        <source>Appearance</source>
+        <translation>Apariencia</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Oscuro</translation>
+    </message>
+    <message id="language">
+        <source>Interface language</source>
+        <translation>Idioma de la interfaz</translation>
+    </message>
+    <message id="languageSystem">
+        <source>Same as system</source>
+        <translation>Igual que el sistema</translation>
+    </message>
+    <message id="languageMachine">
+        <source>machine</source>
+        <translation>automática</translation>
+    </message>
+    <message id="languageMachineNote">
+        <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
+        <translation>Traducción automática, no revisada por un hablante nativo. El inglés y el ruso están escritos a mano.</translation>
+    </message>
+    <message id="systemSection">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="autoStart">
+        <source>Launch at login</source>
+        <translation>Iniciar al iniciar sesión</translation>
+    </message>
+    <message id="autoStartHint">
+        <source>Protection is on before you open the terminal</source>
+        <translation>La protección está activa antes de que abras el terminal</translation>
+    </message>
+    <message id="autoStartUnavailable">
+        <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
+        <translation>No disponible en este sistema — faltan permisos. Añade la app al inicio manualmente.</translation>
+    </message>
+    <message id="minimizeToTray">
+        <source>Minimize to tray</source>
+        <translation>Minimizar a la bandeja</translation>
+    </message>
+    <message id="minimizeToTrayHint">
+        <source>Closing hides the window — protection keeps running</source>
+        <translation>Cerrar oculta la ventana — la protección sigue funcionando</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Guardar</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="streakHeadline" numerus="yes">
+        <source>%n days without a breach</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n día sin infracciones</numerusform>
+            <numerusform>%n días sin infracciones</numerusform>
+        </translation>
+    </message>
+    <message id="streakBrokenHeadline">
+        <source>The streak broke today</source>
+        <translation>La racha se rompió hoy</translation>
+    </message>
+    <message id="streakPausedHeadline">
+        <source>Streak on hold</source>
+        <translation>Racha en pausa</translation>
+    </message>
+    <message id="streakPausedNote">
+        <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
+        <translation>La protección no está funcionando ahora, así que los días no se cuentan. Lo que has ganado se conserva y continúa cuando vuelva la protección.</translation>
+    </message>
+    <message id="streakBest" numerus="yes">
+        <source>Best streak — %n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>Mejor racha — %n día</numerusform>
+            <numerusform>Mejor racha — %n días</numerusform>
+        </translation>
+    </message>
+    <message id="streakDaysShort" numerus="yes">
+        <source>%n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n día</numerusform>
+            <numerusform>%n días</numerusform>
+        </translation>
+    </message>
+    <message id="msFirstDay">
+        <source>First day under protection. The limit is set and the ceiling works.</source>
+        <translation>Primer día bajo protección. El límite está puesto y el tope funciona.</translation>
+    </message>
+    <message id="msThree">
+        <source>Three days in a row without a breach. That is no longer an accident.</source>
+        <translation>Tres días seguidos sin infracciones. Eso ya no es casualidad.</translation>
+    </message>
+    <message id="msWeek">
+        <source>A full week without a single breach. The habit has started.</source>
+        <translation>Una semana entera sin una sola infracción. El hábito ha empezado.</translation>
+    </message>
+    <message id="msTwoWeeks">
+        <source>Two weeks. Entry size has stopped being a matter of mood.</source>
+        <translation>Dos semanas. El tamaño de entrada ya no depende del estado de ánimo.</translation>
+    </message>
+    <message id="msThreeWeeks">
+        <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
+        <translation>Tres semanas seguidas. Es más o menos lo que tarda un hábito en dejar de costar esfuerzo.</translation>
+    </message>
+    <message id="msMonth">
+        <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
+        <translation>Un mes sin infracciones. Mira tu límite — quizá sea hora de dejarlo en paz en lugar de subirlo.</translation>
+    </message>
+    <message id="msTwoMonths">
+        <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
+        <translation>Dos meses. El limitador apenas interviene ya — el trabajo es tuyo, no suyo.</translation>
+    </message>
+    <message id="msHundred">
+        <source>One hundred days. That is longer than most trading systems last.</source>
+        <translation>Cien días. Eso es más de lo que dura la mayoría de los sistemas de trading.</translation>
+    </message>
+    <message id="msHalfYear">
+        <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
+        <translation>Medio año sin infracciones. El mercado cambió de humor varias veces; tú no.</translation>
+    </message>
+    <message id="msYear">
+        <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
+        <translation>Un año sin infracciones. Nadie cuenta historias sobre rachas así, porque no hay nada que contar.</translation>
+    </message>
+    <message id="recCleanDay">
+        <source>Yesterday was a breach, today is clean. The count starts over.</source>
+        <translation>Ayer hubo una infracción, hoy está limpio. La cuenta empieza de nuevo.</translation>
+    </message>
+    <message id="recRepeatTomorrow">
+        <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
+        <translation>Un día sin infracciones. Ese es todo el trabajo — haz lo mismo mañana.</translation>
+    </message>
+    <message id="recHabitStays">
+        <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
+        <translation>La racha se reinició, el hábito no. Los hábitos se cuentan en regresos, no en días.</translation>
+    </message>
+    <message id="recCameBackWithLimit">
+        <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
+        <translation>Volviste a la mesa con un límite puesto. Esa es la diferencia entre un tropiezo y una ruina.</translation>
+    </message>
+    <message id="recFirstIsPriciest">
+        <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
+        <translation>El primer día después de una infracción es el caro. A partir de aquí sale más barato.</translation>
+    </message>
+    <message id="recCountedSeparately">
+        <source>Yesterday is already counted. Today counts on its own.</source>
+        <translation>Ayer ya está contado. Hoy cuenta por sí solo.</translation>
+    </message>
+    <message id="stdHolding">
+        <source>The limit is holding. Nothing to do — that is the result.</source>
+        <translation>El límite aguanta. Nada que hacer — ese es el resultado.</translation>
+    </message>
+    <message id="stdNoIntervention">
+        <source>Not a single intervention. You entered at the size you had chosen in advance.</source>
+        <translation>Ni una sola intervención. Entraste con el tamaño que habías elegido de antemano.</translation>
+    </message>
+    <message id="stdCalmBeatsLucky">
+        <source>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</source>
+        <translation>Un día tranquilo vale más que uno con suerte. La suerte no se repite a propósito.</translation>
+    </message>
+    <message id="stdGrowsQuietly">
+        <source>The streak grows for exactly as long as you do nothing extra.</source>
+        <translation>La racha crece exactamente mientras no hagas nada de más.</translation>
+    </message>
+    <message id="stdNotNeeded">
+        <source>The limiter was not needed today. That is how it should be most of the time.</source>
+        <translation>Hoy no hizo falta el limitador. Así debería ser casi siempre.</translation>
+    </message>
+    <message id="stdSizeUnderControl">
+        <source>Entry size is under control. It is the only thing that ever is.</source>
+        <translation>El tamaño de entrada está bajo control. Es lo único que lo está de verdad.</translation>
+    </message>
+    <message id="stdYourRules">
+        <source>You are trading by your own rules, not by the mood of the market.</source>
+        <translation>Operas con tus propias reglas, no con el humor del mercado.</translation>
+    </message>
+    <message id="stdCeilingUntested">
+        <source>Another day when the ceiling did not have to be tested.</source>
+        <translation>Otro día en que no hubo que poner a prueba el tope.</translation>
+    </message>
+    <message id="stdBoringIsGood">
+        <source>Discipline looks boring. Boring is good.</source>
+        <translation>La disciplina parece aburrida. Aburrido es bueno.</translation>
+    </message>
+    <message id="stdNothingHappened">
+        <source>Nothing happened. The best news a trading day can bring.</source>
+        <translation>No pasó nada. La mejor noticia que puede traer un día de trading.</translation>
+    </message>
+    <message id="tipStepAway">
+        <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
+        <translation>Cierra el terminal quince minutos. Sin autopsia, sin análisis — simplemente aléjate de la pantalla.</translation>
+    </message>
+    <message id="tipWalk">
+        <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
+        <translation>Sal a caminar sin el teléfono. Veinte minutos a pie te devuelven la aritmética.</translation>
+    </message>
+    <message id="tipDontRaise">
+        <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
+        <translation>No subas el límite hoy. Justo después de una infracción, no es el buen juicio el que quiere un tope más alto.</translation>
+    </message>
+    <message id="tipWriteDown">
+        <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
+        <translation>Escribe qué pasó en el minuto antes de entrar. No en el gráfico — dentro de ti.</translation>
+    </message>
+    <message id="tipWaterFood">
+        <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
+        <translation>Bebe agua y come algo. El hambre y la deshidratación reducen tu horizonte a una sola vela.</translation>
+    </message>
+    <message id="tipCalmSize">
+        <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
+        <translation>Mira el tamaño de entrada que fijaste hace una semana. Ese número lo eligió una persona tranquila.</translation>
+    </message>
+    <message id="tipDataNotVerdict">
+        <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
+        <translation>Una infracción es un dato, no un veredicto. El limitador existe para que derrumbarse te cueste menos.</translation>
+    </message>
+    <message id="tipNoRevenge">
+        <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <translation>No intentes recuperarlo hoy. Operar por venganza es la misma entrada, solo que más grande.</translation>
+    </message>
+    <message id="tipSleep">
+        <source>Count the hours you slept. Under six, and the trading day is over.</source>
+        <translation>Cuenta las horas que dormiste. Menos de seis, y el día de trading se acabó.</translation>
+    </message>
+    <message id="tipSayAloud">
+        <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
+        <translation>Di en voz alta cuánto estás dispuesto a perder hoy. En voz alta — en silencio, la cifra se desliza.</translation>
+    </message>
+    <message id="tipPhoneAway">
+        <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
+        <translation>Lleva el teléfono a otra habitación durante una hora. No lo apagues — llévatelo lejos.</translation>
+    </message>
+    <message id="tipThirdTime">
+        <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
+        <translation>Si es la tercera infracción esta semana, el problema no es el mercado. Baja el límite a un tamaño que no vayas a echar de menos.</translation>
+    </message>
+    <message id="updateAction">
+        <source>Update</source>
+        <translation>Actualizar</translation>
+    </message>
+    <message id="updateAvailable">
+        <source>Version %1 is available</source>
+        <extracomment>%1: version</extracomment>
+        <translation>La versión %1 está disponible</translation>
+    </message>
+    <message id="updateNotes">
+        <source>What is new</source>
+        <translation>Novedades</translation>
+    </message>
+    <message id="updateDialogTitle">
+        <source>The app will close during the update</source>
+        <translation>La app se cerrará durante la actualización</translation>
+    </message>
+    <message id="updateDialogBody">
+        <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
+        <translation>Mientras instalas la nueva versión la app no funciona: los límites no se comprueban y las posiciones no se reducen. Elige un momento en que eso sea aceptable.</translation>
+    </message>
+    <message id="updateDialogPositions" numerus="yes">
+        <source>You have %n open positions right now.</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>Ahora mismo tienes %n posición abierta.</numerusform>
+            <numerusform>Ahora mismo tienes %n posiciones abiertas.</numerusform>
+        </translation>
+    </message>
+    <message id="updateDialogOpen">
+        <source>Open the download page</source>
+        <translation>Abrir la página de descarga</translation>
+    </message>
+    <message id="updateUnsupportedTitle">
+        <source>This version may not protect you</source>
+        <translation>Es posible que esta versión no te proteja</translation>
+    </message>
+    <message id="updateUnsupportedBody">
+        <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
+        <extracomment>%1: version</extracomment>
+        <translation>La versión %1 tiene un defecto conocido: los límites pueden no activarse aunque la app parezca estar bien. Actualiza antes de abrir nuevas posiciones.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,698 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="hi" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="accountAdd">
+        <source>Add account</source>
+        <translation>खाता जोड़ें</translation>
+    </message>
+    <message id="accountMenu">
+        <source>Account actions</source>
+        <translation>खाते की कार्रवाइयाँ</translation>
+    </message>
+    <message id="accountNameLabel">
+        <source>Card name</source>
+        <translation>कार्ड का नाम</translation>
+    </message>
+    <message id="accountRemove">
+        <source>Remove account</source>
+        <translation>खाता हटाएँ</translation>
+    </message>
+    <message id="accountRemoveBody">
+        <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
+        <translation>सहेजी गई API कुंजियाँ और सीमाएँ कार्ड के साथ हटा दी जाती हैं, और इस खाते की सुरक्षा काम करना बंद कर देती है। एक्सचेंज पर खुली पोज़िशन जैसी हैं वैसी ही रहती हैं।</translation>
+    </message>
+    <message id="accountRemoveTitle">
+        <source>Remove “%1”?</source>
+        <extracomment>%1: name</extracomment>
+        <translation>“%1” हटाएँ?</translation>
+    </message>
+    <message id="accountRename">
+        <source>Rename</source>
+        <translation>नाम बदलें</translation>
+    </message>
+    <message id="accountRenameTitle">
+        <source>Rename the card</source>
+        <translation>कार्ड का नाम बदलें</translation>
+    </message>
+    <message id="accountsCount" numerus="yes">
+        <source>%n accounts</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n खाता</numerusform>
+            <numerusform>%n खाते</numerusform>
+        </translation>
+    </message>
+    <message id="noAccounts">
+        <source>No accounts yet</source>
+        <translation>अभी कोई खाता नहीं</translation>
+    </message>
+    <message id="noAccountsHint">
+        <source>Add an exchange to turn protection on</source>
+        <translation>सुरक्षा चालू करने के लिए एक एक्सचेंज जोड़ें</translation>
+    </message>
+    <message id="backToAccounts">
+        <source>Back to accounts</source>
+        <translation>खातों पर वापस जाएँ</translation>
+    </message>
+    <message id="badgeDemo">
+        <source>DEMO</source>
+        <translation>DEMO</translation>
+    </message>
+    <message id="badgeReal">
+        <source>REAL</source>
+        <translation>REAL</translation>
+    </message>
+    <message id="equity">
+        <source>Equity</source>
+        <translation>इक्विटी</translation>
+    </message>
+    <message id="usdt">
+        <source>USDT</source>
+        <translation>USDT</translation>
+    </message>
+    <message id="statusNoAccounts">
+        <source>No accounts</source>
+        <translation>कोई खाता नहीं</translation>
+    </message>
+    <message id="streakSidebarLabel">
+        <source>On track</source>
+        <translation>सही राह पर</translation>
+    </message>
+    <message id="apiTitle">
+        <source>API keys</source>
+        <translation>API कुंजियाँ</translation>
+    </message>
+    <message id="apiKey">
+        <source>API key</source>
+        <translation>API कुंजी</translation>
+    </message>
+    <message id="apiSecret">
+        <source>API secret</source>
+        <translation>API सीक्रेट</translation>
+    </message>
+    <message id="apiDemo">
+        <source>Demo account</source>
+        <translation>डेमो खाता</translation>
+    </message>
+    <message id="apiDemoHint">
+        <source>api-demo.bybit.com</source>
+        <translation>api-demo.bybit.com</translation>
+    </message>
+    <message id="apiTest">
+        <source>Test connection</source>
+        <translation>कनेक्शन जाँचें</translation>
+    </message>
+    <message id="apiClear">
+        <source>Remove keys</source>
+        <translation>कुंजियाँ हटाएँ</translation>
+    </message>
+    <message id="apiConfigured">
+        <source>Configured ✓</source>
+        <translation>कॉन्फ़िगर है ✓</translation>
+    </message>
+    <message id="apiNotConfigured">
+        <source>Not configured</source>
+        <translation>कॉन्फ़िगर नहीं है</translation>
+    </message>
+    <message id="apiFailed">
+        <source>Failed ✗</source>
+        <translation>विफल ✗</translation>
+    </message>
+    <message id="apiSecurityNote">
+        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <translation>कुंजियाँ सिस्टम की तिजोरी (Keychain / Credential Manager) में रखी जाती हैं और कभी भी सेटिंग फ़ाइलों या लॉग में नहीं जातीं।</translation>
+    </message>
+    <message id="protectionTitle">
+        <source>Protection</source>
+        <translation>सुरक्षा</translation>
+    </message>
+    <message id="maxPositionValue">
+        <source>Max position value</source>
+        <translation>अधिकतम पोज़िशन मूल्य</translation>
+    </message>
+    <message id="maxPositionHint">
+        <source>Cap on the total position value per symbol</source>
+        <translation>प्रति सिंबल कुल पोज़िशन मूल्य की ऊपरी सीमा</translation>
+    </message>
+    <message id="maxEntryValue">
+        <source>Max entry value</source>
+        <translation>अधिकतम एंट्री मूल्य</translation>
+    </message>
+    <message id="maxEntryHint">
+        <source>Cap on a single entry (order) value</source>
+        <translation>एक एंट्री (ऑर्डर) के मूल्य की ऊपरी सीमा</translation>
+    </message>
+    <message id="limitActive">
+        <source>Limit active</source>
+        <translation>सीमा सक्रिय</translation>
+    </message>
+    <message id="limitDisabled">
+        <source>Empty — limit is off</source>
+        <translation>खाली — सीमा बंद है</translation>
+    </message>
+    <message id="limitOf">
+        <source>of %1</source>
+        <extracomment>%1: amount</extracomment>
+        <translation>/ %1</translation>
+    </message>
+    <message id="ofLimit">
+        <source>of limit</source>
+        <translation>सीमा का</translation>
+    </message>
+    <message id="worstUsage">
+        <source>Closest position to the limit</source>
+        <translation>सीमा के सबसे नज़दीक पोज़िशन</translation>
+    </message>
+    <message id="limitScope">
+        <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
+        <translation>केवल USDT परपेचुअल पर लागू होता है। स्पॉट, इनवर्स कॉन्ट्रैक्ट और ऑप्शन ऐप को दिखाई नहीं देते और सीमित नहीं होते।</translation>
+    </message>
+    <message id="basisHintNotional">
+        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <extracomment>%1: limit; %2: own</extracomment>
+        <translation>सीमा लीवरेज सहित पूरी पोज़िशन के मूल्य को सीमित करती है — यह वही संख्या है जो एक्सचेंज पर "मूल्य" कॉलम में दिखती है। 20x पर %1 की सीमा आपके अपने पैसे के %2 के बराबर है।</translation>
+    </message>
+    <message id="limitsApply">
+        <source>Apply</source>
+        <translation>लागू करें</translation>
+    </message>
+    <message id="limitsCancel">
+        <source>Discard</source>
+        <translation>छोड़ें</translation>
+    </message>
+    <message id="limitsDirty">
+        <source>Changes are not applied</source>
+        <translation>बदलाव लागू नहीं हुए हैं</translation>
+    </message>
+    <message id="limitsDirtyHint">
+        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <translation>सुरक्षा अभी भी पिछले मानों पर चल रही है। "लागू करें" दबाएँ।</translation>
+    </message>
+    <message id="limitsNotApplied">
+        <source>Not applied</source>
+        <translation>लागू नहीं</translation>
+    </message>
+    <message id="cutTitle">
+        <source>The new limit will cut open positions</source>
+        <translation>नई सीमा खुली पोज़िशन घटाएगी</translation>
+    </message>
+    <message id="cutBody" numerus="yes">
+        <source>It will cut %n positions at market by about %1 USDT.</source>
+        <extracomment>%n: count (plural count); %1: amount</extracomment>
+        <translation>
+            <numerusform>यह %n पोज़िशन को मार्केट पर लगभग %1 USDT घटाएगी।</numerusform>
+            <numerusform>यह %n पोज़िशनों को मार्केट पर लगभग %1 USDT घटाएगी।</numerusform>
+        </translation>
+    </message>
+    <message id="cutOrders">
+        <source>Active orders will also be shrunk or cancelled.</source>
+        <translation>सक्रिय ऑर्डर भी छोटे या रद्द किए जाएँगे।</translation>
+    </message>
+    <message id="cutTail">
+        <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
+        <translation>वॉल्यूम का एक हिस्सा मार्केट पर बंद होता है — नुकसान वास्तविक हो जाता है। आँकड़े अनुमानित हैं: इंजन लॉट स्टेप के अनुसार राउंड करके सटीक आकार निकालता है।</translation>
+    </message>
+    <message id="protectionBlockedCredentials">
+        <source>Protection needs API keys to work</source>
+        <translation>सुरक्षा को काम करने के लिए API कुंजियाँ चाहिए</translation>
+    </message>
+    <message id="protectionBlockedHint">
+        <source>Limits are not checked and positions are not reduced.</source>
+        <translation>सीमाएँ जाँची नहीं जातीं और पोज़िशन घटाई नहीं जातीं।</translation>
+    </message>
+    <message id="protectionOpenKeys">
+        <source>Enter API keys</source>
+        <translation>API कुंजियाँ दर्ज करें</translation>
+    </message>
+    <message id="protProtecting">
+        <source>Protection is working</source>
+        <translation>सुरक्षा काम कर रही है</translation>
+    </message>
+    <message id="protConnecting">
+        <source>Connecting…</source>
+        <translation>कनेक्ट हो रहा है…</translation>
+    </message>
+    <message id="protDisconnected">
+        <source>Not connected to the exchange</source>
+        <translation>एक्सचेंज से कनेक्ट नहीं है</translation>
+    </message>
+    <message id="protError">
+        <source>Connection error</source>
+        <translation>कनेक्शन त्रुटि</translation>
+    </message>
+    <message id="protNoKeys">
+        <source>No API keys</source>
+        <translation>कोई API कुंजी नहीं</translation>
+    </message>
+    <message id="protNoLimits">
+        <source>No limits set</source>
+        <translation>कोई सीमा तय नहीं</translation>
+    </message>
+    <message id="protSwitchOff">
+        <source>Protection switch is off</source>
+        <translation>सुरक्षा स्विच बंद है</translation>
+    </message>
+    <message id="statusProtectionOn">
+        <source>Protection is on</source>
+        <translation>सुरक्षा चालू है</translation>
+    </message>
+    <message id="statusProtectionPartial">
+        <source>Protection is partial · %1 of %2</source>
+        <extracomment>%1: protectedCount; %2: totalCount</extracomment>
+        <translation>सुरक्षा आंशिक है · %2 में से %1</translation>
+    </message>
+    <message id="statusProtectionFailed">
+        <source>Protection is not working — error</source>
+        <translation>सुरक्षा काम नहीं कर रही — त्रुटि</translation>
+    </message>
+    <message id="positionsTitle">
+        <source>Open positions</source>
+        <translation>खुली पोज़िशन</translation>
+    </message>
+    <message id="ordersTitle">
+        <source>Active orders</source>
+        <translation>सक्रिय ऑर्डर</translation>
+    </message>
+    <message id="eventsTitle">
+        <source>What protection did</source>
+        <translation>सुरक्षा ने क्या किया</translation>
+    </message>
+    <message id="colSymbol">
+        <source>Symbol</source>
+        <translation>सिंबल</translation>
+    </message>
+    <message id="colSize">
+        <source>Size</source>
+        <translation>आकार</translation>
+    </message>
+    <message id="colPrice">
+        <source>Price</source>
+        <translation>कीमत</translation>
+    </message>
+    <message id="colValue">
+        <source>Value</source>
+        <translation>मूल्य</translation>
+    </message>
+    <message id="colPnl">
+        <source>PnL</source>
+        <translation>लाभ/हानि</translation>
+    </message>
+    <message id="sideLong">
+        <source>Long</source>
+        <translation>लॉन्ग</translation>
+    </message>
+    <message id="sideShort">
+        <source>Short</source>
+        <translation>शॉर्ट</translation>
+    </message>
+    <message id="orderFilled">
+        <source>filled</source>
+        <translation>पूरा हुआ</translation>
+    </message>
+    <message id="orderMarket">
+        <source>market</source>
+        <translation>मार्केट</translation>
+    </message>
+    <message id="orderOverLimit">
+        <source>Over the entry limit</source>
+        <translation>एंट्री सीमा से ऊपर</translation>
+    </message>
+    <message id="reduceOnly">
+        <source>reduce-only</source>
+        <translation>reduce-only</translation>
+    </message>
+    <message id="reduceOnlyHint">
+        <source>protection never touches these orders, they only reduce risk</source>
+        <translation>सुरक्षा इन ऑर्डरों को कभी नहीं छूती, ये केवल जोखिम घटाते हैं</translation>
+    </message>
+    <message id="noPositions">
+        <source>No open positions</source>
+        <translation>कोई खुली पोज़िशन नहीं</translation>
+    </message>
+    <message id="noPositionsHint">
+        <source>Positions show up here as soon as you enter the market</source>
+        <translation>मार्केट में प्रवेश करते ही पोज़िशन यहाँ दिखने लगती हैं</translation>
+    </message>
+    <message id="noOrders">
+        <source>No active orders</source>
+        <translation>कोई सक्रिय ऑर्डर नहीं</translation>
+    </message>
+    <message id="noOrdersHint">
+        <source>Orders that have not filled yet appear here</source>
+        <translation>जो ऑर्डर अभी पूरे नहीं हुए, वे यहाँ दिखते हैं</translation>
+    </message>
+    <message id="noEvents">
+        <source>No events yet</source>
+        <translation>अभी कोई घटना नहीं</translation>
+    </message>
+    <message id="noEventsHint">
+        <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
+        <translation>हर कार्रवाई यहाँ दिखती है: पोज़िशन घटाई गई, ऑर्डर छोटा या रद्द किया गया</translation>
+    </message>
+    <message id="eventAccountChanged">
+        <source>API keys now point to a different account — earlier history was cleared</source>
+        <translation>API कुंजियाँ अब किसी दूसरे खाते की ओर इशारा करती हैं — पिछला इतिहास साफ़ कर दिया गया</translation>
+    </message>
+    <message id="staleData">
+        <source>Data is stale</source>
+        <translation>डेटा पुराना है</translation>
+    </message>
+    <message id="staleFor">
+        <source>Data is stale — no update for %1</source>
+        <extracomment>%1: age</extracomment>
+        <translation>डेटा पुराना है — अपडेट हुए %1 हो गए</translation>
+    </message>
+    <message id="staleTooltip">
+        <source>Last update: %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>पिछला अपडेट: %1</translation>
+    </message>
+    <message id="secondsShort">
+        <source>%1 s</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 से.</translation>
+    </message>
+    <message id="minutesShort">
+        <source>%1 min</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 मि.</translation>
+    </message>
+    <message id="hoursMore">
+        <source>over an hour</source>
+        <translation>एक घंटे से ज़्यादा</translation>
+    </message>
+    <message id="errorPrefix">
+        <source>Error: %1</source>
+        <extracomment>%1: message</extracomment>
+        <translation>त्रुटि: %1</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>फिर से कोशिश करें</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>सेटिंग्स</translation>
+    </message>
+    <message id="appearanceSection">
+        <source>Appearance</source>
+        <translation>रूप-रंग</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>थीम</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>सिस्टम</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>हल्की</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>गहरी</translation>
+    </message>
+    <message id="language">
+        <source>Interface language</source>
+        <translation>इंटरफ़ेस की भाषा</translation>
+    </message>
+    <message id="languageSystem">
+        <source>Same as system</source>
+        <translation>सिस्टम जैसी</translation>
+    </message>
+    <message id="languageMachine">
+        <source>machine</source>
+        <translation>मशीनी</translation>
+    </message>
+    <message id="languageMachineNote">
+        <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
+        <translation>मशीनी अनुवाद, किसी मूल भाषी ने जाँचा नहीं है। अंग्रेज़ी और रूसी हाथ से लिखी गई हैं।</translation>
+    </message>
+    <message id="systemSection">
+        <source>System</source>
+        <translation>सिस्टम</translation>
+    </message>
+    <message id="autoStart">
+        <source>Launch at login</source>
+        <translation>लॉग इन पर शुरू करें</translation>
+    </message>
+    <message id="autoStartHint">
+        <source>Protection is on before you open the terminal</source>
+        <translation>टर्मिनल खोलने से पहले ही सुरक्षा चालू रहती है</translation>
+    </message>
+    <message id="autoStartUnavailable">
+        <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
+        <translation>इस सिस्टम पर उपलब्ध नहीं — अनुमतियाँ नहीं हैं। ऐप को स्टार्टअप में हाथ से जोड़ें।</translation>
+    </message>
+    <message id="minimizeToTray">
+        <source>Minimize to tray</source>
+        <translation>ट्रे में छोटा करें</translation>
+    </message>
+    <message id="minimizeToTrayHint">
+        <source>Closing hides the window — protection keeps running</source>
+        <translation>बंद करने पर केवल विंडो छिपती है — सुरक्षा चलती रहती है</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>सहेजें</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>रद्द करें</translation>
+    </message>
+    <message id="streakHeadline" numerus="yes">
+        <source>%n days without a breach</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>बिना उल्लंघन के %n दिन</numerusform>
+            <numerusform>बिना उल्लंघन के %n दिन</numerusform>
+        </translation>
+    </message>
+    <message id="streakBrokenHeadline">
+        <source>The streak broke today</source>
+        <translation>आज सिलसिला टूट गया</translation>
+    </message>
+    <message id="streakPausedHeadline">
+        <source>Streak on hold</source>
+        <translation>सिलसिला रुका हुआ है</translation>
+    </message>
+    <message id="streakPausedNote">
+        <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
+        <translation>सुरक्षा अभी नहीं चल रही, इसलिए दिन गिने नहीं जा रहे। आपने जो कमाया है वह सुरक्षित है और सुरक्षा लौटते ही आगे बढ़ेगा।</translation>
+    </message>
+    <message id="streakBest" numerus="yes">
+        <source>Best streak — %n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>सबसे लंबा सिलसिला — %n दिन</numerusform>
+            <numerusform>सबसे लंबा सिलसिला — %n दिन</numerusform>
+        </translation>
+    </message>
+    <message id="streakDaysShort" numerus="yes">
+        <source>%n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n दिन</numerusform>
+            <numerusform>%n दिन</numerusform>
+        </translation>
+    </message>
+    <message id="msFirstDay">
+        <source>First day under protection. The limit is set and the ceiling works.</source>
+        <translation>सुरक्षा में पहला दिन। सीमा तय है और ऊपरी सीमा काम कर रही है।</translation>
+    </message>
+    <message id="msThree">
+        <source>Three days in a row without a breach. That is no longer an accident.</source>
+        <translation>लगातार तीन दिन बिना उल्लंघन के। अब यह संयोग नहीं है।</translation>
+    </message>
+    <message id="msWeek">
+        <source>A full week without a single breach. The habit has started.</source>
+        <translation>पूरा एक हफ़्ता, एक भी उल्लंघन नहीं। आदत शुरू हो गई है।</translation>
+    </message>
+    <message id="msTwoWeeks">
+        <source>Two weeks. Entry size has stopped being a matter of mood.</source>
+        <translation>दो हफ़्ते। एंट्री का आकार अब मूड पर निर्भर नहीं रहा।</translation>
+    </message>
+    <message id="msThreeWeeks">
+        <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
+        <translation>लगातार तीन हफ़्ते। किसी आदत को मेहनत माँगना बंद करने में लगभग इतना ही समय लगता है।</translation>
+    </message>
+    <message id="msMonth">
+        <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
+        <translation>एक महीना बिना उल्लंघन के। अपनी सीमा देखिए — शायद इसे बढ़ाने के बजाय अब वैसे ही छोड़ देने का समय है।</translation>
+    </message>
+    <message id="msTwoMonths">
+        <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
+        <translation>दो महीने। लिमिटर अब मुश्किल से दखल देता है — यह काम आपका है, उसका नहीं।</translation>
+    </message>
+    <message id="msHundred">
+        <source>One hundred days. That is longer than most trading systems last.</source>
+        <translation>सौ दिन। यह ज़्यादातर ट्रेडिंग सिस्टम की उम्र से ज़्यादा है।</translation>
+    </message>
+    <message id="msHalfYear">
+        <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
+        <translation>छह महीने बिना उल्लंघन के। बाज़ार ने कई बार मूड बदला; आपने नहीं।</translation>
+    </message>
+    <message id="msYear">
+        <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
+        <translation>एक साल बिना उल्लंघन के। ऐसे सिलसिलों की कहानियाँ कोई नहीं सुनाता, क्योंकि सुनाने को कुछ होता ही नहीं।</translation>
+    </message>
+    <message id="recCleanDay">
+        <source>Yesterday was a breach, today is clean. The count starts over.</source>
+        <translation>कल उल्लंघन हुआ था, आज सब साफ़ है। गिनती फिर से शुरू होती है।</translation>
+    </message>
+    <message id="recRepeatTomorrow">
+        <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
+        <translation>एक दिन बिना उल्लंघन के। पूरा काम बस इतना है — कल भी यही कीजिए।</translation>
+    </message>
+    <message id="recHabitStays">
+        <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
+        <translation>सिलसिला रीसेट हुआ, आदत नहीं। आदतें दिनों में नहीं, वापसी में गिनी जाती हैं।</translation>
+    </message>
+    <message id="recCameBackWithLimit">
+        <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
+        <translation>आप सीमा लगाए हुए डेस्क पर लौटे हैं। यही एक चूक और पूरी तबाही के बीच का फ़र्क है।</translation>
+    </message>
+    <message id="recFirstIsPriciest">
+        <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
+        <translation>उल्लंघन के बाद का पहला दिन सबसे महँगा होता है। यहाँ से यह सस्ता होता जाता है।</translation>
+    </message>
+    <message id="recCountedSeparately">
+        <source>Yesterday is already counted. Today counts on its own.</source>
+        <translation>कल पहले ही गिना जा चुका है। आज अपने आप में गिना जाता है।</translation>
+    </message>
+    <message id="stdHolding">
+        <source>The limit is holding. Nothing to do — that is the result.</source>
+        <translation>सीमा टिकी हुई है। करने को कुछ नहीं — यही नतीजा है।</translation>
+    </message>
+    <message id="stdNoIntervention">
+        <source>Not a single intervention. You entered at the size you had chosen in advance.</source>
+        <translation>एक भी दखल नहीं। आपने उसी आकार से एंट्री ली जो पहले से चुना था।</translation>
+    </message>
+    <message id="stdCalmBeatsLucky">
+        <source>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</source>
+        <translation>शांत दिन किस्मत वाले दिन से ज़्यादा कीमती है। किस्मत जानबूझकर दोहराई नहीं जा सकती।</translation>
+    </message>
+    <message id="stdGrowsQuietly">
+        <source>The streak grows for exactly as long as you do nothing extra.</source>
+        <translation>सिलसिला ठीक तब तक बढ़ता है, जब तक आप कुछ अतिरिक्त नहीं करते।</translation>
+    </message>
+    <message id="stdNotNeeded">
+        <source>The limiter was not needed today. That is how it should be most of the time.</source>
+        <translation>आज लिमिटर की ज़रूरत नहीं पड़ी। ज़्यादातर समय ऐसा ही होना चाहिए।</translation>
+    </message>
+    <message id="stdSizeUnderControl">
+        <source>Entry size is under control. It is the only thing that ever is.</source>
+        <translation>एंट्री का आकार नियंत्रण में है। बस यही एक चीज़ कभी नियंत्रण में होती है।</translation>
+    </message>
+    <message id="stdYourRules">
+        <source>You are trading by your own rules, not by the mood of the market.</source>
+        <translation>आप अपने नियमों से ट्रेड कर रहे हैं, बाज़ार के मूड से नहीं।</translation>
+    </message>
+    <message id="stdCeilingUntested">
+        <source>Another day when the ceiling did not have to be tested.</source>
+        <translation>एक और दिन जब ऊपरी सीमा को परखने की ज़रूरत नहीं पड़ी।</translation>
+    </message>
+    <message id="stdBoringIsGood">
+        <source>Discipline looks boring. Boring is good.</source>
+        <translation>अनुशासन उबाऊ दिखता है। उबाऊ अच्छा है।</translation>
+    </message>
+    <message id="stdNothingHappened">
+        <source>Nothing happened. The best news a trading day can bring.</source>
+        <translation>कुछ नहीं हुआ। एक ट्रेडिंग दिन जो सबसे अच्छी खबर ला सकता है।</translation>
+    </message>
+    <message id="tipStepAway">
+        <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
+        <translation>पंद्रह मिनट के लिए टर्मिनल बंद कर दीजिए। न समीक्षा, न विश्लेषण — बस स्क्रीन से दूर हट जाइए।</translation>
+    </message>
+    <message id="tipWalk">
+        <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
+        <translation>फ़ोन के बिना टहलने जाइए। बीस मिनट पैदल चलना आपका हिसाब-किताब वापस ले आता है।</translation>
+    </message>
+    <message id="tipDontRaise">
+        <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
+        <translation>आज सीमा मत बढ़ाइए। उल्लंघन के ठीक बाद ऊँची सीमा विवेक नहीं चाहता।</translation>
+    </message>
+    <message id="tipWriteDown">
+        <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
+        <translation>लिखिए कि एंट्री से पहले के एक मिनट में क्या हुआ था। चार्ट पर नहीं — अपने भीतर।</translation>
+    </message>
+    <message id="tipWaterFood">
+        <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
+        <translation>पानी पीजिए और कुछ खा लीजिए। भूख और पानी की कमी आपकी नज़र को एक कैंडल तक सिकोड़ देती है।</translation>
+    </message>
+    <message id="tipCalmSize">
+        <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
+        <translation>एक हफ़्ते पहले तय किया एंट्री का आकार देखिए। वह संख्या एक शांत व्यक्ति ने चुनी थी।</translation>
+    </message>
+    <message id="tipDataNotVerdict">
+        <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
+        <translation>उल्लंघन एक डेटा है, फ़ैसला नहीं। लिमिटर इसलिए है ताकि बिखर जाना आपको कम महँगा पड़े।</translation>
+    </message>
+    <message id="tipNoRevenge">
+        <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <translation>आज नुकसान वापस पाने की कोशिश मत कीजिए। बदले की ट्रेडिंग वही एंट्री है, बस बड़ी।</translation>
+    </message>
+    <message id="tipSleep">
+        <source>Count the hours you slept. Under six, and the trading day is over.</source>
+        <translation>गिनिए कि आप कितने घंटे सोए। छह से कम, तो ट्रेडिंग का दिन खत्म।</translation>
+    </message>
+    <message id="tipSayAloud">
+        <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
+        <translation>ज़ोर से बोलिए कि आज आप कितना गँवाने को तैयार हैं। ज़ोर से — मन में कहने पर संख्या खिसक जाती है।</translation>
+    </message>
+    <message id="tipPhoneAway">
+        <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
+        <translation>एक घंटे के लिए फ़ोन को दूसरे कमरे में रख आइए। बंद मत कीजिए — दूर रख आइए।</translation>
+    </message>
+    <message id="tipThirdTime">
+        <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
+        <translation>अगर इस हफ़्ते यह तीसरा उल्लंघन है, तो समस्या बाज़ार नहीं है। सीमा को उतना घटाइए जितने की कमी आपको न खले।</translation>
+    </message>
+    <message id="updateAction">
+        <source>Update</source>
+        <translation>अपडेट करें</translation>
+    </message>
+    <message id="updateAvailable">
+        <source>Version %1 is available</source>
+        <extracomment>%1: version</extracomment>
+        <translation>संस्करण %1 उपलब्ध है</translation>
+    </message>
+    <message id="updateNotes">
+        <source>What is new</source>
+        <translation>नया क्या है</translation>
+    </message>
+    <message id="updateDialogTitle">
+        <source>The app will close during the update</source>
+        <translation>अपडेट के दौरान ऐप बंद हो जाएगा</translation>
+    </message>
+    <message id="updateDialogBody">
+        <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
+        <translation>जब तक आप नया संस्करण इंस्टॉल करते हैं, ऐप नहीं चलता: सीमाएँ जाँची नहीं जातीं और पोज़िशन घटाई नहीं जातीं। ऐसा समय चुनिए जब यह स्वीकार्य हो।</translation>
+    </message>
+    <message id="updateDialogPositions" numerus="yes">
+        <source>You have %n open positions right now.</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>अभी आपकी %n पोज़िशन खुली है।</numerusform>
+            <numerusform>अभी आपकी %n पोज़िशन खुली हैं।</numerusform>
+        </translation>
+    </message>
+    <message id="updateDialogOpen">
+        <source>Open the download page</source>
+        <translation>डाउनलोड पेज खोलें</translation>
+    </message>
+    <message id="updateUnsupportedTitle">
+        <source>This version may not protect you</source>
+        <translation>यह संस्करण शायद आपकी सुरक्षा न करे</translation>
+    </message>
+    <message id="updateUnsupportedBody">
+        <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
+        <extracomment>%1: version</extracomment>
+        <translation>संस्करण %1 में एक ज्ञात खामी है: ऐप ठीक दिखते हुए भी सीमाएँ शायद काम न करें। नई पोज़िशन खोलने से पहले अपडेट करें।</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,692 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="ja" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="accountAdd">
+        <source>Add account</source>
+        <translation>アカウントを追加</translation>
+    </message>
+    <message id="accountMenu">
+        <source>Account actions</source>
+        <translation>アカウントの操作</translation>
+    </message>
+    <message id="accountNameLabel">
+        <source>Card name</source>
+        <translation>カード名</translation>
+    </message>
+    <message id="accountRemove">
+        <source>Remove account</source>
+        <translation>アカウントを削除</translation>
+    </message>
+    <message id="accountRemoveBody">
+        <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
+        <translation>保存された API キーと上限はカードと一緒に削除され、このアカウントの保護は停止します。取引所の未決済ポジションはそのまま残ります。</translation>
+    </message>
+    <message id="accountRemoveTitle">
+        <source>Remove “%1”?</source>
+        <extracomment>%1: name</extracomment>
+        <translation>「%1」を削除しますか？</translation>
+    </message>
+    <message id="accountRename">
+        <source>Rename</source>
+        <translation>名前を変更</translation>
+    </message>
+    <message id="accountRenameTitle">
+        <source>Rename the card</source>
+        <translation>カードの名前を変更</translation>
+    </message>
+    <message id="accountsCount" numerus="yes">
+        <source>%n accounts</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n 件のアカウント</numerusform>
+        </translation>
+    </message>
+    <message id="noAccounts">
+        <source>No accounts yet</source>
+        <translation>アカウントはまだありません</translation>
+    </message>
+    <message id="noAccountsHint">
+        <source>Add an exchange to turn protection on</source>
+        <translation>取引所を追加して保護をオンにしましょう</translation>
+    </message>
+    <message id="backToAccounts">
+        <source>Back to accounts</source>
+        <translation>アカウント一覧に戻る</translation>
+    </message>
+    <message id="badgeDemo">
+        <source>DEMO</source>
+        <translation>DEMO</translation>
+    </message>
+    <message id="badgeReal">
+        <source>REAL</source>
+        <translation>REAL</translation>
+    </message>
+    <message id="equity">
+        <source>Equity</source>
+        <translation>資産</translation>
+    </message>
+    <message id="usdt">
+        <source>USDT</source>
+        <translation>USDT</translation>
+    </message>
+    <message id="statusNoAccounts">
+        <source>No accounts</source>
+        <translation>アカウントなし</translation>
+    </message>
+    <message id="streakSidebarLabel">
+        <source>On track</source>
+        <translation>順調</translation>
+    </message>
+    <message id="apiTitle">
+        <source>API keys</source>
+        <translation>API キー</translation>
+    </message>
+    <message id="apiKey">
+        <source>API key</source>
+        <translation>API キー</translation>
+    </message>
+    <message id="apiSecret">
+        <source>API secret</source>
+        <translation>API シークレット</translation>
+    </message>
+    <message id="apiDemo">
+        <source>Demo account</source>
+        <translation>デモ口座</translation>
+    </message>
+    <message id="apiDemoHint">
+        <source>api-demo.bybit.com</source>
+        <translation>api-demo.bybit.com</translation>
+    </message>
+    <message id="apiTest">
+        <source>Test connection</source>
+        <translation>接続をテスト</translation>
+    </message>
+    <message id="apiClear">
+        <source>Remove keys</source>
+        <translation>キーを削除</translation>
+    </message>
+    <message id="apiConfigured">
+        <source>Configured ✓</source>
+        <translation>設定済み ✓</translation>
+    </message>
+    <message id="apiNotConfigured">
+        <source>Not configured</source>
+        <translation>未設定</translation>
+    </message>
+    <message id="apiFailed">
+        <source>Failed ✗</source>
+        <translation>失敗 ✗</translation>
+    </message>
+    <message id="apiSecurityNote">
+        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <translation>キーはシステムの保管庫（Keychain / Credential Manager）に保存され、設定ファイルやログに書き込まれることはありません。</translation>
+    </message>
+    <message id="protectionTitle">
+        <source>Protection</source>
+        <translation>保護</translation>
+    </message>
+    <message id="maxPositionValue">
+        <source>Max position value</source>
+        <translation>最大ポジション価値</translation>
+    </message>
+    <message id="maxPositionHint">
+        <source>Cap on the total position value per symbol</source>
+        <translation>シンボルごとのポジション総額の上限</translation>
+    </message>
+    <message id="maxEntryValue">
+        <source>Max entry value</source>
+        <translation>最大エントリー価値</translation>
+    </message>
+    <message id="maxEntryHint">
+        <source>Cap on a single entry (order) value</source>
+        <translation>1 回のエントリー（注文）の価値の上限</translation>
+    </message>
+    <message id="limitActive">
+        <source>Limit active</source>
+        <translation>上限は有効</translation>
+    </message>
+    <message id="limitDisabled">
+        <source>Empty — limit is off</source>
+        <translation>空欄 — 上限はオフ</translation>
+    </message>
+    <message id="limitOf">
+        <source>of %1</source>
+        <extracomment>%1: amount</extracomment>
+        <translation>/ %1</translation>
+    </message>
+    <message id="ofLimit">
+        <source>of limit</source>
+        <translation>上限に対して</translation>
+    </message>
+    <message id="worstUsage">
+        <source>Closest position to the limit</source>
+        <translation>上限に最も近いポジション</translation>
+    </message>
+    <message id="limitScope">
+        <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
+        <translation>USDT 無期限契約にのみ適用されます。現物、インバース契約、オプションはアプリから見えず、制限されません。</translation>
+    </message>
+    <message id="basisHintNotional">
+        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <extracomment>%1: limit; %2: own</extracomment>
+        <translation>上限はレバレッジを含むポジション価値全体にかかります — 取引所の「価値」列と同じ数字です。20 倍で %1 の上限は、自己資金 %2 に相当します。</translation>
+    </message>
+    <message id="limitsApply">
+        <source>Apply</source>
+        <translation>適用</translation>
+    </message>
+    <message id="limitsCancel">
+        <source>Discard</source>
+        <translation>破棄</translation>
+    </message>
+    <message id="limitsDirty">
+        <source>Changes are not applied</source>
+        <translation>変更は適用されていません</translation>
+    </message>
+    <message id="limitsDirtyHint">
+        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <translation>保護は引き続き以前の値で動作しています。「適用」を押してください。</translation>
+    </message>
+    <message id="limitsNotApplied">
+        <source>Not applied</source>
+        <translation>未適用</translation>
+    </message>
+    <message id="cutTitle">
+        <source>The new limit will cut open positions</source>
+        <translation>新しい上限により未決済ポジションが削減されます</translation>
+    </message>
+    <message id="cutBody" numerus="yes">
+        <source>It will cut %n positions at market by about %1 USDT.</source>
+        <extracomment>%n: count (plural count); %1: amount</extracomment>
+        <translation>
+            <numerusform>%n 件のポジションを成行で約 %1 USDT 削減します。</numerusform>
+        </translation>
+    </message>
+    <message id="cutOrders">
+        <source>Active orders will also be shrunk or cancelled.</source>
+        <translation>有効な注文も縮小またはキャンセルされます。</translation>
+    </message>
+    <message id="cutTail">
+        <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
+        <translation>数量の一部が成行で決済され、損失が確定します。数値は概算です。正確な数量はエンジンがロット単位で丸めて計算します。</translation>
+    </message>
+    <message id="protectionBlockedCredentials">
+        <source>Protection needs API keys to work</source>
+        <translation>保護を動作させるには API キーが必要です</translation>
+    </message>
+    <message id="protectionBlockedHint">
+        <source>Limits are not checked and positions are not reduced.</source>
+        <translation>上限はチェックされず、ポジションも削減されません。</translation>
+    </message>
+    <message id="protectionOpenKeys">
+        <source>Enter API keys</source>
+        <translation>API キーを入力</translation>
+    </message>
+    <message id="protProtecting">
+        <source>Protection is working</source>
+        <translation>保護は動作中</translation>
+    </message>
+    <message id="protConnecting">
+        <source>Connecting…</source>
+        <translation>接続中…</translation>
+    </message>
+    <message id="protDisconnected">
+        <source>Not connected to the exchange</source>
+        <translation>取引所に接続されていません</translation>
+    </message>
+    <message id="protError">
+        <source>Connection error</source>
+        <translation>接続エラー</translation>
+    </message>
+    <message id="protNoKeys">
+        <source>No API keys</source>
+        <translation>API キーなし</translation>
+    </message>
+    <message id="protNoLimits">
+        <source>No limits set</source>
+        <translation>上限が未設定</translation>
+    </message>
+    <message id="protSwitchOff">
+        <source>Protection switch is off</source>
+        <translation>保護スイッチがオフです</translation>
+    </message>
+    <message id="statusProtectionOn">
+        <source>Protection is on</source>
+        <translation>保護はオン</translation>
+    </message>
+    <message id="statusProtectionPartial">
+        <source>Protection is partial · %1 of %2</source>
+        <extracomment>%1: protectedCount; %2: totalCount</extracomment>
+        <translation>保護は一部のみ · %1 / %2</translation>
+    </message>
+    <message id="statusProtectionFailed">
+        <source>Protection is not working — error</source>
+        <translation>保護が動作していません — エラー</translation>
+    </message>
+    <message id="positionsTitle">
+        <source>Open positions</source>
+        <translation>未決済ポジション</translation>
+    </message>
+    <message id="ordersTitle">
+        <source>Active orders</source>
+        <translation>有効な注文</translation>
+    </message>
+    <message id="eventsTitle">
+        <source>What protection did</source>
+        <translation>保護が行ったこと</translation>
+    </message>
+    <message id="colSymbol">
+        <source>Symbol</source>
+        <translation>シンボル</translation>
+    </message>
+    <message id="colSize">
+        <source>Size</source>
+        <translation>数量</translation>
+    </message>
+    <message id="colPrice">
+        <source>Price</source>
+        <translation>価格</translation>
+    </message>
+    <message id="colValue">
+        <source>Value</source>
+        <translation>価値</translation>
+    </message>
+    <message id="colPnl">
+        <source>PnL</source>
+        <translation>損益</translation>
+    </message>
+    <message id="sideLong">
+        <source>Long</source>
+        <translation>ロング</translation>
+    </message>
+    <message id="sideShort">
+        <source>Short</source>
+        <translation>ショート</translation>
+    </message>
+    <message id="orderFilled">
+        <source>filled</source>
+        <translation>約定済み</translation>
+    </message>
+    <message id="orderMarket">
+        <source>market</source>
+        <translation>成行</translation>
+    </message>
+    <message id="orderOverLimit">
+        <source>Over the entry limit</source>
+        <translation>エントリー上限を超過</translation>
+    </message>
+    <message id="reduceOnly">
+        <source>reduce-only</source>
+        <translation>reduce-only</translation>
+    </message>
+    <message id="reduceOnlyHint">
+        <source>protection never touches these orders, they only reduce risk</source>
+        <translation>保護はこれらの注文に一切触れません。リスクを減らすだけの注文です</translation>
+    </message>
+    <message id="noPositions">
+        <source>No open positions</source>
+        <translation>未決済ポジションはありません</translation>
+    </message>
+    <message id="noPositionsHint">
+        <source>Positions show up here as soon as you enter the market</source>
+        <translation>市場にエントリーするとすぐにポジションがここに表示されます</translation>
+    </message>
+    <message id="noOrders">
+        <source>No active orders</source>
+        <translation>有効な注文はありません</translation>
+    </message>
+    <message id="noOrdersHint">
+        <source>Orders that have not filled yet appear here</source>
+        <translation>まだ約定していない注文がここに表示されます</translation>
+    </message>
+    <message id="noEvents">
+        <source>No events yet</source>
+        <translation>イベントはまだありません</translation>
+    </message>
+    <message id="noEventsHint">
+        <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
+        <translation>ポジションの削減、注文の縮小やキャンセルなど、すべての操作がここに表示されます</translation>
+    </message>
+    <message id="eventAccountChanged">
+        <source>API keys now point to a different account — earlier history was cleared</source>
+        <translation>API キーが別のアカウントを指すようになりました — 以前の履歴は消去されました</translation>
+    </message>
+    <message id="staleData">
+        <source>Data is stale</source>
+        <translation>データが古くなっています</translation>
+    </message>
+    <message id="staleFor">
+        <source>Data is stale — no update for %1</source>
+        <extracomment>%1: age</extracomment>
+        <translation>データが古くなっています — 最終更新から %1 経過</translation>
+    </message>
+    <message id="staleTooltip">
+        <source>Last update: %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>最終更新: %1</translation>
+    </message>
+    <message id="secondsShort">
+        <source>%1 s</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message id="minutesShort">
+        <source>%1 min</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 分</translation>
+    </message>
+    <message id="hoursMore">
+        <source>over an hour</source>
+        <translation>1 時間以上</translation>
+    </message>
+    <message id="errorPrefix">
+        <source>Error: %1</source>
+        <extracomment>%1: message</extracomment>
+        <translation>エラー: %1</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>再試行</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>設定</translation>
+    </message>
+    <message id="appearanceSection">
+        <source>Appearance</source>
+        <translation>外観</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>テーマ</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>ライト</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>ダーク</translation>
+    </message>
+    <message id="language">
+        <source>Interface language</source>
+        <translation>表示言語</translation>
+    </message>
+    <message id="languageSystem">
+        <source>Same as system</source>
+        <translation>システムと同じ</translation>
+    </message>
+    <message id="languageMachine">
+        <source>machine</source>
+        <translation>機械翻訳</translation>
+    </message>
+    <message id="languageMachineNote">
+        <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
+        <translation>機械翻訳であり、ネイティブスピーカーによる確認は行われていません。英語とロシア語は手作業で書かれています。</translation>
+    </message>
+    <message id="systemSection">
+        <source>System</source>
+        <translation>システム</translation>
+    </message>
+    <message id="autoStart">
+        <source>Launch at login</source>
+        <translation>ログイン時に起動</translation>
+    </message>
+    <message id="autoStartHint">
+        <source>Protection is on before you open the terminal</source>
+        <translation>ターミナルを開く前から保護が有効になります</translation>
+    </message>
+    <message id="autoStartUnavailable">
+        <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
+        <translation>このシステムでは利用できません — 権限が不足しています。アプリを手動でスタートアップに追加してください。</translation>
+    </message>
+    <message id="minimizeToTray">
+        <source>Minimize to tray</source>
+        <translation>トレイに最小化</translation>
+    </message>
+    <message id="minimizeToTrayHint">
+        <source>Closing hides the window — protection keeps running</source>
+        <translation>閉じるとウィンドウが隠れるだけで、保護は動作し続けます</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>キャンセル</translation>
+    </message>
+    <message id="streakHeadline" numerus="yes">
+        <source>%n days without a breach</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>違反なし %n 日</numerusform>
+        </translation>
+    </message>
+    <message id="streakBrokenHeadline">
+        <source>The streak broke today</source>
+        <translation>今日で連続記録が途切れました</translation>
+    </message>
+    <message id="streakPausedHeadline">
+        <source>Streak on hold</source>
+        <translation>連続記録は一時停止中</translation>
+    </message>
+    <message id="streakPausedNote">
+        <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
+        <translation>現在保護が動作していないため、日数はカウントされません。これまでの記録は保持され、保護が戻ると再開します。</translation>
+    </message>
+    <message id="streakBest" numerus="yes">
+        <source>Best streak — %n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>最長記録 — %n 日</numerusform>
+        </translation>
+    </message>
+    <message id="streakDaysShort" numerus="yes">
+        <source>%n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n 日</numerusform>
+        </translation>
+    </message>
+    <message id="msFirstDay">
+        <source>First day under protection. The limit is set and the ceiling works.</source>
+        <translation>保護下での初日です。上限が設定され、天井が機能しています。</translation>
+    </message>
+    <message id="msThree">
+        <source>Three days in a row without a breach. That is no longer an accident.</source>
+        <translation>3 日連続で違反なし。もう偶然ではありません。</translation>
+    </message>
+    <message id="msWeek">
+        <source>A full week without a single breach. The habit has started.</source>
+        <translation>丸 1 週間、違反は一度もありません。習慣が始まりました。</translation>
+    </message>
+    <message id="msTwoWeeks">
+        <source>Two weeks. Entry size has stopped being a matter of mood.</source>
+        <translation>2 週間。エントリーの大きさが気分に左右されなくなりました。</translation>
+    </message>
+    <message id="msThreeWeeks">
+        <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
+        <translation>3 週間連続。習慣が努力を必要としなくなるまで、だいたいこのくらいかかります。</translation>
+    </message>
+    <message id="msMonth">
+        <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
+        <translation>違反なしで 1 か月。上限を見てください — 引き上げるより、そのままにしておく時期かもしれません。</translation>
+    </message>
+    <message id="msTwoMonths">
+        <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
+        <translation>2 か月。リミッターはほとんど介入しなくなりました — 成果はリミッターではなく、あなたのものです。</translation>
+    </message>
+    <message id="msHundred">
+        <source>One hundred days. That is longer than most trading systems last.</source>
+        <translation>100 日。ほとんどのトレードシステムの寿命より長い期間です。</translation>
+    </message>
+    <message id="msHalfYear">
+        <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
+        <translation>違反なしで半年。市場は何度も気分を変えましたが、あなたは変わりませんでした。</translation>
+    </message>
+    <message id="msYear">
+        <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
+        <translation>違反なしで 1 年。こんな連続記録について語る人はいません。語ることが何もないからです。</translation>
+    </message>
+    <message id="recCleanDay">
+        <source>Yesterday was a breach, today is clean. The count starts over.</source>
+        <translation>昨日は違反がありましたが、今日はクリーンです。カウントはやり直しです。</translation>
+    </message>
+    <message id="recRepeatTomorrow">
+        <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
+        <translation>違反なしの 1 日。やるべきことはそれだけです — 明日も同じように。</translation>
+    </message>
+    <message id="recHabitStays">
+        <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
+        <translation>連続記録はリセットされましたが、習慣はリセットされていません。習慣は日数ではなく、戻ってきた回数で数えます。</translation>
+    </message>
+    <message id="recCameBackWithLimit">
+        <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
+        <translation>あなたは上限を設定したままデスクに戻ってきました。それがつまずきと破滅の違いです。</translation>
+    </message>
+    <message id="recFirstIsPriciest">
+        <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
+        <translation>違反の翌日がいちばん高くつきます。ここからは楽になります。</translation>
+    </message>
+    <message id="recCountedSeparately">
+        <source>Yesterday is already counted. Today counts on its own.</source>
+        <translation>昨日はもうカウント済みです。今日は今日で数えます。</translation>
+    </message>
+    <message id="stdHolding">
+        <source>The limit is holding. Nothing to do — that is the result.</source>
+        <translation>上限は守られています。何もする必要はありません — それが成果です。</translation>
+    </message>
+    <message id="stdNoIntervention">
+        <source>Not a single intervention. You entered at the size you had chosen in advance.</source>
+        <translation>介入は一度もありませんでした。事前に決めた大きさでエントリーしました。</translation>
+    </message>
+    <message id="stdCalmBeatsLucky">
+        <source>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</source>
+        <translation>穏やかな一日は、運の良い一日より価値があります。運は狙って繰り返せません。</translation>
+    </message>
+    <message id="stdGrowsQuietly">
+        <source>The streak grows for exactly as long as you do nothing extra.</source>
+        <translation>余計なことをしない限り、連続記録は伸び続けます。</translation>
+    </message>
+    <message id="stdNotNeeded">
+        <source>The limiter was not needed today. That is how it should be most of the time.</source>
+        <translation>今日はリミッターの出番がありませんでした。ほとんどの日はそうあるべきです。</translation>
+    </message>
+    <message id="stdSizeUnderControl">
+        <source>Entry size is under control. It is the only thing that ever is.</source>
+        <translation>エントリーの大きさはコントロールできています。コントロールできるのは、それだけです。</translation>
+    </message>
+    <message id="stdYourRules">
+        <source>You are trading by your own rules, not by the mood of the market.</source>
+        <translation>市場の気分ではなく、自分のルールでトレードしています。</translation>
+    </message>
+    <message id="stdCeilingUntested">
+        <source>Another day when the ceiling did not have to be tested.</source>
+        <translation>天井を試す必要のなかった一日がまた過ぎました。</translation>
+    </message>
+    <message id="stdBoringIsGood">
+        <source>Discipline looks boring. Boring is good.</source>
+        <translation>規律は退屈に見えます。退屈は良いことです。</translation>
+    </message>
+    <message id="stdNothingHappened">
+        <source>Nothing happened. The best news a trading day can bring.</source>
+        <translation>何も起きませんでした。トレードの一日がもたらせる最高の知らせです。</translation>
+    </message>
+    <message id="tipStepAway">
+        <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
+        <translation>ターミナルを 15 分間閉じましょう。振り返りも分析もなし — ただ画面から離れてください。</translation>
+    </message>
+    <message id="tipWalk">
+        <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
+        <translation>スマートフォンを持たずに散歩しましょう。20 分歩けば計算力が戻ってきます。</translation>
+    </message>
+    <message id="tipDontRaise">
+        <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
+        <translation>今日は上限を引き上げないでください。違反の直後に高い天井を望んでいるのは、判断力ではありません。</translation>
+    </message>
+    <message id="tipWriteDown">
+        <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
+        <translation>エントリーする前の 1 分間に何が起きていたか書き出しましょう。チャートの上ではなく、あなたの内側で。</translation>
+    </message>
+    <message id="tipWaterFood">
+        <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
+        <translation>水を飲んで何か食べましょう。空腹と脱水は視野をローソク足 1 本分にまで狭めます。</translation>
+    </message>
+    <message id="tipCalmSize">
+        <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
+        <translation>1 週間前に設定したエントリーの大きさを見てください。その数字を選んだのは落ち着いた人です。</translation>
+    </message>
+    <message id="tipDataNotVerdict">
+        <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
+        <translation>違反はデータであって、判決ではありません。リミッターは崩れたときの代償を小さくするためにあります。</translation>
+    </message>
+    <message id="tipNoRevenge">
+        <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <translation>今日は取り返そうとしないでください。リベンジトレードは同じエントリーを大きくしただけです。</translation>
+    </message>
+    <message id="tipSleep">
+        <source>Count the hours you slept. Under six, and the trading day is over.</source>
+        <translation>何時間眠ったか数えてください。6 時間未満なら、今日のトレードは終わりです。</translation>
+    </message>
+    <message id="tipSayAloud">
+        <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
+        <translation>今日いくらまで失ってよいか、声に出して言いましょう。声に出して — 心の中だけだと数字はずれていきます。</translation>
+    </message>
+    <message id="tipPhoneAway">
+        <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
+        <translation>スマートフォンを 1 時間、別の部屋に置いてきましょう。電源は切らずに — 遠ざけるだけです。</translation>
+    </message>
+    <message id="tipThirdTime">
+        <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
+        <translation>今週 3 回目の違反なら、問題は市場ではありません。失っても惜しくない大きさまで上限を下げましょう。</translation>
+    </message>
+    <message id="updateAction">
+        <source>Update</source>
+        <translation>アップデート</translation>
+    </message>
+    <message id="updateAvailable">
+        <source>Version %1 is available</source>
+        <extracomment>%1: version</extracomment>
+        <translation>バージョン %1 が利用可能です</translation>
+    </message>
+    <message id="updateNotes">
+        <source>What is new</source>
+        <translation>新機能</translation>
+    </message>
+    <message id="updateDialogTitle">
+        <source>The app will close during the update</source>
+        <translation>アップデート中はアプリが終了します</translation>
+    </message>
+    <message id="updateDialogBody">
+        <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
+        <translation>新しいバージョンをインストールしている間、アプリは動作しません。上限はチェックされず、ポジションも削減されません。それで問題ないタイミングを選んでください。</translation>
+    </message>
+    <message id="updateDialogPositions" numerus="yes">
+        <source>You have %n open positions right now.</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>現在 %n 件の未決済ポジションがあります。</numerusform>
+        </translation>
+    </message>
+    <message id="updateDialogOpen">
+        <source>Open the download page</source>
+        <translation>ダウンロードページを開く</translation>
+    </message>
+    <message id="updateUnsupportedTitle">
+        <source>This version may not protect you</source>
+        <translation>このバージョンでは保護されない可能性があります</translation>
+    </message>
+    <message id="updateUnsupportedBody">
+        <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
+        <extracomment>%1: version</extracomment>
+        <translation>バージョン %1 には既知の不具合があります。アプリが正常に見えていても上限が作動しない場合があります。新しいポジションを持つ前にアップデートしてください。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,704 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pl" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="accountAdd">
+        <source>Add account</source>
+        <translation>Dodaj konto</translation>
+    </message>
+    <message id="accountMenu">
+        <source>Account actions</source>
+        <translation>Działania na koncie</translation>
+    </message>
+    <message id="accountNameLabel">
+        <source>Card name</source>
+        <translation>Nazwa karty</translation>
+    </message>
+    <message id="accountRemove">
+        <source>Remove account</source>
+        <translation>Usuń konto</translation>
+    </message>
+    <message id="accountRemoveBody">
+        <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
+        <translation>Zapisane klucze API i limity zostaną usunięte razem z kartą, a ochrona tego konta przestanie działać. Otwarte pozycje na giełdzie pozostaną nietknięte.</translation>
+    </message>
+    <message id="accountRemoveTitle">
+        <source>Remove “%1”?</source>
+        <extracomment>%1: name</extracomment>
+        <translation>Usunąć „%1”?</translation>
+    </message>
+    <message id="accountRename">
+        <source>Rename</source>
+        <translation>Zmień nazwę</translation>
+    </message>
+    <message id="accountRenameTitle">
+        <source>Rename the card</source>
+        <translation>Zmień nazwę karty</translation>
+    </message>
+    <message id="accountsCount" numerus="yes">
+        <source>%n accounts</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n konto</numerusform>
+            <numerusform>%n konta</numerusform>
+            <numerusform>%n kont</numerusform>
+        </translation>
+    </message>
+    <message id="noAccounts">
+        <source>No accounts yet</source>
+        <translation>Nie ma jeszcze kont</translation>
+    </message>
+    <message id="noAccountsHint">
+        <source>Add an exchange to turn protection on</source>
+        <translation>Dodaj giełdę, aby włączyć ochronę</translation>
+    </message>
+    <message id="backToAccounts">
+        <source>Back to accounts</source>
+        <translation>Wróć do kont</translation>
+    </message>
+    <message id="badgeDemo">
+        <source>DEMO</source>
+        <translation>DEMO</translation>
+    </message>
+    <message id="badgeReal">
+        <source>REAL</source>
+        <translation>REAL</translation>
+    </message>
+    <message id="equity">
+        <source>Equity</source>
+        <translation>Kapitał</translation>
+    </message>
+    <message id="usdt">
+        <source>USDT</source>
+        <translation>USDT</translation>
+    </message>
+    <message id="statusNoAccounts">
+        <source>No accounts</source>
+        <translation>Brak kont</translation>
+    </message>
+    <message id="streakSidebarLabel">
+        <source>On track</source>
+        <translation>Na dobrej drodze</translation>
+    </message>
+    <message id="apiTitle">
+        <source>API keys</source>
+        <translation>Klucze API</translation>
+    </message>
+    <message id="apiKey">
+        <source>API key</source>
+        <translation>Klucz API</translation>
+    </message>
+    <message id="apiSecret">
+        <source>API secret</source>
+        <translation>Sekret API</translation>
+    </message>
+    <message id="apiDemo">
+        <source>Demo account</source>
+        <translation>Konto demo</translation>
+    </message>
+    <message id="apiDemoHint">
+        <source>api-demo.bybit.com</source>
+        <translation>api-demo.bybit.com</translation>
+    </message>
+    <message id="apiTest">
+        <source>Test connection</source>
+        <translation>Sprawdź połączenie</translation>
+    </message>
+    <message id="apiClear">
+        <source>Remove keys</source>
+        <translation>Usuń klucze</translation>
+    </message>
+    <message id="apiConfigured">
+        <source>Configured ✓</source>
+        <translation>Skonfigurowano ✓</translation>
+    </message>
+    <message id="apiNotConfigured">
+        <source>Not configured</source>
+        <translation>Nie skonfigurowano</translation>
+    </message>
+    <message id="apiFailed">
+        <source>Failed ✗</source>
+        <translation>Niepowodzenie ✗</translation>
+    </message>
+    <message id="apiSecurityNote">
+        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <translation>Klucze są przechowywane w sejfie systemu (Keychain / Credential Manager) i nigdy nie trafiają do plików ustawień ani dzienników.</translation>
+    </message>
+    <message id="protectionTitle">
+        <source>Protection</source>
+        <translation>Ochrona</translation>
+    </message>
+    <message id="maxPositionValue">
+        <source>Max position value</source>
+        <translation>Maks. wartość pozycji</translation>
+    </message>
+    <message id="maxPositionHint">
+        <source>Cap on the total position value per symbol</source>
+        <translation>Pułap łącznej wartości pozycji na symbol</translation>
+    </message>
+    <message id="maxEntryValue">
+        <source>Max entry value</source>
+        <translation>Maks. wartość wejścia</translation>
+    </message>
+    <message id="maxEntryHint">
+        <source>Cap on a single entry (order) value</source>
+        <translation>Pułap wartości pojedynczego wejścia (zlecenia)</translation>
+    </message>
+    <message id="limitActive">
+        <source>Limit active</source>
+        <translation>Limit aktywny</translation>
+    </message>
+    <message id="limitDisabled">
+        <source>Empty — limit is off</source>
+        <translation>Puste — limit wyłączony</translation>
+    </message>
+    <message id="limitOf">
+        <source>of %1</source>
+        <extracomment>%1: amount</extracomment>
+        <translation>z %1</translation>
+    </message>
+    <message id="ofLimit">
+        <source>of limit</source>
+        <translation>limitu</translation>
+    </message>
+    <message id="worstUsage">
+        <source>Closest position to the limit</source>
+        <translation>Pozycja najbliżej limitu</translation>
+    </message>
+    <message id="limitScope">
+        <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
+        <translation>Dotyczy tylko kontraktów wieczystych w USDT. Spot, kontrakty odwrotne i opcje są dla aplikacji niewidoczne i nie są ograniczane.</translation>
+    </message>
+    <message id="basisHintNotional">
+        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <extracomment>%1: limit; %2: own</extracomment>
+        <translation>Limit ogranicza całą wartość pozycji wraz z dźwignią — to ta sama liczba co w kolumnie „Wartość” na giełdzie. Limit %1 przy 20x to %2 Twoich własnych pieniędzy.</translation>
+    </message>
+    <message id="limitsApply">
+        <source>Apply</source>
+        <translation>Zastosuj</translation>
+    </message>
+    <message id="limitsCancel">
+        <source>Discard</source>
+        <translation>Odrzuć</translation>
+    </message>
+    <message id="limitsDirty">
+        <source>Changes are not applied</source>
+        <translation>Zmiany nie zostały zastosowane</translation>
+    </message>
+    <message id="limitsDirtyHint">
+        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <translation>Ochrona nadal działa na poprzednich wartościach. Naciśnij „Zastosuj”.</translation>
+    </message>
+    <message id="limitsNotApplied">
+        <source>Not applied</source>
+        <translation>Nie zastosowano</translation>
+    </message>
+    <message id="cutTitle">
+        <source>The new limit will cut open positions</source>
+        <translation>Nowy limit zmniejszy otwarte pozycje</translation>
+    </message>
+    <message id="cutBody" numerus="yes">
+        <source>It will cut %n positions at market by about %1 USDT.</source>
+        <extracomment>%n: count (plural count); %1: amount</extracomment>
+        <translation>
+            <numerusform>Zmniejszy %n pozycję po cenie rynkowej o około %1 USDT.</numerusform>
+            <numerusform>Zmniejszy %n pozycje po cenie rynkowej o około %1 USDT.</numerusform>
+            <numerusform>Zmniejszy %n pozycji po cenie rynkowej o około %1 USDT.</numerusform>
+        </translation>
+    </message>
+    <message id="cutOrders">
+        <source>Active orders will also be shrunk or cancelled.</source>
+        <translation>Aktywne zlecenia również zostaną zmniejszone lub anulowane.</translation>
+    </message>
+    <message id="cutTail">
+        <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
+        <translation>Część wolumenu zostanie zamknięta po cenie rynkowej — strata zostanie zrealizowana. Liczby są przybliżone: silnik oblicza dokładny rozmiar z zaokrągleniem do kroku lota.</translation>
+    </message>
+    <message id="protectionBlockedCredentials">
+        <source>Protection needs API keys to work</source>
+        <translation>Ochrona potrzebuje kluczy API, aby działać</translation>
+    </message>
+    <message id="protectionBlockedHint">
+        <source>Limits are not checked and positions are not reduced.</source>
+        <translation>Limity nie są sprawdzane, a pozycje nie są zmniejszane.</translation>
+    </message>
+    <message id="protectionOpenKeys">
+        <source>Enter API keys</source>
+        <translation>Wprowadź klucze API</translation>
+    </message>
+    <message id="protProtecting">
+        <source>Protection is working</source>
+        <translation>Ochrona działa</translation>
+    </message>
+    <message id="protConnecting">
+        <source>Connecting…</source>
+        <translation>Łączenie…</translation>
+    </message>
+    <message id="protDisconnected">
+        <source>Not connected to the exchange</source>
+        <translation>Brak połączenia z giełdą</translation>
+    </message>
+    <message id="protError">
+        <source>Connection error</source>
+        <translation>Błąd połączenia</translation>
+    </message>
+    <message id="protNoKeys">
+        <source>No API keys</source>
+        <translation>Brak kluczy API</translation>
+    </message>
+    <message id="protNoLimits">
+        <source>No limits set</source>
+        <translation>Nie ustawiono limitów</translation>
+    </message>
+    <message id="protSwitchOff">
+        <source>Protection switch is off</source>
+        <translation>Przełącznik ochrony jest wyłączony</translation>
+    </message>
+    <message id="statusProtectionOn">
+        <source>Protection is on</source>
+        <translation>Ochrona jest włączona</translation>
+    </message>
+    <message id="statusProtectionPartial">
+        <source>Protection is partial · %1 of %2</source>
+        <extracomment>%1: protectedCount; %2: totalCount</extracomment>
+        <translation>Ochrona częściowa · %1 z %2</translation>
+    </message>
+    <message id="statusProtectionFailed">
+        <source>Protection is not working — error</source>
+        <translation>Ochrona nie działa — błąd</translation>
+    </message>
+    <message id="positionsTitle">
+        <source>Open positions</source>
+        <translation>Otwarte pozycje</translation>
+    </message>
+    <message id="ordersTitle">
+        <source>Active orders</source>
+        <translation>Aktywne zlecenia</translation>
+    </message>
+    <message id="eventsTitle">
+        <source>What protection did</source>
+        <translation>Co zrobiła ochrona</translation>
+    </message>
+    <message id="colSymbol">
+        <source>Symbol</source>
+        <translation>Symbol</translation>
+    </message>
+    <message id="colSize">
+        <source>Size</source>
+        <translation>Rozmiar</translation>
+    </message>
+    <message id="colPrice">
+        <source>Price</source>
+        <translation>Cena</translation>
+    </message>
+    <message id="colValue">
+        <source>Value</source>
+        <translation>Wartość</translation>
+    </message>
+    <message id="colPnl">
+        <source>PnL</source>
+        <translation>Z/S</translation>
+    </message>
+    <message id="sideLong">
+        <source>Long</source>
+        <translation>Długa</translation>
+    </message>
+    <message id="sideShort">
+        <source>Short</source>
+        <translation>Krótka</translation>
+    </message>
+    <message id="orderFilled">
+        <source>filled</source>
+        <translation>zrealizowane</translation>
+    </message>
+    <message id="orderMarket">
+        <source>market</source>
+        <translation>rynkowe</translation>
+    </message>
+    <message id="orderOverLimit">
+        <source>Over the entry limit</source>
+        <translation>Powyżej limitu wejścia</translation>
+    </message>
+    <message id="reduceOnly">
+        <source>reduce-only</source>
+        <translation>reduce-only</translation>
+    </message>
+    <message id="reduceOnlyHint">
+        <source>protection never touches these orders, they only reduce risk</source>
+        <translation>ochrona nigdy nie rusza tych zleceń, one tylko zmniejszają ryzyko</translation>
+    </message>
+    <message id="noPositions">
+        <source>No open positions</source>
+        <translation>Brak otwartych pozycji</translation>
+    </message>
+    <message id="noPositionsHint">
+        <source>Positions show up here as soon as you enter the market</source>
+        <translation>Pozycje pojawią się tutaj, gdy tylko wejdziesz na rynek</translation>
+    </message>
+    <message id="noOrders">
+        <source>No active orders</source>
+        <translation>Brak aktywnych zleceń</translation>
+    </message>
+    <message id="noOrdersHint">
+        <source>Orders that have not filled yet appear here</source>
+        <translation>Tutaj pojawiają się zlecenia, które nie zostały jeszcze zrealizowane</translation>
+    </message>
+    <message id="noEvents">
+        <source>No events yet</source>
+        <translation>Nie ma jeszcze zdarzeń</translation>
+    </message>
+    <message id="noEventsHint">
+        <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
+        <translation>Każde działanie pojawia się tutaj: pozycja zmniejszona, zlecenie zmniejszone lub anulowane</translation>
+    </message>
+    <message id="eventAccountChanged">
+        <source>API keys now point to a different account — earlier history was cleared</source>
+        <translation>Klucze API wskazują teraz na inne konto — wcześniejsza historia została wyczyszczona</translation>
+    </message>
+    <message id="staleData">
+        <source>Data is stale</source>
+        <translation>Dane są nieaktualne</translation>
+    </message>
+    <message id="staleFor">
+        <source>Data is stale — no update for %1</source>
+        <extracomment>%1: age</extracomment>
+        <translation>Dane są nieaktualne — brak aktualizacji od %1</translation>
+    </message>
+    <message id="staleTooltip">
+        <source>Last update: %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>Ostatnia aktualizacja: %1</translation>
+    </message>
+    <message id="secondsShort">
+        <source>%1 s</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message id="minutesShort">
+        <source>%1 min</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message id="hoursMore">
+        <source>over an hour</source>
+        <translation>ponad godziny</translation>
+    </message>
+    <message id="errorPrefix">
+        <source>Error: %1</source>
+        <extracomment>%1: message</extracomment>
+        <translation>Błąd: %1</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Ponów</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Ustawienia</translation>
+    </message>
+    <message id="appearanceSection">
+        <source>Appearance</source>
+        <translation>Wygląd</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Motyw</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Systemowy</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Jasny</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Ciemny</translation>
+    </message>
+    <message id="language">
+        <source>Interface language</source>
+        <translation>Język interfejsu</translation>
+    </message>
+    <message id="languageSystem">
+        <source>Same as system</source>
+        <translation>Jak w systemie</translation>
+    </message>
+    <message id="languageMachine">
+        <source>machine</source>
+        <translation>maszynowe</translation>
+    </message>
+    <message id="languageMachineNote">
+        <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
+        <translation>Tłumaczenie maszynowe, niesprawdzone przez rodzimego użytkownika języka. Wersje angielska i rosyjska są pisane ręcznie.</translation>
+    </message>
+    <message id="systemSection">
+        <source>System</source>
+        <translation>System</translation>
+    </message>
+    <message id="autoStart">
+        <source>Launch at login</source>
+        <translation>Uruchamiaj po zalogowaniu</translation>
+    </message>
+    <message id="autoStartHint">
+        <source>Protection is on before you open the terminal</source>
+        <translation>Ochrona działa, zanim otworzysz terminal</translation>
+    </message>
+    <message id="autoStartUnavailable">
+        <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
+        <translation>Niedostępne w tym systemie — brak uprawnień. Dodaj aplikację do autostartu ręcznie.</translation>
+    </message>
+    <message id="minimizeToTray">
+        <source>Minimize to tray</source>
+        <translation>Minimalizuj do zasobnika</translation>
+    </message>
+    <message id="minimizeToTrayHint">
+        <source>Closing hides the window — protection keeps running</source>
+        <translation>Zamknięcie ukrywa okno — ochrona działa dalej</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Zapisz</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Anuluj</translation>
+    </message>
+    <message id="streakHeadline" numerus="yes">
+        <source>%n days without a breach</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n dzień bez naruszenia</numerusform>
+            <numerusform>%n dni bez naruszenia</numerusform>
+            <numerusform>%n dni bez naruszenia</numerusform>
+        </translation>
+    </message>
+    <message id="streakBrokenHeadline">
+        <source>The streak broke today</source>
+        <translation>Seria przerwała się dzisiaj</translation>
+    </message>
+    <message id="streakPausedHeadline">
+        <source>Streak on hold</source>
+        <translation>Seria wstrzymana</translation>
+    </message>
+    <message id="streakPausedNote">
+        <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
+        <translation>Ochrona teraz nie działa, więc dni nie są liczone. To, co zdobyłeś, zostaje zachowane i będzie kontynuowane, gdy ochrona wróci.</translation>
+    </message>
+    <message id="streakBest" numerus="yes">
+        <source>Best streak — %n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>Najlepsza seria — %n dzień</numerusform>
+            <numerusform>Najlepsza seria — %n dni</numerusform>
+            <numerusform>Najlepsza seria — %n dni</numerusform>
+        </translation>
+    </message>
+    <message id="streakDaysShort" numerus="yes">
+        <source>%n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n dzień</numerusform>
+            <numerusform>%n dni</numerusform>
+            <numerusform>%n dni</numerusform>
+        </translation>
+    </message>
+    <message id="msFirstDay">
+        <source>First day under protection. The limit is set and the ceiling works.</source>
+        <translation>Pierwszy dzień pod ochroną. Limit jest ustawiony, a pułap działa.</translation>
+    </message>
+    <message id="msThree">
+        <source>Three days in a row without a breach. That is no longer an accident.</source>
+        <translation>Trzy dni z rzędu bez naruszenia. To już nie przypadek.</translation>
+    </message>
+    <message id="msWeek">
+        <source>A full week without a single breach. The habit has started.</source>
+        <translation>Cały tydzień bez ani jednego naruszenia. Nawyk się zaczął.</translation>
+    </message>
+    <message id="msTwoWeeks">
+        <source>Two weeks. Entry size has stopped being a matter of mood.</source>
+        <translation>Dwa tygodnie. Wielkość wejścia przestała być kwestią nastroju.</translation>
+    </message>
+    <message id="msThreeWeeks">
+        <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
+        <translation>Trzy tygodnie z rzędu. Mniej więcej tyle trwa, zanim nawyk przestaje kosztować wysiłek.</translation>
+    </message>
+    <message id="msMonth">
+        <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
+        <translation>Miesiąc bez naruszenia. Spójrz na swój limit — może czas zostawić go w spokoju, zamiast go podnosić.</translation>
+    </message>
+    <message id="msTwoMonths">
+        <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
+        <translation>Dwa miesiące. Ogranicznik prawie już nie interweniuje — to Twoja praca, nie jego.</translation>
+    </message>
+    <message id="msHundred">
+        <source>One hundred days. That is longer than most trading systems last.</source>
+        <translation>Sto dni. To dłużej, niż wytrzymuje większość systemów tradingowych.</translation>
+    </message>
+    <message id="msHalfYear">
+        <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
+        <translation>Pół roku bez naruszenia. Rynek kilka razy zmieniał nastrój; Ty nie.</translation>
+    </message>
+    <message id="msYear">
+        <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
+        <translation>Rok bez naruszenia. Nikt nie opowiada historii o takich seriach, bo nie ma czego opowiadać.</translation>
+    </message>
+    <message id="recCleanDay">
+        <source>Yesterday was a breach, today is clean. The count starts over.</source>
+        <translation>Wczoraj było naruszenie, dziś jest czysto. Liczenie zaczyna się od nowa.</translation>
+    </message>
+    <message id="recRepeatTomorrow">
+        <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
+        <translation>Jeden dzień bez naruszenia. To cała robota — jutro zrób to samo.</translation>
+    </message>
+    <message id="recHabitStays">
+        <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
+        <translation>Seria się wyzerowała, nawyk nie. Nawyki liczy się powrotami, nie dniami.</translation>
+    </message>
+    <message id="recCameBackWithLimit">
+        <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
+        <translation>Wróciłeś do biurka z ustawionym limitem. Na tym polega różnica między potknięciem a katastrofą.</translation>
+    </message>
+    <message id="recFirstIsPriciest">
+        <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
+        <translation>Pierwszy dzień po naruszeniu jest najdroższy. Dalej będzie taniej.</translation>
+    </message>
+    <message id="recCountedSeparately">
+        <source>Yesterday is already counted. Today counts on its own.</source>
+        <translation>Wczoraj jest już policzone. Dziś liczy się osobno.</translation>
+    </message>
+    <message id="stdHolding">
+        <source>The limit is holding. Nothing to do — that is the result.</source>
+        <translation>Limit trzyma. Nic do zrobienia — to właśnie jest wynik.</translation>
+    </message>
+    <message id="stdNoIntervention">
+        <source>Not a single intervention. You entered at the size you had chosen in advance.</source>
+        <translation>Ani jednej interwencji. Wszedłeś wielkością wybraną z góry.</translation>
+    </message>
+    <message id="stdCalmBeatsLucky">
+        <source>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</source>
+        <translation>Spokojny dzień jest wart więcej niż szczęśliwy. Szczęścia nie da się powtórzyć celowo.</translation>
+    </message>
+    <message id="stdGrowsQuietly">
+        <source>The streak grows for exactly as long as you do nothing extra.</source>
+        <translation>Seria rośnie dokładnie tak długo, jak nie robisz nic ponad to.</translation>
+    </message>
+    <message id="stdNotNeeded">
+        <source>The limiter was not needed today. That is how it should be most of the time.</source>
+        <translation>Ogranicznik nie był dziś potrzebny. Tak powinno być przez większość czasu.</translation>
+    </message>
+    <message id="stdSizeUnderControl">
+        <source>Entry size is under control. It is the only thing that ever is.</source>
+        <translation>Wielkość wejścia jest pod kontrolą. To jedyna rzecz, która kiedykolwiek jest.</translation>
+    </message>
+    <message id="stdYourRules">
+        <source>You are trading by your own rules, not by the mood of the market.</source>
+        <translation>Grasz według własnych zasad, a nie według nastroju rynku.</translation>
+    </message>
+    <message id="stdCeilingUntested">
+        <source>Another day when the ceiling did not have to be tested.</source>
+        <translation>Kolejny dzień, w którym pułapu nie trzeba było sprawdzać.</translation>
+    </message>
+    <message id="stdBoringIsGood">
+        <source>Discipline looks boring. Boring is good.</source>
+        <translation>Dyscyplina wygląda nudno. Nudno znaczy dobrze.</translation>
+    </message>
+    <message id="stdNothingHappened">
+        <source>Nothing happened. The best news a trading day can bring.</source>
+        <translation>Nic się nie wydarzyło. Najlepsza wiadomość, jaką może przynieść dzień tradingu.</translation>
+    </message>
+    <message id="tipStepAway">
+        <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
+        <translation>Zamknij terminal na piętnaście minut. Bez rozliczeń, bez analizy — po prostu odejdź od ekranu.</translation>
+    </message>
+    <message id="tipWalk">
+        <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
+        <translation>Idź na spacer bez telefonu. Dwadzieścia minut pieszo przywraca zdolność liczenia.</translation>
+    </message>
+    <message id="tipDontRaise">
+        <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
+        <translation>Nie podnoś dziś limitu. Tuż po naruszeniu to nie rozsądek chce wyższego pułapu.</translation>
+    </message>
+    <message id="tipWriteDown">
+        <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
+        <translation>Zapisz, co działo się w minucie przed wejściem. Nie na wykresie — w Tobie.</translation>
+    </message>
+    <message id="tipWaterFood">
+        <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
+        <translation>Napij się wody i coś zjedz. Głód i odwodnienie zawężają horyzont do jednej świecy.</translation>
+    </message>
+    <message id="tipCalmSize">
+        <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
+        <translation>Spójrz na wielkość wejścia ustawioną tydzień temu. Tę liczbę wybrał spokojny człowiek.</translation>
+    </message>
+    <message id="tipDataNotVerdict">
+        <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
+        <translation>Naruszenie to dane, nie wyrok. Ogranicznik istnieje po to, żeby załamanie kosztowało mniej.</translation>
+    </message>
+    <message id="tipNoRevenge">
+        <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <translation>Nie próbuj się dziś odegrać. Handel z zemsty to to samo wejście, tylko większe.</translation>
+    </message>
+    <message id="tipSleep">
+        <source>Count the hours you slept. Under six, and the trading day is over.</source>
+        <translation>Policz, ile godzin spałeś. Mniej niż sześć — i dzień tradingu się skończył.</translation>
+    </message>
+    <message id="tipSayAloud">
+        <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
+        <translation>Powiedz na głos, ile jesteś dziś gotów stracić. Na głos — w myślach liczba się przesuwa.</translation>
+    </message>
+    <message id="tipPhoneAway">
+        <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
+        <translation>Zanieś telefon do innego pokoju na godzinę. Nie wyłączaj go — po prostu go wynieś.</translation>
+    </message>
+    <message id="tipThirdTime">
+        <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
+        <translation>Jeśli to trzecie naruszenie w tym tygodniu, problemem nie jest rynek. Zmniejsz limit do kwoty, której nie będzie Ci brakować.</translation>
+    </message>
+    <message id="updateAction">
+        <source>Update</source>
+        <translation>Aktualizuj</translation>
+    </message>
+    <message id="updateAvailable">
+        <source>Version %1 is available</source>
+        <extracomment>%1: version</extracomment>
+        <translation>Dostępna jest wersja %1</translation>
+    </message>
+    <message id="updateNotes">
+        <source>What is new</source>
+        <translation>Co nowego</translation>
+    </message>
+    <message id="updateDialogTitle">
+        <source>The app will close during the update</source>
+        <translation>Aplikacja zostanie zamknięta na czas aktualizacji</translation>
+    </message>
+    <message id="updateDialogBody">
+        <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
+        <translation>Podczas instalowania nowej wersji aplikacja nie działa: limity nie są sprawdzane, a pozycje nie są zmniejszane. Wybierz moment, w którym jest to do przyjęcia.</translation>
+    </message>
+    <message id="updateDialogPositions" numerus="yes">
+        <source>You have %n open positions right now.</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>Masz teraz %n otwartą pozycję.</numerusform>
+            <numerusform>Masz teraz %n otwarte pozycje.</numerusform>
+            <numerusform>Masz teraz %n otwartych pozycji.</numerusform>
+        </translation>
+    </message>
+    <message id="updateDialogOpen">
+        <source>Open the download page</source>
+        <translation>Otwórz stronę pobierania</translation>
+    </message>
+    <message id="updateUnsupportedTitle">
+        <source>This version may not protect you</source>
+        <translation>Ta wersja może Cię nie chronić</translation>
+    </message>
+    <message id="updateUnsupportedBody">
+        <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
+        <extracomment>%1: version</extracomment>
+        <translation>Wersja %1 ma znany błąd: limity mogą nie zadziałać, choć aplikacja wygląda na sprawną. Zaktualizuj, zanim otworzysz nowe pozycje.</translation>
+    </message>
+</context>
+</TS>

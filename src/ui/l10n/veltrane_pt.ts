@@ -1,0 +1,698 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="pt" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="accountAdd">
+        <source>Add account</source>
+        <translation>Adicionar conta</translation>
+    </message>
+    <message id="accountMenu">
+        <source>Account actions</source>
+        <translation>Ações da conta</translation>
+    </message>
+    <message id="accountNameLabel">
+        <source>Card name</source>
+        <translation>Nome do cartão</translation>
+    </message>
+    <message id="accountRemove">
+        <source>Remove account</source>
+        <translation>Remover conta</translation>
+    </message>
+    <message id="accountRemoveBody">
+        <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
+        <translation>As chaves de API e os limites salvos são removidos junto com o cartão, e a proteção desta conta deixa de funcionar. As posições abertas na corretora não são tocadas.</translation>
+    </message>
+    <message id="accountRemoveTitle">
+        <source>Remove “%1”?</source>
+        <extracomment>%1: name</extracomment>
+        <translation>Remover “%1”?</translation>
+    </message>
+    <message id="accountRename">
+        <source>Rename</source>
+        <translation>Renomear</translation>
+    </message>
+    <message id="accountRenameTitle">
+        <source>Rename the card</source>
+        <translation>Renomear o cartão</translation>
+    </message>
+    <message id="accountsCount" numerus="yes">
+        <source>%n accounts</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n conta</numerusform>
+            <numerusform>%n contas</numerusform>
+        </translation>
+    </message>
+    <message id="noAccounts">
+        <source>No accounts yet</source>
+        <translation>Nenhuma conta ainda</translation>
+    </message>
+    <message id="noAccountsHint">
+        <source>Add an exchange to turn protection on</source>
+        <translation>Adicione uma corretora para ativar a proteção</translation>
+    </message>
+    <message id="backToAccounts">
+        <source>Back to accounts</source>
+        <translation>Voltar às contas</translation>
+    </message>
+    <message id="badgeDemo">
+        <source>DEMO</source>
+        <translation>DEMO</translation>
+    </message>
+    <message id="badgeReal">
+        <source>REAL</source>
+        <translation>REAL</translation>
+    </message>
+    <message id="equity">
+        <source>Equity</source>
+        <translation>Patrimônio</translation>
+    </message>
+    <message id="usdt">
+        <source>USDT</source>
+        <translation>USDT</translation>
+    </message>
+    <message id="statusNoAccounts">
+        <source>No accounts</source>
+        <translation>Nenhuma conta</translation>
+    </message>
+    <message id="streakSidebarLabel">
+        <source>On track</source>
+        <translation>No rumo certo</translation>
+    </message>
+    <message id="apiTitle">
+        <source>API keys</source>
+        <translation>Chaves de API</translation>
+    </message>
+    <message id="apiKey">
+        <source>API key</source>
+        <translation>Chave de API</translation>
+    </message>
+    <message id="apiSecret">
+        <source>API secret</source>
+        <translation>Segredo de API</translation>
+    </message>
+    <message id="apiDemo">
+        <source>Demo account</source>
+        <translation>Conta demo</translation>
+    </message>
+    <message id="apiDemoHint">
+        <source>api-demo.bybit.com</source>
+        <translation>api-demo.bybit.com</translation>
+    </message>
+    <message id="apiTest">
+        <source>Test connection</source>
+        <translation>Testar conexão</translation>
+    </message>
+    <message id="apiClear">
+        <source>Remove keys</source>
+        <translation>Remover chaves</translation>
+    </message>
+    <message id="apiConfigured">
+        <source>Configured ✓</source>
+        <translation>Configurado ✓</translation>
+    </message>
+    <message id="apiNotConfigured">
+        <source>Not configured</source>
+        <translation>Não configurado</translation>
+    </message>
+    <message id="apiFailed">
+        <source>Failed ✗</source>
+        <translation>Falhou ✗</translation>
+    </message>
+    <message id="apiSecurityNote">
+        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <translation>As chaves ficam no cofre do sistema (Keychain / Credential Manager) e nunca vão para arquivos de configuração ou logs.</translation>
+    </message>
+    <message id="protectionTitle">
+        <source>Protection</source>
+        <translation>Proteção</translation>
+    </message>
+    <message id="maxPositionValue">
+        <source>Max position value</source>
+        <translation>Valor máximo da posição</translation>
+    </message>
+    <message id="maxPositionHint">
+        <source>Cap on the total position value per symbol</source>
+        <translation>Teto do valor total da posição por símbolo</translation>
+    </message>
+    <message id="maxEntryValue">
+        <source>Max entry value</source>
+        <translation>Valor máximo de entrada</translation>
+    </message>
+    <message id="maxEntryHint">
+        <source>Cap on a single entry (order) value</source>
+        <translation>Teto do valor de uma única entrada (ordem)</translation>
+    </message>
+    <message id="limitActive">
+        <source>Limit active</source>
+        <translation>Limite ativo</translation>
+    </message>
+    <message id="limitDisabled">
+        <source>Empty — limit is off</source>
+        <translation>Vazio — limite desligado</translation>
+    </message>
+    <message id="limitOf">
+        <source>of %1</source>
+        <extracomment>%1: amount</extracomment>
+        <translation>de %1</translation>
+    </message>
+    <message id="ofLimit">
+        <source>of limit</source>
+        <translation>do limite</translation>
+    </message>
+    <message id="worstUsage">
+        <source>Closest position to the limit</source>
+        <translation>Posição mais próxima do limite</translation>
+    </message>
+    <message id="limitScope">
+        <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
+        <translation>Vale apenas para perpétuos em USDT. Spot, contratos inversos e opções são invisíveis para o app e não são limitados.</translation>
+    </message>
+    <message id="basisHintNotional">
+        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <extracomment>%1: limit; %2: own</extracomment>
+        <translation>O limite restringe todo o valor da posição, alavancagem incluída — o mesmo número da coluna “Valor” na corretora. Um limite de %1 a 20x equivale a %2 do seu próprio dinheiro.</translation>
+    </message>
+    <message id="limitsApply">
+        <source>Apply</source>
+        <translation>Aplicar</translation>
+    </message>
+    <message id="limitsCancel">
+        <source>Discard</source>
+        <translation>Descartar</translation>
+    </message>
+    <message id="limitsDirty">
+        <source>Changes are not applied</source>
+        <translation>As alterações não foram aplicadas</translation>
+    </message>
+    <message id="limitsDirtyHint">
+        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <translation>A proteção ainda funciona com os valores anteriores. Pressione “Aplicar”.</translation>
+    </message>
+    <message id="limitsNotApplied">
+        <source>Not applied</source>
+        <translation>Não aplicado</translation>
+    </message>
+    <message id="cutTitle">
+        <source>The new limit will cut open positions</source>
+        <translation>O novo limite vai cortar posições abertas</translation>
+    </message>
+    <message id="cutBody" numerus="yes">
+        <source>It will cut %n positions at market by about %1 USDT.</source>
+        <extracomment>%n: count (plural count); %1: amount</extracomment>
+        <translation>
+            <numerusform>Vai cortar %n posição a mercado em cerca de %1 USDT.</numerusform>
+            <numerusform>Vai cortar %n posições a mercado em cerca de %1 USDT.</numerusform>
+        </translation>
+    </message>
+    <message id="cutOrders">
+        <source>Active orders will also be shrunk or cancelled.</source>
+        <translation>As ordens ativas também serão reduzidas ou canceladas.</translation>
+    </message>
+    <message id="cutTail">
+        <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
+        <translation>Parte do volume fecha a mercado — o prejuízo é realizado. Os números são aproximados: o motor calcula o tamanho exato com arredondamento pelo passo do lote.</translation>
+    </message>
+    <message id="protectionBlockedCredentials">
+        <source>Protection needs API keys to work</source>
+        <translation>A proteção precisa de chaves de API para funcionar</translation>
+    </message>
+    <message id="protectionBlockedHint">
+        <source>Limits are not checked and positions are not reduced.</source>
+        <translation>Os limites não são verificados e as posições não são reduzidas.</translation>
+    </message>
+    <message id="protectionOpenKeys">
+        <source>Enter API keys</source>
+        <translation>Inserir chaves de API</translation>
+    </message>
+    <message id="protProtecting">
+        <source>Protection is working</source>
+        <translation>A proteção está funcionando</translation>
+    </message>
+    <message id="protConnecting">
+        <source>Connecting…</source>
+        <translation>Conectando…</translation>
+    </message>
+    <message id="protDisconnected">
+        <source>Not connected to the exchange</source>
+        <translation>Sem conexão com a corretora</translation>
+    </message>
+    <message id="protError">
+        <source>Connection error</source>
+        <translation>Erro de conexão</translation>
+    </message>
+    <message id="protNoKeys">
+        <source>No API keys</source>
+        <translation>Sem chaves de API</translation>
+    </message>
+    <message id="protNoLimits">
+        <source>No limits set</source>
+        <translation>Nenhum limite definido</translation>
+    </message>
+    <message id="protSwitchOff">
+        <source>Protection switch is off</source>
+        <translation>O interruptor de proteção está desligado</translation>
+    </message>
+    <message id="statusProtectionOn">
+        <source>Protection is on</source>
+        <translation>A proteção está ligada</translation>
+    </message>
+    <message id="statusProtectionPartial">
+        <source>Protection is partial · %1 of %2</source>
+        <extracomment>%1: protectedCount; %2: totalCount</extracomment>
+        <translation>Proteção parcial · %1 de %2</translation>
+    </message>
+    <message id="statusProtectionFailed">
+        <source>Protection is not working — error</source>
+        <translation>A proteção não está funcionando — erro</translation>
+    </message>
+    <message id="positionsTitle">
+        <source>Open positions</source>
+        <translation>Posições abertas</translation>
+    </message>
+    <message id="ordersTitle">
+        <source>Active orders</source>
+        <translation>Ordens ativas</translation>
+    </message>
+    <message id="eventsTitle">
+        <source>What protection did</source>
+        <translation>O que a proteção fez</translation>
+    </message>
+    <message id="colSymbol">
+        <source>Symbol</source>
+        <translation>Símbolo</translation>
+    </message>
+    <message id="colSize">
+        <source>Size</source>
+        <translation>Tamanho</translation>
+    </message>
+    <message id="colPrice">
+        <source>Price</source>
+        <translation>Preço</translation>
+    </message>
+    <message id="colValue">
+        <source>Value</source>
+        <translation>Valor</translation>
+    </message>
+    <message id="colPnl">
+        <source>PnL</source>
+        <translation>L/P</translation>
+    </message>
+    <message id="sideLong">
+        <source>Long</source>
+        <translation>Compra</translation>
+    </message>
+    <message id="sideShort">
+        <source>Short</source>
+        <translation>Venda</translation>
+    </message>
+    <message id="orderFilled">
+        <source>filled</source>
+        <translation>executada</translation>
+    </message>
+    <message id="orderMarket">
+        <source>market</source>
+        <translation>mercado</translation>
+    </message>
+    <message id="orderOverLimit">
+        <source>Over the entry limit</source>
+        <translation>Acima do limite de entrada</translation>
+    </message>
+    <message id="reduceOnly">
+        <source>reduce-only</source>
+        <translation>reduce-only</translation>
+    </message>
+    <message id="reduceOnlyHint">
+        <source>protection never touches these orders, they only reduce risk</source>
+        <translation>a proteção nunca mexe nessas ordens, elas só reduzem o risco</translation>
+    </message>
+    <message id="noPositions">
+        <source>No open positions</source>
+        <translation>Nenhuma posição aberta</translation>
+    </message>
+    <message id="noPositionsHint">
+        <source>Positions show up here as soon as you enter the market</source>
+        <translation>As posições aparecem aqui assim que você entra no mercado</translation>
+    </message>
+    <message id="noOrders">
+        <source>No active orders</source>
+        <translation>Nenhuma ordem ativa</translation>
+    </message>
+    <message id="noOrdersHint">
+        <source>Orders that have not filled yet appear here</source>
+        <translation>As ordens que ainda não foram executadas aparecem aqui</translation>
+    </message>
+    <message id="noEvents">
+        <source>No events yet</source>
+        <translation>Nenhum evento ainda</translation>
+    </message>
+    <message id="noEventsHint">
+        <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
+        <translation>Cada ação aparece aqui: posição reduzida, ordem diminuída ou cancelada</translation>
+    </message>
+    <message id="eventAccountChanged">
+        <source>API keys now point to a different account — earlier history was cleared</source>
+        <translation>As chaves de API agora apontam para outra conta — o histórico anterior foi apagado</translation>
+    </message>
+    <message id="staleData">
+        <source>Data is stale</source>
+        <translation>Os dados estão desatualizados</translation>
+    </message>
+    <message id="staleFor">
+        <source>Data is stale — no update for %1</source>
+        <extracomment>%1: age</extracomment>
+        <translation>Os dados estão desatualizados — sem atualização há %1</translation>
+    </message>
+    <message id="staleTooltip">
+        <source>Last update: %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>Última atualização: %1</translation>
+    </message>
+    <message id="secondsShort">
+        <source>%1 s</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 s</translation>
+    </message>
+    <message id="minutesShort">
+        <source>%1 min</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message id="hoursMore">
+        <source>over an hour</source>
+        <translation>mais de uma hora</translation>
+    </message>
+    <message id="errorPrefix">
+        <source>Error: %1</source>
+        <extracomment>%1: message</extracomment>
+        <translation>Erro: %1</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Tentar novamente</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Configurações</translation>
+    </message>
+    <message id="appearanceSection">
+        <source>Appearance</source>
+        <translation>Aparência</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Tema</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Claro</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Escuro</translation>
+    </message>
+    <message id="language">
+        <source>Interface language</source>
+        <translation>Idioma da interface</translation>
+    </message>
+    <message id="languageSystem">
+        <source>Same as system</source>
+        <translation>Igual ao sistema</translation>
+    </message>
+    <message id="languageMachine">
+        <source>machine</source>
+        <translation>automática</translation>
+    </message>
+    <message id="languageMachineNote">
+        <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
+        <translation>Tradução automática, não revisada por um falante nativo. Inglês e russo são escritos à mão.</translation>
+    </message>
+    <message id="systemSection">
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message id="autoStart">
+        <source>Launch at login</source>
+        <translation>Iniciar ao entrar no sistema</translation>
+    </message>
+    <message id="autoStartHint">
+        <source>Protection is on before you open the terminal</source>
+        <translation>A proteção está ligada antes de você abrir o terminal</translation>
+    </message>
+    <message id="autoStartUnavailable">
+        <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
+        <translation>Indisponível neste sistema — faltam permissões. Adicione o app à inicialização manualmente.</translation>
+    </message>
+    <message id="minimizeToTray">
+        <source>Minimize to tray</source>
+        <translation>Minimizar para a bandeja</translation>
+    </message>
+    <message id="minimizeToTrayHint">
+        <source>Closing hides the window — protection keeps running</source>
+        <translation>Fechar esconde a janela — a proteção continua funcionando</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Salvar</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Cancelar</translation>
+    </message>
+    <message id="streakHeadline" numerus="yes">
+        <source>%n days without a breach</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n dia sem violação</numerusform>
+            <numerusform>%n dias sem violação</numerusform>
+        </translation>
+    </message>
+    <message id="streakBrokenHeadline">
+        <source>The streak broke today</source>
+        <translation>A sequência foi quebrada hoje</translation>
+    </message>
+    <message id="streakPausedHeadline">
+        <source>Streak on hold</source>
+        <translation>Sequência em pausa</translation>
+    </message>
+    <message id="streakPausedNote">
+        <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
+        <translation>A proteção não está funcionando agora, então os dias não estão sendo contados. O que você conquistou fica guardado e continua quando a proteção voltar.</translation>
+    </message>
+    <message id="streakBest" numerus="yes">
+        <source>Best streak — %n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>Melhor sequência — %n dia</numerusform>
+            <numerusform>Melhor sequência — %n dias</numerusform>
+        </translation>
+    </message>
+    <message id="streakDaysShort" numerus="yes">
+        <source>%n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n dia</numerusform>
+            <numerusform>%n dias</numerusform>
+        </translation>
+    </message>
+    <message id="msFirstDay">
+        <source>First day under protection. The limit is set and the ceiling works.</source>
+        <translation>Primeiro dia sob proteção. O limite está definido e o teto funciona.</translation>
+    </message>
+    <message id="msThree">
+        <source>Three days in a row without a breach. That is no longer an accident.</source>
+        <translation>Três dias seguidos sem violação. Isso já não é acaso.</translation>
+    </message>
+    <message id="msWeek">
+        <source>A full week without a single breach. The habit has started.</source>
+        <translation>Uma semana inteira sem uma única violação. O hábito começou.</translation>
+    </message>
+    <message id="msTwoWeeks">
+        <source>Two weeks. Entry size has stopped being a matter of mood.</source>
+        <translation>Duas semanas. O tamanho da entrada deixou de ser uma questão de humor.</translation>
+    </message>
+    <message id="msThreeWeeks">
+        <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
+        <translation>Três semanas seguidas. É mais ou menos o tempo que leva para um hábito deixar de exigir esforço.</translation>
+    </message>
+    <message id="msMonth">
+        <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
+        <translation>Um mês sem violação. Olhe para o seu limite — talvez seja hora de deixá-lo quieto em vez de aumentá-lo.</translation>
+    </message>
+    <message id="msTwoMonths">
+        <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
+        <translation>Dois meses. O limitador quase não intervém mais — o trabalho é seu, não dele.</translation>
+    </message>
+    <message id="msHundred">
+        <source>One hundred days. That is longer than most trading systems last.</source>
+        <translation>Cem dias. Isso é mais do que a maioria dos sistemas de trading dura.</translation>
+    </message>
+    <message id="msHalfYear">
+        <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
+        <translation>Meio ano sem violação. O mercado mudou de humor várias vezes; você não.</translation>
+    </message>
+    <message id="msYear">
+        <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
+        <translation>Um ano sem violação. Ninguém conta histórias sobre sequências assim, porque não há nada para contar.</translation>
+    </message>
+    <message id="recCleanDay">
+        <source>Yesterday was a breach, today is clean. The count starts over.</source>
+        <translation>Ontem houve uma violação, hoje está limpo. A contagem recomeça.</translation>
+    </message>
+    <message id="recRepeatTomorrow">
+        <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
+        <translation>Um dia sem violação. Esse é todo o trabalho — faça o mesmo amanhã.</translation>
+    </message>
+    <message id="recHabitStays">
+        <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
+        <translation>A sequência zerou, o hábito não. Hábitos se contam em retornos, não em dias.</translation>
+    </message>
+    <message id="recCameBackWithLimit">
+        <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
+        <translation>Você voltou à mesa com um limite no lugar. Essa é a diferença entre um tropeço e uma quebra.</translation>
+    </message>
+    <message id="recFirstIsPriciest">
+        <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
+        <translation>O primeiro dia depois de uma violação é o caro. Daqui em diante fica mais barato.</translation>
+    </message>
+    <message id="recCountedSeparately">
+        <source>Yesterday is already counted. Today counts on its own.</source>
+        <translation>Ontem já está contado. Hoje conta por si só.</translation>
+    </message>
+    <message id="stdHolding">
+        <source>The limit is holding. Nothing to do — that is the result.</source>
+        <translation>O limite está segurando. Nada a fazer — esse é o resultado.</translation>
+    </message>
+    <message id="stdNoIntervention">
+        <source>Not a single intervention. You entered at the size you had chosen in advance.</source>
+        <translation>Nenhuma intervenção. Você entrou com o tamanho que tinha escolhido antes.</translation>
+    </message>
+    <message id="stdCalmBeatsLucky">
+        <source>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</source>
+        <translation>Um dia calmo vale mais que um dia de sorte. Sorte não se repete de propósito.</translation>
+    </message>
+    <message id="stdGrowsQuietly">
+        <source>The streak grows for exactly as long as you do nothing extra.</source>
+        <translation>A sequência cresce exatamente enquanto você não faz nada a mais.</translation>
+    </message>
+    <message id="stdNotNeeded">
+        <source>The limiter was not needed today. That is how it should be most of the time.</source>
+        <translation>O limitador não foi necessário hoje. É assim que deve ser na maior parte do tempo.</translation>
+    </message>
+    <message id="stdSizeUnderControl">
+        <source>Entry size is under control. It is the only thing that ever is.</source>
+        <translation>O tamanho da entrada está sob controle. É a única coisa que algum dia está.</translation>
+    </message>
+    <message id="stdYourRules">
+        <source>You are trading by your own rules, not by the mood of the market.</source>
+        <translation>Você opera pelas suas próprias regras, não pelo humor do mercado.</translation>
+    </message>
+    <message id="stdCeilingUntested">
+        <source>Another day when the ceiling did not have to be tested.</source>
+        <translation>Mais um dia em que o teto não precisou ser testado.</translation>
+    </message>
+    <message id="stdBoringIsGood">
+        <source>Discipline looks boring. Boring is good.</source>
+        <translation>Disciplina parece chata. Chato é bom.</translation>
+    </message>
+    <message id="stdNothingHappened">
+        <source>Nothing happened. The best news a trading day can bring.</source>
+        <translation>Nada aconteceu. A melhor notícia que um dia de trading pode trazer.</translation>
+    </message>
+    <message id="tipStepAway">
+        <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
+        <translation>Feche o terminal por quinze minutos. Sem autópsia, sem análise — apenas se afaste da tela.</translation>
+    </message>
+    <message id="tipWalk">
+        <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
+        <translation>Faça uma caminhada sem o celular. Vinte minutos a pé trazem sua aritmética de volta.</translation>
+    </message>
+    <message id="tipDontRaise">
+        <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
+        <translation>Não aumente o limite hoje. Logo depois de uma violação, não é o bom senso que quer um teto mais alto.</translation>
+    </message>
+    <message id="tipWriteDown">
+        <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
+        <translation>Anote o que aconteceu no minuto antes da entrada. Não no gráfico — dentro de você.</translation>
+    </message>
+    <message id="tipWaterFood">
+        <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
+        <translation>Beba água e coma alguma coisa. Fome e desidratação encolhem seu horizonte a um único candle.</translation>
+    </message>
+    <message id="tipCalmSize">
+        <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
+        <translation>Olhe para o tamanho de entrada que você definiu há uma semana. Uma pessoa calma escolheu esse número.</translation>
+    </message>
+    <message id="tipDataNotVerdict">
+        <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
+        <translation>Uma violação é um dado, não um veredito. O limitador existe para que perder o controle custe menos.</translation>
+    </message>
+    <message id="tipNoRevenge">
+        <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <translation>Não tente recuperar hoje. Operar por vingança é a mesma entrada, só que maior.</translation>
+    </message>
+    <message id="tipSleep">
+        <source>Count the hours you slept. Under six, and the trading day is over.</source>
+        <translation>Conte as horas que você dormiu. Menos de seis, e o dia de trading acabou.</translation>
+    </message>
+    <message id="tipSayAloud">
+        <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
+        <translation>Diga em voz alta quanto você está disposto a perder hoje. Em voz alta — em silêncio, o número escorrega.</translation>
+    </message>
+    <message id="tipPhoneAway">
+        <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
+        <translation>Leve o celular para outro cômodo por uma hora. Não desligue — leve embora.</translation>
+    </message>
+    <message id="tipThirdTime">
+        <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
+        <translation>Se esta é a terceira violação da semana, o problema não é o mercado. Reduza o limite a um tamanho do qual você não sentirá falta.</translation>
+    </message>
+    <message id="updateAction">
+        <source>Update</source>
+        <translation>Atualizar</translation>
+    </message>
+    <message id="updateAvailable">
+        <source>Version %1 is available</source>
+        <extracomment>%1: version</extracomment>
+        <translation>A versão %1 está disponível</translation>
+    </message>
+    <message id="updateNotes">
+        <source>What is new</source>
+        <translation>Novidades</translation>
+    </message>
+    <message id="updateDialogTitle">
+        <source>The app will close during the update</source>
+        <translation>O app será fechado durante a atualização</translation>
+    </message>
+    <message id="updateDialogBody">
+        <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
+        <translation>Enquanto você instala a nova versão, o app não está funcionando: os limites não são verificados e as posições não são reduzidas. Escolha um momento em que isso seja aceitável.</translation>
+    </message>
+    <message id="updateDialogPositions" numerus="yes">
+        <source>You have %n open positions right now.</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>Você tem %n posição aberta agora.</numerusform>
+            <numerusform>Você tem %n posições abertas agora.</numerusform>
+        </translation>
+    </message>
+    <message id="updateDialogOpen">
+        <source>Open the download page</source>
+        <translation>Abrir a página de download</translation>
+    </message>
+    <message id="updateUnsupportedTitle">
+        <source>This version may not protect you</source>
+        <translation>Esta versão pode não proteger você</translation>
+    </message>
+    <message id="updateUnsupportedBody">
+        <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
+        <extracomment>%1: version</extracomment>
+        <translation>A versão %1 tem um defeito conhecido: os limites podem não disparar enquanto o app parece saudável. Atualize antes de abrir novas posições.</translation>
+    </message>
+</context>
+</TS>

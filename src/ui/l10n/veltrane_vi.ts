@@ -1,0 +1,692 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="vi" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="accountAdd">
+        <source>Add account</source>
+        <translation>Thêm tài khoản</translation>
+    </message>
+    <message id="accountMenu">
+        <source>Account actions</source>
+        <translation>Thao tác tài khoản</translation>
+    </message>
+    <message id="accountNameLabel">
+        <source>Card name</source>
+        <translation>Tên thẻ</translation>
+    </message>
+    <message id="accountRemove">
+        <source>Remove account</source>
+        <translation>Xóa tài khoản</translation>
+    </message>
+    <message id="accountRemoveBody">
+        <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
+        <translation>Khóa API và giới hạn đã lưu sẽ bị xóa cùng với thẻ, và tính năng bảo vệ cho tài khoản này sẽ ngừng hoạt động. Các vị thế đang mở trên sàn được giữ nguyên.</translation>
+    </message>
+    <message id="accountRemoveTitle">
+        <source>Remove “%1”?</source>
+        <extracomment>%1: name</extracomment>
+        <translation>Xóa “%1”?</translation>
+    </message>
+    <message id="accountRename">
+        <source>Rename</source>
+        <translation>Đổi tên</translation>
+    </message>
+    <message id="accountRenameTitle">
+        <source>Rename the card</source>
+        <translation>Đổi tên thẻ</translation>
+    </message>
+    <message id="accountsCount" numerus="yes">
+        <source>%n accounts</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n tài khoản</numerusform>
+        </translation>
+    </message>
+    <message id="noAccounts">
+        <source>No accounts yet</source>
+        <translation>Chưa có tài khoản nào</translation>
+    </message>
+    <message id="noAccountsHint">
+        <source>Add an exchange to turn protection on</source>
+        <translation>Thêm một sàn giao dịch để bật bảo vệ</translation>
+    </message>
+    <message id="backToAccounts">
+        <source>Back to accounts</source>
+        <translation>Quay lại danh sách tài khoản</translation>
+    </message>
+    <message id="badgeDemo">
+        <source>DEMO</source>
+        <translation>DEMO</translation>
+    </message>
+    <message id="badgeReal">
+        <source>REAL</source>
+        <translation>REAL</translation>
+    </message>
+    <message id="equity">
+        <source>Equity</source>
+        <translation>Vốn chủ sở hữu</translation>
+    </message>
+    <message id="usdt">
+        <source>USDT</source>
+        <translation>USDT</translation>
+    </message>
+    <message id="statusNoAccounts">
+        <source>No accounts</source>
+        <translation>Không có tài khoản</translation>
+    </message>
+    <message id="streakSidebarLabel">
+        <source>On track</source>
+        <translation>Đúng hướng</translation>
+    </message>
+    <message id="apiTitle">
+        <source>API keys</source>
+        <translation>Khóa API</translation>
+    </message>
+    <message id="apiKey">
+        <source>API key</source>
+        <translation>Khóa API</translation>
+    </message>
+    <message id="apiSecret">
+        <source>API secret</source>
+        <translation>Mã bí mật API</translation>
+    </message>
+    <message id="apiDemo">
+        <source>Demo account</source>
+        <translation>Tài khoản demo</translation>
+    </message>
+    <message id="apiDemoHint">
+        <source>api-demo.bybit.com</source>
+        <translation>api-demo.bybit.com</translation>
+    </message>
+    <message id="apiTest">
+        <source>Test connection</source>
+        <translation>Kiểm tra kết nối</translation>
+    </message>
+    <message id="apiClear">
+        <source>Remove keys</source>
+        <translation>Xóa khóa</translation>
+    </message>
+    <message id="apiConfigured">
+        <source>Configured ✓</source>
+        <translation>Đã cấu hình ✓</translation>
+    </message>
+    <message id="apiNotConfigured">
+        <source>Not configured</source>
+        <translation>Chưa cấu hình</translation>
+    </message>
+    <message id="apiFailed">
+        <source>Failed ✗</source>
+        <translation>Thất bại ✗</translation>
+    </message>
+    <message id="apiSecurityNote">
+        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <translation>Khóa được lưu trong kho bảo mật của hệ thống (Keychain / Credential Manager) và không bao giờ xuất hiện trong tệp cài đặt hay nhật ký.</translation>
+    </message>
+    <message id="protectionTitle">
+        <source>Protection</source>
+        <translation>Bảo vệ</translation>
+    </message>
+    <message id="maxPositionValue">
+        <source>Max position value</source>
+        <translation>Giá trị vị thế tối đa</translation>
+    </message>
+    <message id="maxPositionHint">
+        <source>Cap on the total position value per symbol</source>
+        <translation>Mức trần cho tổng giá trị vị thế theo mỗi mã</translation>
+    </message>
+    <message id="maxEntryValue">
+        <source>Max entry value</source>
+        <translation>Giá trị vào lệnh tối đa</translation>
+    </message>
+    <message id="maxEntryHint">
+        <source>Cap on a single entry (order) value</source>
+        <translation>Mức trần cho giá trị của một lần vào lệnh (một lệnh)</translation>
+    </message>
+    <message id="limitActive">
+        <source>Limit active</source>
+        <translation>Giới hạn đang bật</translation>
+    </message>
+    <message id="limitDisabled">
+        <source>Empty — limit is off</source>
+        <translation>Để trống — giới hạn tắt</translation>
+    </message>
+    <message id="limitOf">
+        <source>of %1</source>
+        <extracomment>%1: amount</extracomment>
+        <translation>trên %1</translation>
+    </message>
+    <message id="ofLimit">
+        <source>of limit</source>
+        <translation>so với giới hạn</translation>
+    </message>
+    <message id="worstUsage">
+        <source>Closest position to the limit</source>
+        <translation>Vị thế gần giới hạn nhất</translation>
+    </message>
+    <message id="limitScope">
+        <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
+        <translation>Chỉ áp dụng cho hợp đồng vĩnh cửu USDT. Giao ngay, hợp đồng nghịch đảo và quyền chọn không hiển thị với ứng dụng và không bị giới hạn.</translation>
+    </message>
+    <message id="basisHintNotional">
+        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <extracomment>%1: limit; %2: own</extracomment>
+        <translation>Giới hạn áp lên toàn bộ giá trị vị thế, đã tính đòn bẩy — cùng con số với cột “Giá trị” trên sàn. Giới hạn %1 ở đòn bẩy 20x tương đương %2 tiền của chính bạn.</translation>
+    </message>
+    <message id="limitsApply">
+        <source>Apply</source>
+        <translation>Áp dụng</translation>
+    </message>
+    <message id="limitsCancel">
+        <source>Discard</source>
+        <translation>Hủy thay đổi</translation>
+    </message>
+    <message id="limitsDirty">
+        <source>Changes are not applied</source>
+        <translation>Thay đổi chưa được áp dụng</translation>
+    </message>
+    <message id="limitsDirtyHint">
+        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <translation>Bảo vệ vẫn chạy theo giá trị cũ. Hãy nhấn “Áp dụng”.</translation>
+    </message>
+    <message id="limitsNotApplied">
+        <source>Not applied</source>
+        <translation>Chưa áp dụng</translation>
+    </message>
+    <message id="cutTitle">
+        <source>The new limit will cut open positions</source>
+        <translation>Giới hạn mới sẽ cắt bớt các vị thế đang mở</translation>
+    </message>
+    <message id="cutBody" numerus="yes">
+        <source>It will cut %n positions at market by about %1 USDT.</source>
+        <extracomment>%n: count (plural count); %1: amount</extracomment>
+        <translation>
+            <numerusform>Sẽ cắt bớt %n vị thế theo giá thị trường, khoảng %1 USDT.</numerusform>
+        </translation>
+    </message>
+    <message id="cutOrders">
+        <source>Active orders will also be shrunk or cancelled.</source>
+        <translation>Các lệnh đang hoạt động cũng sẽ bị giảm hoặc hủy.</translation>
+    </message>
+    <message id="cutTail">
+        <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
+        <translation>Một phần khối lượng sẽ đóng theo giá thị trường — khoản lỗ sẽ được hiện thực hóa. Các con số chỉ là ước tính: bộ máy tính kích thước chính xác có làm tròn theo bước lô.</translation>
+    </message>
+    <message id="protectionBlockedCredentials">
+        <source>Protection needs API keys to work</source>
+        <translation>Bảo vệ cần khóa API để hoạt động</translation>
+    </message>
+    <message id="protectionBlockedHint">
+        <source>Limits are not checked and positions are not reduced.</source>
+        <translation>Giới hạn không được kiểm tra và vị thế không được giảm.</translation>
+    </message>
+    <message id="protectionOpenKeys">
+        <source>Enter API keys</source>
+        <translation>Nhập khóa API</translation>
+    </message>
+    <message id="protProtecting">
+        <source>Protection is working</source>
+        <translation>Bảo vệ đang hoạt động</translation>
+    </message>
+    <message id="protConnecting">
+        <source>Connecting…</source>
+        <translation>Đang kết nối…</translation>
+    </message>
+    <message id="protDisconnected">
+        <source>Not connected to the exchange</source>
+        <translation>Chưa kết nối với sàn</translation>
+    </message>
+    <message id="protError">
+        <source>Connection error</source>
+        <translation>Lỗi kết nối</translation>
+    </message>
+    <message id="protNoKeys">
+        <source>No API keys</source>
+        <translation>Không có khóa API</translation>
+    </message>
+    <message id="protNoLimits">
+        <source>No limits set</source>
+        <translation>Chưa đặt giới hạn</translation>
+    </message>
+    <message id="protSwitchOff">
+        <source>Protection switch is off</source>
+        <translation>Công tắc bảo vệ đang tắt</translation>
+    </message>
+    <message id="statusProtectionOn">
+        <source>Protection is on</source>
+        <translation>Bảo vệ đang bật</translation>
+    </message>
+    <message id="statusProtectionPartial">
+        <source>Protection is partial · %1 of %2</source>
+        <extracomment>%1: protectedCount; %2: totalCount</extracomment>
+        <translation>Bảo vệ một phần · %1 trên %2</translation>
+    </message>
+    <message id="statusProtectionFailed">
+        <source>Protection is not working — error</source>
+        <translation>Bảo vệ không hoạt động — lỗi</translation>
+    </message>
+    <message id="positionsTitle">
+        <source>Open positions</source>
+        <translation>Vị thế đang mở</translation>
+    </message>
+    <message id="ordersTitle">
+        <source>Active orders</source>
+        <translation>Lệnh đang hoạt động</translation>
+    </message>
+    <message id="eventsTitle">
+        <source>What protection did</source>
+        <translation>Bảo vệ đã làm gì</translation>
+    </message>
+    <message id="colSymbol">
+        <source>Symbol</source>
+        <translation>Mã</translation>
+    </message>
+    <message id="colSize">
+        <source>Size</source>
+        <translation>Khối lượng</translation>
+    </message>
+    <message id="colPrice">
+        <source>Price</source>
+        <translation>Giá</translation>
+    </message>
+    <message id="colValue">
+        <source>Value</source>
+        <translation>Giá trị</translation>
+    </message>
+    <message id="colPnl">
+        <source>PnL</source>
+        <translation>Lãi/lỗ</translation>
+    </message>
+    <message id="sideLong">
+        <source>Long</source>
+        <translation>Mua</translation>
+    </message>
+    <message id="sideShort">
+        <source>Short</source>
+        <translation>Bán</translation>
+    </message>
+    <message id="orderFilled">
+        <source>filled</source>
+        <translation>đã khớp</translation>
+    </message>
+    <message id="orderMarket">
+        <source>market</source>
+        <translation>thị trường</translation>
+    </message>
+    <message id="orderOverLimit">
+        <source>Over the entry limit</source>
+        <translation>Vượt giới hạn vào lệnh</translation>
+    </message>
+    <message id="reduceOnly">
+        <source>reduce-only</source>
+        <translation>reduce-only</translation>
+    </message>
+    <message id="reduceOnlyHint">
+        <source>protection never touches these orders, they only reduce risk</source>
+        <translation>bảo vệ không bao giờ động đến các lệnh này, chúng chỉ giảm rủi ro</translation>
+    </message>
+    <message id="noPositions">
+        <source>No open positions</source>
+        <translation>Không có vị thế đang mở</translation>
+    </message>
+    <message id="noPositionsHint">
+        <source>Positions show up here as soon as you enter the market</source>
+        <translation>Vị thế sẽ hiện ở đây ngay khi bạn vào thị trường</translation>
+    </message>
+    <message id="noOrders">
+        <source>No active orders</source>
+        <translation>Không có lệnh đang hoạt động</translation>
+    </message>
+    <message id="noOrdersHint">
+        <source>Orders that have not filled yet appear here</source>
+        <translation>Các lệnh chưa khớp sẽ hiện ở đây</translation>
+    </message>
+    <message id="noEvents">
+        <source>No events yet</source>
+        <translation>Chưa có sự kiện nào</translation>
+    </message>
+    <message id="noEventsHint">
+        <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
+        <translation>Mọi hành động đều hiện ở đây: giảm vị thế, giảm hoặc hủy lệnh</translation>
+    </message>
+    <message id="eventAccountChanged">
+        <source>API keys now point to a different account — earlier history was cleared</source>
+        <translation>Khóa API giờ trỏ tới một tài khoản khác — lịch sử trước đó đã bị xóa</translation>
+    </message>
+    <message id="staleData">
+        <source>Data is stale</source>
+        <translation>Dữ liệu đã cũ</translation>
+    </message>
+    <message id="staleFor">
+        <source>Data is stale — no update for %1</source>
+        <extracomment>%1: age</extracomment>
+        <translation>Dữ liệu đã cũ — không có cập nhật trong %1</translation>
+    </message>
+    <message id="staleTooltip">
+        <source>Last update: %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>Cập nhật lần cuối: %1</translation>
+    </message>
+    <message id="secondsShort">
+        <source>%1 s</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 giây</translation>
+    </message>
+    <message id="minutesShort">
+        <source>%1 min</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 phút</translation>
+    </message>
+    <message id="hoursMore">
+        <source>over an hour</source>
+        <translation>hơn một giờ</translation>
+    </message>
+    <message id="errorPrefix">
+        <source>Error: %1</source>
+        <extracomment>%1: message</extracomment>
+        <translation>Lỗi: %1</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>Thử lại</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>Cài đặt</translation>
+    </message>
+    <message id="appearanceSection">
+        <source>Appearance</source>
+        <translation>Giao diện</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>Chủ đề</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>Theo hệ thống</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>Sáng</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>Tối</translation>
+    </message>
+    <message id="language">
+        <source>Interface language</source>
+        <translation>Ngôn ngữ giao diện</translation>
+    </message>
+    <message id="languageSystem">
+        <source>Same as system</source>
+        <translation>Giống hệ thống</translation>
+    </message>
+    <message id="languageMachine">
+        <source>machine</source>
+        <translation>máy dịch</translation>
+    </message>
+    <message id="languageMachineNote">
+        <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
+        <translation>Bản dịch máy, chưa được người bản ngữ kiểm tra. Tiếng Anh và tiếng Nga được viết thủ công.</translation>
+    </message>
+    <message id="systemSection">
+        <source>System</source>
+        <translation>Hệ thống</translation>
+    </message>
+    <message id="autoStart">
+        <source>Launch at login</source>
+        <translation>Khởi chạy khi đăng nhập</translation>
+    </message>
+    <message id="autoStartHint">
+        <source>Protection is on before you open the terminal</source>
+        <translation>Bảo vệ đã bật trước khi bạn mở terminal</translation>
+    </message>
+    <message id="autoStartUnavailable">
+        <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
+        <translation>Không khả dụng trên hệ thống này — thiếu quyền. Hãy tự thêm ứng dụng vào danh sách khởi động.</translation>
+    </message>
+    <message id="minimizeToTray">
+        <source>Minimize to tray</source>
+        <translation>Thu nhỏ xuống khay hệ thống</translation>
+    </message>
+    <message id="minimizeToTrayHint">
+        <source>Closing hides the window — protection keeps running</source>
+        <translation>Đóng chỉ ẩn cửa sổ — bảo vệ vẫn tiếp tục chạy</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>Lưu</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>Hủy</translation>
+    </message>
+    <message id="streakHeadline" numerus="yes">
+        <source>%n days without a breach</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n ngày không vi phạm</numerusform>
+        </translation>
+    </message>
+    <message id="streakBrokenHeadline">
+        <source>The streak broke today</source>
+        <translation>Chuỗi ngày đã đứt hôm nay</translation>
+    </message>
+    <message id="streakPausedHeadline">
+        <source>Streak on hold</source>
+        <translation>Chuỗi ngày đang tạm dừng</translation>
+    </message>
+    <message id="streakPausedNote">
+        <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
+        <translation>Hiện bảo vệ không chạy nên ngày không được tính. Những gì bạn đã đạt được vẫn được giữ và sẽ tiếp tục khi bảo vệ hoạt động trở lại.</translation>
+    </message>
+    <message id="streakBest" numerus="yes">
+        <source>Best streak — %n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>Chuỗi dài nhất — %n ngày</numerusform>
+        </translation>
+    </message>
+    <message id="streakDaysShort" numerus="yes">
+        <source>%n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n ngày</numerusform>
+        </translation>
+    </message>
+    <message id="msFirstDay">
+        <source>First day under protection. The limit is set and the ceiling works.</source>
+        <translation>Ngày đầu tiên dưới sự bảo vệ. Giới hạn đã đặt và mức trần đang hoạt động.</translation>
+    </message>
+    <message id="msThree">
+        <source>Three days in a row without a breach. That is no longer an accident.</source>
+        <translation>Ba ngày liền không vi phạm. Đó không còn là tình cờ.</translation>
+    </message>
+    <message id="msWeek">
+        <source>A full week without a single breach. The habit has started.</source>
+        <translation>Trọn một tuần không một lần vi phạm. Thói quen đã bắt đầu.</translation>
+    </message>
+    <message id="msTwoWeeks">
+        <source>Two weeks. Entry size has stopped being a matter of mood.</source>
+        <translation>Hai tuần. Kích thước vào lệnh không còn phụ thuộc vào tâm trạng.</translation>
+    </message>
+    <message id="msThreeWeeks">
+        <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
+        <translation>Ba tuần liên tiếp. Đó là khoảng thời gian cần để một thói quen không còn tốn sức.</translation>
+    </message>
+    <message id="msMonth">
+        <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
+        <translation>Một tháng không vi phạm. Hãy nhìn lại giới hạn của bạn — có lẽ đã đến lúc để yên nó thay vì nâng lên.</translation>
+    </message>
+    <message id="msTwoMonths">
+        <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
+        <translation>Hai tháng. Bộ giới hạn gần như không còn can thiệp — công sức là của bạn, không phải của nó.</translation>
+    </message>
+    <message id="msHundred">
+        <source>One hundred days. That is longer than most trading systems last.</source>
+        <translation>Một trăm ngày. Lâu hơn tuổi thọ của hầu hết các hệ thống giao dịch.</translation>
+    </message>
+    <message id="msHalfYear">
+        <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
+        <translation>Nửa năm không vi phạm. Thị trường đã đổi tâm trạng nhiều lần; bạn thì không.</translation>
+    </message>
+    <message id="msYear">
+        <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
+        <translation>Một năm không vi phạm. Chẳng ai kể chuyện về những chuỗi như thế này, vì chẳng có gì để kể.</translation>
+    </message>
+    <message id="recCleanDay">
+        <source>Yesterday was a breach, today is clean. The count starts over.</source>
+        <translation>Hôm qua có vi phạm, hôm nay sạch. Việc đếm bắt đầu lại.</translation>
+    </message>
+    <message id="recRepeatTomorrow">
+        <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
+        <translation>Một ngày không vi phạm. Đó là toàn bộ công việc — ngày mai hãy làm y như vậy.</translation>
+    </message>
+    <message id="recHabitStays">
+        <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
+        <translation>Chuỗi ngày đã về không, thói quen thì không. Thói quen được đo bằng số lần quay lại, không phải số ngày.</translation>
+    </message>
+    <message id="recCameBackWithLimit">
+        <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
+        <translation>Bạn đã quay lại bàn giao dịch với giới hạn vẫn còn nguyên. Đó là khác biệt giữa một lần trượt chân và một lần cháy tài khoản.</translation>
+    </message>
+    <message id="recFirstIsPriciest">
+        <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
+        <translation>Ngày đầu tiên sau vi phạm là ngày đắt giá nhất. Từ đây mọi thứ sẽ nhẹ nhàng hơn.</translation>
+    </message>
+    <message id="recCountedSeparately">
+        <source>Yesterday is already counted. Today counts on its own.</source>
+        <translation>Hôm qua đã được tính. Hôm nay được tính riêng.</translation>
+    </message>
+    <message id="stdHolding">
+        <source>The limit is holding. Nothing to do — that is the result.</source>
+        <translation>Giới hạn đang giữ vững. Không cần làm gì — đó chính là kết quả.</translation>
+    </message>
+    <message id="stdNoIntervention">
+        <source>Not a single intervention. You entered at the size you had chosen in advance.</source>
+        <translation>Không một lần can thiệp. Bạn đã vào lệnh đúng kích thước đã chọn từ trước.</translation>
+    </message>
+    <message id="stdCalmBeatsLucky">
+        <source>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</source>
+        <translation>Một ngày bình tĩnh đáng giá hơn một ngày may mắn. May mắn không thể cố ý lặp lại.</translation>
+    </message>
+    <message id="stdGrowsQuietly">
+        <source>The streak grows for exactly as long as you do nothing extra.</source>
+        <translation>Chuỗi ngày sẽ dài thêm đúng chừng nào bạn không làm gì thừa.</translation>
+    </message>
+    <message id="stdNotNeeded">
+        <source>The limiter was not needed today. That is how it should be most of the time.</source>
+        <translation>Hôm nay bộ giới hạn không cần đến. Phần lớn thời gian nên như vậy.</translation>
+    </message>
+    <message id="stdSizeUnderControl">
+        <source>Entry size is under control. It is the only thing that ever is.</source>
+        <translation>Kích thước vào lệnh nằm trong tầm kiểm soát. Đó là thứ duy nhất từng nằm trong tầm kiểm soát.</translation>
+    </message>
+    <message id="stdYourRules">
+        <source>You are trading by your own rules, not by the mood of the market.</source>
+        <translation>Bạn giao dịch theo quy tắc của mình, không theo tâm trạng của thị trường.</translation>
+    </message>
+    <message id="stdCeilingUntested">
+        <source>Another day when the ceiling did not have to be tested.</source>
+        <translation>Thêm một ngày mức trần không cần phải thử thách.</translation>
+    </message>
+    <message id="stdBoringIsGood">
+        <source>Discipline looks boring. Boring is good.</source>
+        <translation>Kỷ luật trông thật nhàm chán. Nhàm chán là tốt.</translation>
+    </message>
+    <message id="stdNothingHappened">
+        <source>Nothing happened. The best news a trading day can bring.</source>
+        <translation>Không có gì xảy ra. Tin tốt nhất mà một ngày giao dịch có thể mang lại.</translation>
+    </message>
+    <message id="tipStepAway">
+        <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
+        <translation>Đóng terminal trong mười lăm phút. Không mổ xẻ, không phân tích — chỉ cần rời khỏi màn hình.</translation>
+    </message>
+    <message id="tipWalk">
+        <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
+        <translation>Đi dạo mà không mang điện thoại. Hai mươi phút đi bộ sẽ trả lại khả năng tính toán cho bạn.</translation>
+    </message>
+    <message id="tipDontRaise">
+        <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
+        <translation>Đừng nâng giới hạn hôm nay. Ngay sau một lần vi phạm, thứ muốn mức trần cao hơn không phải là lý trí.</translation>
+    </message>
+    <message id="tipWriteDown">
+        <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
+        <translation>Ghi lại điều gì đã xảy ra trong phút trước khi bạn vào lệnh. Không phải trên biểu đồ — mà bên trong bạn.</translation>
+    </message>
+    <message id="tipWaterFood">
+        <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
+        <translation>Uống nước và ăn chút gì đó. Đói và mất nước thu hẹp tầm nhìn của bạn lại chỉ còn một cây nến.</translation>
+    </message>
+    <message id="tipCalmSize">
+        <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
+        <translation>Hãy nhìn kích thước vào lệnh bạn đặt một tuần trước. Một người bình tĩnh đã chọn con số đó.</translation>
+    </message>
+    <message id="tipDataNotVerdict">
+        <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
+        <translation>Vi phạm là dữ liệu, không phải bản án. Bộ giới hạn tồn tại để việc mất kiểm soát khiến bạn tốn ít hơn.</translation>
+    </message>
+    <message id="tipNoRevenge">
+        <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <translation>Đừng cố gỡ lại hôm nay. Giao dịch trả thù là cùng một lệnh vào, chỉ lớn hơn.</translation>
+    </message>
+    <message id="tipSleep">
+        <source>Count the hours you slept. Under six, and the trading day is over.</source>
+        <translation>Đếm số giờ bạn đã ngủ. Dưới sáu giờ thì ngày giao dịch đã kết thúc.</translation>
+    </message>
+    <message id="tipSayAloud">
+        <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
+        <translation>Hãy nói to số tiền bạn sẵn sàng mất hôm nay. Nói to lên — nói thầm thì con số sẽ trôi đi.</translation>
+    </message>
+    <message id="tipPhoneAway">
+        <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
+        <translation>Mang điện thoại sang phòng khác trong một giờ. Đừng tắt máy — hãy mang nó đi xa.</translation>
+    </message>
+    <message id="tipThirdTime">
+        <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
+        <translation>Nếu đây là lần vi phạm thứ ba trong tuần, vấn đề không nằm ở thị trường. Hãy giảm giới hạn xuống mức mà bạn sẽ không thấy tiếc.</translation>
+    </message>
+    <message id="updateAction">
+        <source>Update</source>
+        <translation>Cập nhật</translation>
+    </message>
+    <message id="updateAvailable">
+        <source>Version %1 is available</source>
+        <extracomment>%1: version</extracomment>
+        <translation>Đã có phiên bản %1</translation>
+    </message>
+    <message id="updateNotes">
+        <source>What is new</source>
+        <translation>Có gì mới</translation>
+    </message>
+    <message id="updateDialogTitle">
+        <source>The app will close during the update</source>
+        <translation>Ứng dụng sẽ đóng trong khi cập nhật</translation>
+    </message>
+    <message id="updateDialogBody">
+        <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
+        <translation>Trong lúc bạn cài phiên bản mới, ứng dụng không chạy: giới hạn không được kiểm tra và vị thế không được giảm. Hãy chọn thời điểm mà điều đó chấp nhận được.</translation>
+    </message>
+    <message id="updateDialogPositions" numerus="yes">
+        <source>You have %n open positions right now.</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>Hiện bạn có %n vị thế đang mở.</numerusform>
+        </translation>
+    </message>
+    <message id="updateDialogOpen">
+        <source>Open the download page</source>
+        <translation>Mở trang tải xuống</translation>
+    </message>
+    <message id="updateUnsupportedTitle">
+        <source>This version may not protect you</source>
+        <translation>Phiên bản này có thể không bảo vệ được bạn</translation>
+    </message>
+    <message id="updateUnsupportedBody">
+        <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
+        <extracomment>%1: version</extracomment>
+        <translation>Phiên bản %1 có một lỗi đã biết: giới hạn có thể không kích hoạt trong khi ứng dụng trông vẫn bình thường. Hãy cập nhật trước khi mở vị thế mới.</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,692 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh" sourcelanguage="en">
+<context>
+    <name></name>
+    <message id="accountAdd">
+        <source>Add account</source>
+        <translation>添加账户</translation>
+    </message>
+    <message id="accountMenu">
+        <source>Account actions</source>
+        <translation>账户操作</translation>
+    </message>
+    <message id="accountNameLabel">
+        <source>Card name</source>
+        <translation>卡片名称</translation>
+    </message>
+    <message id="accountRemove">
+        <source>Remove account</source>
+        <translation>移除账户</translation>
+    </message>
+    <message id="accountRemoveBody">
+        <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
+        <translation>已保存的 API 密钥和限额会随卡片一起删除，该账户的保护也将停止工作。交易所上的未平仓位不受影响。</translation>
+    </message>
+    <message id="accountRemoveTitle">
+        <source>Remove “%1”?</source>
+        <extracomment>%1: name</extracomment>
+        <translation>移除“%1”？</translation>
+    </message>
+    <message id="accountRename">
+        <source>Rename</source>
+        <translation>重命名</translation>
+    </message>
+    <message id="accountRenameTitle">
+        <source>Rename the card</source>
+        <translation>重命名卡片</translation>
+    </message>
+    <message id="accountsCount" numerus="yes">
+        <source>%n accounts</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n 个账户</numerusform>
+        </translation>
+    </message>
+    <message id="noAccounts">
+        <source>No accounts yet</source>
+        <translation>还没有账户</translation>
+    </message>
+    <message id="noAccountsHint">
+        <source>Add an exchange to turn protection on</source>
+        <translation>添加交易所以开启保护</translation>
+    </message>
+    <message id="backToAccounts">
+        <source>Back to accounts</source>
+        <translation>返回账户列表</translation>
+    </message>
+    <message id="badgeDemo">
+        <source>DEMO</source>
+        <translation>DEMO</translation>
+    </message>
+    <message id="badgeReal">
+        <source>REAL</source>
+        <translation>REAL</translation>
+    </message>
+    <message id="equity">
+        <source>Equity</source>
+        <translation>权益</translation>
+    </message>
+    <message id="usdt">
+        <source>USDT</source>
+        <translation>USDT</translation>
+    </message>
+    <message id="statusNoAccounts">
+        <source>No accounts</source>
+        <translation>没有账户</translation>
+    </message>
+    <message id="streakSidebarLabel">
+        <source>On track</source>
+        <translation>保持良好</translation>
+    </message>
+    <message id="apiTitle">
+        <source>API keys</source>
+        <translation>API 密钥</translation>
+    </message>
+    <message id="apiKey">
+        <source>API key</source>
+        <translation>API Key</translation>
+    </message>
+    <message id="apiSecret">
+        <source>API secret</source>
+        <translation>API Secret</translation>
+    </message>
+    <message id="apiDemo">
+        <source>Demo account</source>
+        <translation>模拟账户</translation>
+    </message>
+    <message id="apiDemoHint">
+        <source>api-demo.bybit.com</source>
+        <translation>api-demo.bybit.com</translation>
+    </message>
+    <message id="apiTest">
+        <source>Test connection</source>
+        <translation>测试连接</translation>
+    </message>
+    <message id="apiClear">
+        <source>Remove keys</source>
+        <translation>移除密钥</translation>
+    </message>
+    <message id="apiConfigured">
+        <source>Configured ✓</source>
+        <translation>已配置 ✓</translation>
+    </message>
+    <message id="apiNotConfigured">
+        <source>Not configured</source>
+        <translation>未配置</translation>
+    </message>
+    <message id="apiFailed">
+        <source>Failed ✗</source>
+        <translation>失败 ✗</translation>
+    </message>
+    <message id="apiSecurityNote">
+        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <translation>密钥保存在系统保险库（Keychain / Credential Manager）中，绝不会写入设置文件或日志。</translation>
+    </message>
+    <message id="protectionTitle">
+        <source>Protection</source>
+        <translation>保护</translation>
+    </message>
+    <message id="maxPositionValue">
+        <source>Max position value</source>
+        <translation>最大仓位价值</translation>
+    </message>
+    <message id="maxPositionHint">
+        <source>Cap on the total position value per symbol</source>
+        <translation>每个交易对的仓位总价值上限</translation>
+    </message>
+    <message id="maxEntryValue">
+        <source>Max entry value</source>
+        <translation>最大单次入场价值</translation>
+    </message>
+    <message id="maxEntryHint">
+        <source>Cap on a single entry (order) value</source>
+        <translation>单次入场（订单）的价值上限</translation>
+    </message>
+    <message id="limitActive">
+        <source>Limit active</source>
+        <translation>限额已生效</translation>
+    </message>
+    <message id="limitDisabled">
+        <source>Empty — limit is off</source>
+        <translation>留空 — 限额关闭</translation>
+    </message>
+    <message id="limitOf">
+        <source>of %1</source>
+        <extracomment>%1: amount</extracomment>
+        <translation>/ %1</translation>
+    </message>
+    <message id="ofLimit">
+        <source>of limit</source>
+        <translation>占限额</translation>
+    </message>
+    <message id="worstUsage">
+        <source>Closest position to the limit</source>
+        <translation>最接近限额的仓位</translation>
+    </message>
+    <message id="limitScope">
+        <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
+        <translation>仅适用于 USDT 永续合约。现货、反向合约和期权对本应用不可见，也不受限制。</translation>
+    </message>
+    <message id="basisHintNotional">
+        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <extracomment>%1: limit; %2: own</extracomment>
+        <translation>限额约束的是包含杠杆在内的整个仓位价值——与交易所“价值”列中的数字相同。20 倍杠杆下 %1 的限额相当于你自有资金 %2。</translation>
+    </message>
+    <message id="limitsApply">
+        <source>Apply</source>
+        <translation>应用</translation>
+    </message>
+    <message id="limitsCancel">
+        <source>Discard</source>
+        <translation>放弃</translation>
+    </message>
+    <message id="limitsDirty">
+        <source>Changes are not applied</source>
+        <translation>更改尚未应用</translation>
+    </message>
+    <message id="limitsDirtyHint">
+        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <translation>保护仍按之前的数值运行。请点击“应用”。</translation>
+    </message>
+    <message id="limitsNotApplied">
+        <source>Not applied</source>
+        <translation>未应用</translation>
+    </message>
+    <message id="cutTitle">
+        <source>The new limit will cut open positions</source>
+        <translation>新限额将削减未平仓位</translation>
+    </message>
+    <message id="cutBody" numerus="yes">
+        <source>It will cut %n positions at market by about %1 USDT.</source>
+        <extracomment>%n: count (plural count); %1: amount</extracomment>
+        <translation>
+            <numerusform>将以市价削减 %n 个仓位，约 %1 USDT。</numerusform>
+        </translation>
+    </message>
+    <message id="cutOrders">
+        <source>Active orders will also be shrunk or cancelled.</source>
+        <translation>活动订单也会被缩减或撤销。</translation>
+    </message>
+    <message id="cutTail">
+        <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
+        <translation>部分仓位将以市价平仓——亏损将被实现。数字为近似值：引擎会按手数步长取整计算精确数量。</translation>
+    </message>
+    <message id="protectionBlockedCredentials">
+        <source>Protection needs API keys to work</source>
+        <translation>保护需要 API 密钥才能工作</translation>
+    </message>
+    <message id="protectionBlockedHint">
+        <source>Limits are not checked and positions are not reduced.</source>
+        <translation>不检查限额，也不减少仓位。</translation>
+    </message>
+    <message id="protectionOpenKeys">
+        <source>Enter API keys</source>
+        <translation>输入 API 密钥</translation>
+    </message>
+    <message id="protProtecting">
+        <source>Protection is working</source>
+        <translation>保护正在工作</translation>
+    </message>
+    <message id="protConnecting">
+        <source>Connecting…</source>
+        <translation>正在连接…</translation>
+    </message>
+    <message id="protDisconnected">
+        <source>Not connected to the exchange</source>
+        <translation>未连接到交易所</translation>
+    </message>
+    <message id="protError">
+        <source>Connection error</source>
+        <translation>连接错误</translation>
+    </message>
+    <message id="protNoKeys">
+        <source>No API keys</source>
+        <translation>没有 API 密钥</translation>
+    </message>
+    <message id="protNoLimits">
+        <source>No limits set</source>
+        <translation>未设置限额</translation>
+    </message>
+    <message id="protSwitchOff">
+        <source>Protection switch is off</source>
+        <translation>保护开关已关闭</translation>
+    </message>
+    <message id="statusProtectionOn">
+        <source>Protection is on</source>
+        <translation>保护已开启</translation>
+    </message>
+    <message id="statusProtectionPartial">
+        <source>Protection is partial · %1 of %2</source>
+        <extracomment>%1: protectedCount; %2: totalCount</extracomment>
+        <translation>部分保护 · %1 / %2</translation>
+    </message>
+    <message id="statusProtectionFailed">
+        <source>Protection is not working — error</source>
+        <translation>保护未工作 — 出错</translation>
+    </message>
+    <message id="positionsTitle">
+        <source>Open positions</source>
+        <translation>未平仓位</translation>
+    </message>
+    <message id="ordersTitle">
+        <source>Active orders</source>
+        <translation>活动订单</translation>
+    </message>
+    <message id="eventsTitle">
+        <source>What protection did</source>
+        <translation>保护执行的操作</translation>
+    </message>
+    <message id="colSymbol">
+        <source>Symbol</source>
+        <translation>交易对</translation>
+    </message>
+    <message id="colSize">
+        <source>Size</source>
+        <translation>数量</translation>
+    </message>
+    <message id="colPrice">
+        <source>Price</source>
+        <translation>价格</translation>
+    </message>
+    <message id="colValue">
+        <source>Value</source>
+        <translation>价值</translation>
+    </message>
+    <message id="colPnl">
+        <source>PnL</source>
+        <translation>盈亏</translation>
+    </message>
+    <message id="sideLong">
+        <source>Long</source>
+        <translation>多</translation>
+    </message>
+    <message id="sideShort">
+        <source>Short</source>
+        <translation>空</translation>
+    </message>
+    <message id="orderFilled">
+        <source>filled</source>
+        <translation>已成交</translation>
+    </message>
+    <message id="orderMarket">
+        <source>market</source>
+        <translation>市价</translation>
+    </message>
+    <message id="orderOverLimit">
+        <source>Over the entry limit</source>
+        <translation>超出入场限额</translation>
+    </message>
+    <message id="reduceOnly">
+        <source>reduce-only</source>
+        <translation>reduce-only</translation>
+    </message>
+    <message id="reduceOnlyHint">
+        <source>protection never touches these orders, they only reduce risk</source>
+        <translation>保护从不触碰这些订单，它们只会降低风险</translation>
+    </message>
+    <message id="noPositions">
+        <source>No open positions</source>
+        <translation>没有未平仓位</translation>
+    </message>
+    <message id="noPositionsHint">
+        <source>Positions show up here as soon as you enter the market</source>
+        <translation>一旦入场，仓位就会显示在这里</translation>
+    </message>
+    <message id="noOrders">
+        <source>No active orders</source>
+        <translation>没有活动订单</translation>
+    </message>
+    <message id="noOrdersHint">
+        <source>Orders that have not filled yet appear here</source>
+        <translation>尚未成交的订单会显示在这里</translation>
+    </message>
+    <message id="noEvents">
+        <source>No events yet</source>
+        <translation>还没有事件</translation>
+    </message>
+    <message id="noEventsHint">
+        <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
+        <translation>每个操作都会显示在这里：仓位已减少、订单已缩减或撤销</translation>
+    </message>
+    <message id="eventAccountChanged">
+        <source>API keys now point to a different account — earlier history was cleared</source>
+        <translation>API 密钥现在指向另一个账户 — 之前的历史已清除</translation>
+    </message>
+    <message id="staleData">
+        <source>Data is stale</source>
+        <translation>数据已过时</translation>
+    </message>
+    <message id="staleFor">
+        <source>Data is stale — no update for %1</source>
+        <extracomment>%1: age</extracomment>
+        <translation>数据已过时 — %1未更新</translation>
+    </message>
+    <message id="staleTooltip">
+        <source>Last update: %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>上次更新：%1</translation>
+    </message>
+    <message id="secondsShort">
+        <source>%1 s</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 秒</translation>
+    </message>
+    <message id="minutesShort">
+        <source>%1 min</source>
+        <extracomment>%1: count</extracomment>
+        <translation>%1 分钟</translation>
+    </message>
+    <message id="hoursMore">
+        <source>over an hour</source>
+        <translation>超过一小时</translation>
+    </message>
+    <message id="errorPrefix">
+        <source>Error: %1</source>
+        <extracomment>%1: message</extracomment>
+        <translation>错误：%1</translation>
+    </message>
+    <message id="retry">
+        <source>Retry</source>
+        <translation>重试</translation>
+    </message>
+    <message id="settingsTitle">
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message id="appearanceSection">
+        <source>Appearance</source>
+        <translation>外观</translation>
+    </message>
+    <message id="theme">
+        <source>Theme</source>
+        <translation>主题</translation>
+    </message>
+    <message id="themeSystem">
+        <source>System</source>
+        <translation>跟随系统</translation>
+    </message>
+    <message id="themeLight">
+        <source>Light</source>
+        <translation>浅色</translation>
+    </message>
+    <message id="themeDark">
+        <source>Dark</source>
+        <translation>深色</translation>
+    </message>
+    <message id="language">
+        <source>Interface language</source>
+        <translation>界面语言</translation>
+    </message>
+    <message id="languageSystem">
+        <source>Same as system</source>
+        <translation>与系统相同</translation>
+    </message>
+    <message id="languageMachine">
+        <source>machine</source>
+        <translation>机器翻译</translation>
+    </message>
+    <message id="languageMachineNote">
+        <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
+        <translation>机器翻译，未经母语人士审校。英文和俄文为人工撰写。</translation>
+    </message>
+    <message id="systemSection">
+        <source>System</source>
+        <translation>系统</translation>
+    </message>
+    <message id="autoStart">
+        <source>Launch at login</source>
+        <translation>登录时启动</translation>
+    </message>
+    <message id="autoStartHint">
+        <source>Protection is on before you open the terminal</source>
+        <translation>在你打开交易终端之前，保护就已开启</translation>
+    </message>
+    <message id="autoStartUnavailable">
+        <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
+        <translation>此系统不可用 — 缺少权限。请手动将应用添加到开机启动项。</translation>
+    </message>
+    <message id="minimizeToTray">
+        <source>Minimize to tray</source>
+        <translation>最小化到托盘</translation>
+    </message>
+    <message id="minimizeToTrayHint">
+        <source>Closing hides the window — protection keeps running</source>
+        <translation>关闭时仅隐藏窗口 — 保护继续运行</translation>
+    </message>
+    <message id="save">
+        <source>Save</source>
+        <translation>保存</translation>
+    </message>
+    <message id="cancel">
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message id="streakHeadline" numerus="yes">
+        <source>%n days without a breach</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>连续 %n 天无违规</numerusform>
+        </translation>
+    </message>
+    <message id="streakBrokenHeadline">
+        <source>The streak broke today</source>
+        <translation>连续记录今天中断了</translation>
+    </message>
+    <message id="streakPausedHeadline">
+        <source>Streak on hold</source>
+        <translation>连续记录已暂停</translation>
+    </message>
+    <message id="streakPausedNote">
+        <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
+        <translation>保护目前未运行，因此不计天数。你已取得的记录会保留，保护恢复后继续累计。</translation>
+    </message>
+    <message id="streakBest" numerus="yes">
+        <source>Best streak — %n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>最佳纪录 — %n 天</numerusform>
+        </translation>
+    </message>
+    <message id="streakDaysShort" numerus="yes">
+        <source>%n days</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n 天</numerusform>
+        </translation>
+    </message>
+    <message id="msFirstDay">
+        <source>First day under protection. The limit is set and the ceiling works.</source>
+        <translation>受保护的第一天。限额已设定，上限正在起作用。</translation>
+    </message>
+    <message id="msThree">
+        <source>Three days in a row without a breach. That is no longer an accident.</source>
+        <translation>连续三天无违规。这已经不是偶然了。</translation>
+    </message>
+    <message id="msWeek">
+        <source>A full week without a single breach. The habit has started.</source>
+        <translation>整整一周没有一次违规。习惯已经开始形成。</translation>
+    </message>
+    <message id="msTwoWeeks">
+        <source>Two weeks. Entry size has stopped being a matter of mood.</source>
+        <translation>两周了。入场规模不再取决于心情。</translation>
+    </message>
+    <message id="msThreeWeeks">
+        <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
+        <translation>连续三周。一个习惯大约需要这么久才不再费力。</translation>
+    </message>
+    <message id="msMonth">
+        <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
+        <translation>一个月无违规。看看你的限额——也许是时候让它保持不变，而不是调高它。</translation>
+    </message>
+    <message id="msTwoMonths">
+        <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
+        <translation>两个月。限制器几乎不再介入——功劳是你的，不是它的。</translation>
+    </message>
+    <message id="msHundred">
+        <source>One hundred days. That is longer than most trading systems last.</source>
+        <translation>一百天。这比大多数交易系统的寿命还长。</translation>
+    </message>
+    <message id="msHalfYear">
+        <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
+        <translation>半年无违规。市场几次改变了情绪，你没有。</translation>
+    </message>
+    <message id="msYear">
+        <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
+        <translation>一年无违规。没人会讲这样的连续纪录的故事，因为没什么可讲的。</translation>
+    </message>
+    <message id="recCleanDay">
+        <source>Yesterday was a breach, today is clean. The count starts over.</source>
+        <translation>昨天有违规，今天很干净。重新开始计数。</translation>
+    </message>
+    <message id="recRepeatTomorrow">
+        <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
+        <translation>一天无违规。这就是全部的功课——明天照做。</translation>
+    </message>
+    <message id="recHabitStays">
+        <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
+        <translation>连续记录清零了，习惯没有。习惯以回归来计，而不是以天数。</translation>
+    </message>
+    <message id="recCameBackWithLimit">
+        <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
+        <translation>你带着设好的限额回到了交易桌前。这就是失误和爆仓之间的区别。</translation>
+    </message>
+    <message id="recFirstIsPriciest">
+        <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
+        <translation>违规后的第一天代价最高。从这里开始会越来越轻松。</translation>
+    </message>
+    <message id="recCountedSeparately">
+        <source>Yesterday is already counted. Today counts on its own.</source>
+        <translation>昨天已经计算过了。今天单独计算。</translation>
+    </message>
+    <message id="stdHolding">
+        <source>The limit is holding. Nothing to do — that is the result.</source>
+        <translation>限额守住了。无需做任何事——这就是结果。</translation>
+    </message>
+    <message id="stdNoIntervention">
+        <source>Not a single intervention. You entered at the size you had chosen in advance.</source>
+        <translation>没有一次干预。你按事先选定的规模入场。</translation>
+    </message>
+    <message id="stdCalmBeatsLucky">
+        <source>A calm day is worth more than a lucky one. Luck cannot be repeated on purpose.</source>
+        <translation>平静的一天胜过幸运的一天。运气无法刻意重复。</translation>
+    </message>
+    <message id="stdGrowsQuietly">
+        <source>The streak grows for exactly as long as you do nothing extra.</source>
+        <translation>只要你不做多余的事，连续记录就会一直增长。</translation>
+    </message>
+    <message id="stdNotNeeded">
+        <source>The limiter was not needed today. That is how it should be most of the time.</source>
+        <translation>今天没用上限制器。大多数时候本就应该如此。</translation>
+    </message>
+    <message id="stdSizeUnderControl">
+        <source>Entry size is under control. It is the only thing that ever is.</source>
+        <translation>入场规模在掌控之中。这是唯一真正能掌控的东西。</translation>
+    </message>
+    <message id="stdYourRules">
+        <source>You are trading by your own rules, not by the mood of the market.</source>
+        <translation>你按自己的规则交易，而不是按市场的情绪。</translation>
+    </message>
+    <message id="stdCeilingUntested">
+        <source>Another day when the ceiling did not have to be tested.</source>
+        <translation>又是不必考验上限的一天。</translation>
+    </message>
+    <message id="stdBoringIsGood">
+        <source>Discipline looks boring. Boring is good.</source>
+        <translation>纪律看起来很无聊。无聊是好事。</translation>
+    </message>
+    <message id="stdNothingHappened">
+        <source>Nothing happened. The best news a trading day can bring.</source>
+        <translation>什么都没发生。这是一个交易日能带来的最好消息。</translation>
+    </message>
+    <message id="tipStepAway">
+        <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
+        <translation>关掉终端十五分钟。不复盘，不分析——只是离开屏幕。</translation>
+    </message>
+    <message id="tipWalk">
+        <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
+        <translation>不带手机去散散步。步行二十分钟能让你的算术能力回来。</translation>
+    </message>
+    <message id="tipDontRaise">
+        <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
+        <translation>今天不要调高限额。刚违规之后，想要更高上限的不是判断力。</translation>
+    </message>
+    <message id="tipWriteDown">
+        <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
+        <translation>写下入场前那一分钟发生了什么。不是图表上——是你内心里。</translation>
+    </message>
+    <message id="tipWaterFood">
+        <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
+        <translation>喝点水，吃点东西。饥饿和脱水会把你的视野缩小到一根K线。</translation>
+    </message>
+    <message id="tipCalmSize">
+        <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
+        <translation>看看你一周前设定的入场规模。那个数字是一个冷静的人选的。</translation>
+    </message>
+    <message id="tipDataNotVerdict">
+        <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
+        <translation>违规是数据，不是判决。限制器的存在就是为了让失控的代价更小。</translation>
+    </message>
+    <message id="tipNoRevenge">
+        <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <translation>今天不要试图扳回来。报复性交易是同样的入场，只是更大。</translation>
+    </message>
+    <message id="tipSleep">
+        <source>Count the hours you slept. Under six, and the trading day is over.</source>
+        <translation>数一数你睡了几个小时。不到六小时，今天的交易就结束了。</translation>
+    </message>
+    <message id="tipSayAloud">
+        <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
+        <translation>大声说出你今天愿意亏损多少。要说出声——默念的话，数字会悄悄变动。</translation>
+    </message>
+    <message id="tipPhoneAway">
+        <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
+        <translation>把手机拿到另一个房间放一个小时。不要关机——拿远就好。</translation>
+    </message>
+    <message id="tipThirdTime">
+        <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
+        <translation>如果这是本周第三次违规，问题不在市场。把限额降到一个你不会在意的规模。</translation>
+    </message>
+    <message id="updateAction">
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message id="updateAvailable">
+        <source>Version %1 is available</source>
+        <extracomment>%1: version</extracomment>
+        <translation>版本 %1 已发布</translation>
+    </message>
+    <message id="updateNotes">
+        <source>What is new</source>
+        <translation>新功能</translation>
+    </message>
+    <message id="updateDialogTitle">
+        <source>The app will close during the update</source>
+        <translation>更新期间应用将关闭</translation>
+    </message>
+    <message id="updateDialogBody">
+        <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
+        <translation>安装新版本期间应用不会运行：不检查限额，也不减少仓位。请选择一个可以接受的时机。</translation>
+    </message>
+    <message id="updateDialogPositions" numerus="yes">
+        <source>You have %n open positions right now.</source>
+        <extracomment>%n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>你当前有 %n 个未平仓位。</numerusform>
+        </translation>
+    </message>
+    <message id="updateDialogOpen">
+        <source>Open the download page</source>
+        <translation>打开下载页面</translation>
+    </message>
+    <message id="updateUnsupportedTitle">
+        <source>This version may not protect you</source>
+        <translation>此版本可能无法保护你</translation>
+    </message>
+    <message id="updateUnsupportedBody">
+        <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
+        <extracomment>%1: version</extracomment>
+        <translation>版本 %1 存在已知缺陷：应用看似正常时限额可能不会触发。请在开新仓之前更新。</translation>
+    </message>
+</context>
+</TS>

@@ -1,0 +1,454 @@
+#include "runtime/account_runtime.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoro/QCoroTask>
+
+#include "support/fake_exchange_client.h"
+#include "support/fake_stores.h"
+#include "support/virtual_clock.h"
+
+using namespace veltrane;
+using namespace std::chrono_literals;
+using veltrane::testing::FakeExchangeClient;
+using veltrane::testing::MemoryAppendOnlyLog;
+using veltrane::testing::MemorySecureStore;
+using veltrane::testing::VirtualClock;
+
+namespace {
+
+// An engine port whose answer the test scripts; optionally it takes virtual time to answer.
+class ScriptedEngine final : public LimitEnginePort {
+public:
+    std::function<std::vector<EnforcementAction>(const runtime::AccountSnapshot&)> decide;
+    int calls = 0;
+    Clock* clock = nullptr;
+    Duration delay{0};
+    std::vector<runtime::AccountSnapshot> seen;
+
+    QCoro::Task<std::vector<EnforcementAction>> evaluate(runtime::AccountSnapshot s) override {
+        ++calls;
+        seen.push_back(s);
+        if (delay > Duration::zero()) co_await sleepFor(*clock, delay);
+        co_return decide ? decide(s) : std::vector<EnforcementAction>{};
+    }
+};
+
+Position leg(const char* symbol, const char* size, const char* notional, int idx = 0) {
+    Position p;
+    p.symbol = symbol;
+    p.size = Decimal::fromString(size);
+    p.notional = Decimal::fromString(notional);
+    p.markPrice = Decimal::fromString("30000");
+    p.positionIdx = idx;
+    return p;
+}
+
+OpenOrder openOrder(const char* id, const char* qty = "1", const char* filled = "0") {
+    OpenOrder o;
+    o.orderId = id;
+    o.symbol = "BTCUSDT";
+    o.side = "Buy";
+    o.qty = Decimal::fromString(qty);
+    o.filled = Decimal::fromString(filled);
+    o.price = "30000"_d;
+    o.type = OrderType::limit;
+    return o;
+}
+
+RiskLimits configured() {
+    RiskLimits l;
+    l.maxEntryValue = "1000"_d;
+    return l;
+}
+
+class AccountRuntimeTest : public ::testing::Test {
+protected:
+    VirtualClock clock;
+    RuntimeConfig config;
+    MemorySecureStore secure;
+    MemoryAppendOnlyLog log;
+    EventJournal journal{log};
+    ScriptedEngine engine;
+    std::vector<FakeExchangeClient*> clients;  // every client the factory made, owned by the runtime
+    std::vector<Timestamp> connectTimes;
+    std::vector<AccountView> published;
+    std::unique_ptr<AccountRuntime> runtime;
+
+    // Set before a client is made: how the next clients behave.
+    std::function<void(FakeExchangeClient&)> prepare;
+
+    void SetUp() override {
+        engine.clock = &clock;
+        secure.values["account.acc_1.apiKey"] = "key";
+        secure.values["account.acc_1.apiSecret"] = "secret";
+    }
+
+    void make(AccountRuntime::Meta meta = {}) {
+        if (meta.id.empty()) meta.id = "acc_1";
+        if (meta.label.empty()) meta.label = "Main";
+        meta.hasCredentials = true;
+        AccountRuntime::Services s;
+        s.clientFactory = [this](const std::string& name) -> std::unique_ptr<ExchangeClient> {
+            if (name != "Bybit") throw std::invalid_argument("Биржа не поддерживается: " + name);
+            auto c = std::make_unique<FakeExchangeClient>();
+            c->clock = &clock;
+            c->instruments["BTCUSDT"] = Instrument{"BTCUSDT", "0.001"_d, "0.001"_d, "0.1"_d};
+            if (prepare) prepare(*c);
+            clients.push_back(c.get());
+            return c;
+        };
+        s.config = &config;
+        s.engine = &engine;
+        s.journal = &journal;
+        s.secure = &secure;
+        s.clock = &clock;
+        runtime = std::make_unique<AccountRuntime>(meta, s, [this](const AccountView& v) { published.push_back(v); });
+    }
+
+    FakeExchangeClient& client() { return *clients.back(); }
+    const AccountView& view() { return runtime->view(); }
+
+    void startAndSettle() { QCoro::waitFor(runtime->start()); }
+
+    std::vector<EnforcementEvent> eventsOfKind(EnforcementKind k) {
+        std::vector<EnforcementEvent> out;
+        for (const auto& e : view().events) {
+            if (e.kind == k) out.push_back(e);
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(AccountRuntimeTest, EmptyKeysPauseTheAccountWithoutRetrying) {
+    secure.values.clear();
+    secure.values["account.acc_1.apiKey"] = "";
+    make();
+    startAndSettle();
+    EXPECT_EQ(view().pausedBy, AccountPauseReason::noCredentials);
+    EXPECT_FALSE(view().hasCredentials);
+    EXPECT_EQ(view().connection, ConnectionState::disconnected);
+    EXPECT_TRUE(clients.empty()) << "no client is made without keys";
+    EXPECT_EQ(clock.activeTimers(), 0u) << "no retry is scheduled";
+    clock.advance(10min);
+    EXPECT_TRUE(clients.empty());
+}
+
+TEST_F(AccountRuntimeTest, ConnectsPollsEveryThreeSecondsAndPublishes) {
+    prepare = [](FakeExchangeClient& c) {
+        c.positions = {leg("BTCUSDT", "0.1", "3000"), leg("ETHUSDT", "0", "0")};
+        c.orders = {openOrder("o1")};
+        c.equity = "1234.5"_d;
+    };
+    make();
+    startAndSettle();
+    EXPECT_EQ(view().connection, ConnectionState::connected);
+    EXPECT_EQ(view().positions.size(), 1u) << "legs of size 0 are not listed";
+    EXPECT_EQ(view().openOrders.size(), 1u);
+    EXPECT_EQ(view().equity, "1234.5"_d);
+    EXPECT_EQ(view().lastSyncAt, clock.now());
+    EXPECT_EQ(view().accountIdentity, "uid-1") << "an account without identity takes the reported one";
+    EXPECT_EQ(client().lastCredentials->apiKey, "key");
+    EXPECT_TRUE(client().lastCredentials->demo);
+
+    EXPECT_EQ(client().count("fetchPositions"), 1);
+    clock.advance(9s);
+    EXPECT_EQ(client().count("fetchPositions"), 4);
+}
+
+TEST_F(AccountRuntimeTest, ReconnectBackoffFollowsTheSeriesAndRepeatsTheLastDelay) {
+    prepare = [this](FakeExchangeClient& c) {
+        connectTimes.push_back(clock.now());
+        c.connectError = "invalid api key";
+    };
+    make();
+    const Timestamp t0 = clock.now();
+    startAndSettle();
+    EXPECT_EQ(view().connection, ConnectionState::error);
+    EXPECT_EQ(view().lastError, "Подключение не удалось: invalid api key");
+    clock.advance(5min);
+    std::vector<Duration> gaps;
+    for (std::size_t i = 1; i < connectTimes.size(); ++i) gaps.push_back(connectTimes[i] - connectTimes[i - 1]);
+    ASSERT_GE(gaps.size(), 7u);
+    const std::vector<Duration> want = {2s, 5s, 10s, 30s, 60s, 60s, 60s};
+    EXPECT_EQ(std::vector<Duration>(gaps.begin(), gaps.begin() + 7), want);
+    EXPECT_EQ(connectTimes.front(), t0);
+    for (auto* c : clients) EXPECT_EQ(c->disposeCount, 1) << "every failed client is released";
+
+    // A success resets the series: the next failure retries after 2 s again.
+    prepare = [this](FakeExchangeClient&) { connectTimes.push_back(clock.now()); };
+    clock.advance(60s);
+    ASSERT_EQ(view().connection, ConnectionState::connected);
+    connectTimes.clear();
+    prepare = [this](FakeExchangeClient& c) {
+        connectTimes.push_back(clock.now());
+        c.connectError = "down";
+    };
+    QCoro::waitFor(runtime->restart());
+    clock.advance(3s);
+    ASSERT_EQ(connectTimes.size(), 2u);
+    EXPECT_EQ(connectTimes[1] - connectTimes[0], 2s);
+}
+
+TEST_F(AccountRuntimeTest, UnknownExchangeIsAConnectionFailure) {
+    make({.id = "acc_1", .exchange = "bybit"});
+    startAndSettle();
+    EXPECT_EQ(view().connection, ConnectionState::error);
+    EXPECT_EQ(view().lastError, "Подключение не удалось: Биржа не поддерживается: bybit");
+}
+
+TEST_F(AccountRuntimeTest, BurstOfPushesYieldsOneEvaluationAfterTheLastUpdate) {
+    make({.limits = configured()});
+    startAndSettle();
+    const int before = engine.calls;
+    for (int i = 0; i < 5; ++i) {
+        client().pushOrders({openOrder("o1", std::to_string(i + 1).c_str())});
+        clock.advance(100ms);
+    }
+    EXPECT_EQ(engine.calls, before) << "nothing while the burst goes on";
+    clock.advance(249ms);
+    EXPECT_EQ(engine.calls, before);
+    clock.advance(1ms);  // 350 ms after the last update
+    EXPECT_EQ(engine.calls, before + 1);
+    EXPECT_EQ(engine.seen.back().openOrders.front().qty, Decimal(5));
+}
+
+TEST_F(AccountRuntimeTest, RequestsDuringAnEvaluationCollapseIntoOneMore) {
+    make({.limits = configured()});
+    startAndSettle();  // the first poll's evaluation starts and takes a second
+    engine.delay = 1s;
+    runtime->applyLimits(configured());
+    const int running = engine.calls;
+    runtime->applyLimits(configured());
+    runtime->applyLimits(configured());
+    EXPECT_EQ(engine.calls, running);
+    clock.advance(1s);
+    EXPECT_EQ(engine.calls, running + 1) << "exactly one follow-up";
+    clock.advance(1s);
+    EXPECT_EQ(engine.calls, running + 1);
+}
+
+TEST_F(AccountRuntimeTest, UnconfiguredLimitsAreNeverEvaluated) {
+    make();
+    startAndSettle();
+    clock.advance(10s);
+    EXPECT_EQ(engine.calls, 0);
+}
+
+TEST_F(AccountRuntimeTest, CooldownSkipsARepeatSilentlyButTheKeyStaysActive) {
+    engine.decide = [](const runtime::AccountSnapshot&) {
+        return std::vector<EnforcementAction>{CancelOrderAction{"BTCUSDT", "Ордер BTCUSDT — снимаю ордер (1 BTC)", "o1"}};
+    };
+    prepare = [](FakeExchangeClient& c) {
+        c.orders = {openOrder("o1")};
+        c.outcomes = {ActionOutcome::failed, ActionOutcome::failed, ActionOutcome::failed, ActionOutcome::failed};
+    };
+    make({.limits = configured()});
+    startAndSettle();
+    EXPECT_EQ(client().count("cancel"), 1);
+    runtime->applyLimits(configured());  // 0 s later: within the 2 s order cooldown
+    clock.advance(1s);
+    runtime->applyLimits(configured());
+    EXPECT_EQ(client().count("cancel"), 1);
+    EXPECT_EQ(eventsOfKind(EnforcementKind::error).size(), 1u) << "a skipped action is not journaled";
+    clock.advance(2s);  // the 3 s poll: 3 s after the first attempt
+    EXPECT_EQ(client().count("cancel"), 2);
+}
+
+TEST_F(AccountRuntimeTest, ThirdConsecutiveFailureRaisesAnAlertThatDoneClears) {
+    engine.decide = [](const runtime::AccountSnapshot&) {
+        return std::vector<EnforcementAction>{
+            ReducePositionAction{"BTCUSDT", "Позиция BTCUSDT — сокращаю", "0.01"_d, "Buy", 0}};
+    };
+    prepare = [](FakeExchangeClient& c) {
+        c.positions = {leg("BTCUSDT", "1", "30000")};
+        c.outcomes = {ActionOutcome::failed, ActionOutcome::failed, ActionOutcome::failed, ActionOutcome::done};
+        c.actionError = "  Insufficient balance ";
+    };
+    make({.limits = configured()});
+    startAndSettle();
+    EXPECT_FALSE(view().alert);
+    clock.advance(3s);  // second poll: within the 5 s reduce cooldown, skipped
+    EXPECT_EQ(client().count("reduce"), 1);
+    clock.advance(3s);  // 6 s: second attempt
+    EXPECT_FALSE(view().alert);
+    clock.advance(6s);  // 12 s: third attempt -> alert
+    ASSERT_EQ(client().count("reduce"), 3);
+    ASSERT_TRUE(view().alert);
+    EXPECT_EQ(view().alert->since, clock.now());
+    EXPECT_EQ(view().alert->message, "  Insufficient balance ");
+    const auto errors = eventsOfKind(EnforcementKind::error);
+    ASSERT_EQ(errors.size(), 3u);
+    EXPECT_EQ(errors.front().message, "Позиция BTCUSDT — сокращаю — не удалось: Insufficient balance");
+    EXPECT_FALSE(errors.front().success);
+    clock.advance(6s);  // fourth attempt succeeds
+    EXPECT_FALSE(view().alert);
+    EXPECT_EQ(eventsOfKind(EnforcementKind::positionReduced).size(), 1u);
+}
+
+TEST_F(AccountRuntimeTest, AlertGoesWhenTheEngineStopsAskingForItsKey) {
+    bool breach = true;
+    engine.decide = [&](const runtime::AccountSnapshot&) {
+        std::vector<EnforcementAction> a;
+        if (breach) a.push_back(CancelOrderAction{"BTCUSDT", "снимаю", "o1"});
+        return a;
+    };
+    prepare = [](FakeExchangeClient& c) {
+        c.orders = {openOrder("o1")};
+        c.outcomes = {ActionOutcome::failed, ActionOutcome::failed, ActionOutcome::failed};
+    };
+    make({.limits = configured()});
+    startAndSettle();
+    clock.advance(6s);
+    ASSERT_TRUE(view().alert);
+    breach = false;
+    clock.advance(3s);
+    EXPECT_FALSE(view().alert);
+}
+
+TEST_F(AccountRuntimeTest, RaceLostMessageAndRepollGap) {
+    engine.decide = [](const runtime::AccountSnapshot&) {
+        return std::vector<EnforcementAction>{CancelOrderAction{"BTCUSDT", "Ордер BTCUSDT — снимаю ордер", "o1"}};
+    };
+    prepare = [](FakeExchangeClient& c) { c.outcomes = {ActionOutcome::failed}; };
+    make({.limits = configured()});
+    startAndSettle();
+    const auto raced = eventsOfKind(EnforcementKind::entryFilledFirst);
+    ASSERT_EQ(raced.size(), 1u);
+    EXPECT_TRUE(raced[0].success);
+    EXPECT_EQ(raced[0].message, "Ордер BTCUSDT — снимаю ордер — ордер уже исполнился, дальше работает лимит позиции");
+    EXPECT_EQ(raced[0].symbol, "BTCUSDT");
+    // The forced re-poll ran at once (no earlier one): two position fetches so far.
+    EXPECT_EQ(client().count("fetchPositions"), 2);
+}
+
+TEST_F(AccountRuntimeTest, UnknownOutcomeIsJournaledAndRepollsAtMostEveryThreeSeconds) {
+    engine.decide = [](const runtime::AccountSnapshot&) {
+        return std::vector<EnforcementAction>{AmendOrderAction{"BTCUSDT", "Ордер BTCUSDT — уменьшаю", "o1", "0.5"_d}};
+    };
+    prepare = [](FakeExchangeClient& c) {
+        c.orders = {openOrder("o1")};
+        for (int i = 0; i < 20; ++i) c.outcomes.push_back(ActionOutcome::unknown);
+    };
+    make({.limits = configured()});
+    startAndSettle();
+    const auto unknown = eventsOfKind(EnforcementKind::outcomeUnknown);
+    ASSERT_EQ(unknown.size(), 1u);
+    EXPECT_TRUE(unknown[0].success);
+    EXPECT_EQ(unknown[0].message, "Ордер BTCUSDT — уменьшаю — связь потеряна, результат неизвестен, проверяю: отказ биржи");
+    // A forced re-poll followed at once; its evaluation hit the cooldown, so no second forced poll.
+    const int fetches = client().count("fetchPositions");
+    EXPECT_EQ(fetches, 2);
+    EXPECT_FALSE(view().alert) << "unknown outcomes are not failures";
+}
+
+TEST_F(AccountRuntimeTest, KeysOfAnotherAccountPurgeItsHistory) {
+    log.lines = {R"({"at":"2024-03-10T11:00:00.000Z","accountId":"acc_1","symbol":"","kind":"error","message":"old","success":false})",
+                 R"({"at":"2024-03-10T11:00:00.000Z","accountId":"acc_2","symbol":"","kind":"error","message":"other","success":false})"};
+    prepare = [](FakeExchangeClient& c) {
+        c.identity = "uid-2";
+        c.positions = {leg("BTCUSDT", "1", "30000")};
+    };
+    make({.accountIdentity = "uid-1"});
+    runtime->restoreEvents({EnforcementEvent{clock.now(), "acc_1", "", EnforcementKind::error, "old", false}});
+    ASSERT_EQ(view().events.size(), 1u);
+    startAndSettle();
+    ASSERT_FALSE(view().events.empty());
+    EXPECT_EQ(view().events.back().kind, EnforcementKind::accountChanged) << "the first entry of the new history";
+    EXPECT_EQ(eventsOfKind(EnforcementKind::accountChanged).size(), 1u);
+    EXPECT_EQ(eventsOfKind(EnforcementKind::error).size(), 0u);
+    EXPECT_EQ(view().accountIdentity, "uid-2");
+    ASSERT_GE(log.lines.size(), 1u);
+    EXPECT_EQ(log.lines.front().find("acc_1"), std::string::npos) << "the old account's lines are purged";
+    runtime->restoreEvents({EnforcementEvent{clock.now(), "acc_1", "", EnforcementKind::error, "late", false}});
+    EXPECT_EQ(eventsOfKind(EnforcementKind::error).size(), 0u) << "history restored later is ignored";
+}
+
+TEST_F(AccountRuntimeTest, FailedFetchKeepsTheLastKnownPositions) {
+    prepare = [](FakeExchangeClient& c) { c.positions = {leg("BTCUSDT", "1", "30000")}; };
+    make();
+    startAndSettle();
+    client().positions.clear();
+    client().fetchError = "HTTP 502";
+    clock.advance(3s);
+    EXPECT_EQ(view().positions.size(), 1u) << "a failed poll never reads as flat";
+    EXPECT_EQ(view().connection, ConnectionState::error);
+}
+
+TEST_F(AccountRuntimeTest, StaleAfterTwelveSecondsWithoutASuccessfulSync) {
+    make();
+    startAndSettle();
+    const std::size_t before = published.size();
+    client().throwOnFetch = "socket closed";
+    clock.advance(12s);
+    EXPECT_FALSE(runtime->isStale()) << "12 s is not yet more than 12 s";
+    clock.advance(3s);
+    EXPECT_TRUE(runtime->isStale());
+    EXPECT_GT(published.size(), before);
+    EXPECT_EQ(view().lastError, "Опрос биржи: socket closed");
+    client().throwOnFetch.reset();
+    clock.advance(3s);
+    EXPECT_FALSE(runtime->isStale());
+}
+
+TEST_F(AccountRuntimeTest, DisposeReleasesTheClientEvenWhenDisconnectHangs) {
+    prepare = [](FakeExchangeClient& c) { c.hangDisconnect = true; };
+    make();
+    startAndSettle();
+    FakeExchangeClient* c = &client();
+    auto task = runtime->dispose();
+    clock.advance(5s);
+    EXPECT_FALSE(task.isReady());
+    EXPECT_EQ(c->disposeCount, 0);
+    clock.advance(1s);
+    ASSERT_TRUE(task.isReady());
+    EXPECT_EQ(c->disposeCount, 1);
+    EXPECT_EQ(view().connection, ConnectionState::disconnected);
+    const int polls = c->count("fetchPositions");
+    clock.advance(1min);
+    EXPECT_EQ(c->count("fetchPositions"), polls) << "nothing runs after dispose";
+    QCoro::waitFor(runtime->start());
+    EXPECT_EQ(clients.size(), 1u) << "a disposed runtime never connects again";
+}
+
+TEST_F(AccountRuntimeTest, PushedRowsMergeByKeyAndDropClosedOnes) {
+    prepare = [](FakeExchangeClient& c) {
+        c.positions = {leg("BTCUSDT", "1", "30000"), leg("ETHUSDT", "2", "4000")};
+        c.orders = {openOrder("o1"), openOrder("o2")};
+    };
+    make();
+    startAndSettle();
+    client().pushPositions({leg("ETHUSDT", "3", "6000"), leg("BTCUSDT", "0", "0"), leg("SOLUSDT", "5", "500")});
+    ASSERT_EQ(view().positions.size(), 2u);
+    EXPECT_EQ(view().positions[0].symbol, "ETHUSDT");
+    EXPECT_EQ(view().positions[0].size, Decimal(3));
+    EXPECT_EQ(view().positions[1].symbol, "SOLUSDT");
+    client().pushOrders({openOrder("o2", "1", "1"), openOrder("o3")});
+    ASSERT_EQ(view().openOrders.size(), 2u);
+    EXPECT_EQ(view().openOrders[0].orderId, "o1") << "orders absent from a push are kept";
+    EXPECT_EQ(view().openOrders[1].orderId, "o3");
+}
+
+TEST_F(AccountRuntimeTest, EventListIsCappedNewestFirstAndJournaled) {
+    config.viewEventLimit = 3;
+    make();
+    for (int i = 0; i < 5; ++i) runtime->recordError("e" + std::to_string(i));
+    ASSERT_EQ(view().events.size(), 3u);
+    EXPECT_EQ(view().events[0].message, "e4");
+    EXPECT_EQ(view().events[2].message, "e2");
+    EXPECT_EQ(view().lastError, "e4");
+    EXPECT_EQ(log.lines.size(), 5u);
+}
+
+TEST_F(AccountRuntimeTest, ClearingKeysStopsWithNoCredentials) {
+    make();
+    startAndSettle();
+    QCoro::waitFor(runtime->updateMeta({.label = "Renamed", .hasCredentials = false}));
+    EXPECT_EQ(view().label, "Renamed");
+    EXPECT_EQ(view().pausedBy, AccountPauseReason::noCredentials);
+    EXPECT_EQ(view().connection, ConnectionState::disconnected);
+    EXPECT_TRUE(view().positions.empty());
+    EXPECT_EQ(client().count("disconnect"), 1);
+}

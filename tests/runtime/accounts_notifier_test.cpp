@@ -1,0 +1,256 @@
+#include "runtime/accounts_notifier.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoro/QCoroTask>
+
+#include "support/fake_exchange_client.h"
+#include "support/fake_stores.h"
+#include "support/virtual_clock.h"
+
+using namespace veltrane;
+using namespace std::chrono_literals;
+using veltrane::testing::FakeExchangeClient;
+using veltrane::testing::MemoryAppendOnlyLog;
+using veltrane::testing::MemorySecureStore;
+using veltrane::testing::MemorySettingsStore;
+using veltrane::testing::VirtualClock;
+using json = nlohmann::ordered_json;
+
+namespace {
+
+class NoActionsEngine final : public LimitEnginePort {
+public:
+    QCoro::Task<std::vector<EnforcementAction>> evaluate(runtime::AccountSnapshot) override {
+        co_return std::vector<EnforcementAction>{};
+    }
+};
+
+class AccountsNotifierTest : public ::testing::Test {
+protected:
+    VirtualClock clock;
+    RuntimeConfig config;
+    MemorySettingsStore settings;
+    MemorySecureStore secure;
+    MemoryAppendOnlyLog log;
+    NoActionsEngine engine;
+    std::vector<FakeExchangeClient*> clients;
+    std::string nextIdentity = "uid-1";
+    std::unique_ptr<AccountsNotifier> registry;
+    int publishes = 0;
+
+    void build() {
+        AccountsNotifier::Services s;
+        s.settings = &settings;
+        s.secure = &secure;
+        s.clientFactory = [this](const std::string&) -> std::unique_ptr<ExchangeClient> {
+            auto c = std::make_unique<FakeExchangeClient>();
+            c->identity = nextIdentity;
+            clients.push_back(c.get());
+            return c;
+        };
+        s.engine = &engine;
+        s.config = &config;
+        s.log = &log;
+        s.clock = &clock;
+        registry = std::make_unique<AccountsNotifier>(s);
+        QObject::connect(registry.get(), &AccountsNotifier::accountsChanged, [this](AccountViews) { ++publishes; });
+    }
+
+    std::vector<std::string> ids() {
+        std::vector<std::string> out;
+        for (const auto& v : *registry->accounts()) out.push_back(v.id);
+        return out;
+    }
+
+    json storedList() { return json::parse(settings.values.at("accounts")); }
+
+    void giveKeys(const std::string& id) {
+        secure.values["account." + id + ".apiKey"] = "key-" + id;
+        secure.values["account." + id + ".apiSecret"] = "secret-" + id;
+    }
+};
+
+}  // namespace
+
+TEST_F(AccountsNotifierTest, LoadsStoredRecordsLenientlyFirstOfARepeatedIdWins) {
+    settings.values["accounts"] = R"([
+        {"id":"a","exchange":"Bybit","label":"Main","isDemo":false,"hasCredentials":false,
+         "limits":{"maxPositionValue":"1000","enabled":true,"entryPolicy":"cancel"}},
+        {"id":"a","label":"Duplicate"},
+        42,
+        {"id":"b"}
+    ])";
+    build();
+    ASSERT_EQ(ids(), (std::vector<std::string>{"a", "b"}));
+    const AccountView& a = registry->accounts()->at(0);
+    EXPECT_EQ(a.label, "Main");
+    EXPECT_FALSE(a.isDemo);
+    EXPECT_EQ(a.limits.maxPositionValue, "1000"_d);
+    EXPECT_EQ(a.limits.entryPolicy, EntryViolationPolicy::cancel);
+    const AccountView& b = registry->accounts()->at(1);
+    EXPECT_EQ(b.label, "Аккаунт");
+    EXPECT_TRUE(b.isDemo);
+    EXPECT_FALSE(b.hasCredentials);
+    EXPECT_EQ(b.exchange, "Bybit");
+    EXPECT_FALSE(b.limits.maxPositionValue);
+    EXPECT_TRUE(b.limits.enabled);
+    EXPECT_EQ(b.pausedBy, AccountPauseReason::noCredentials) << "started without keys";
+}
+
+TEST_F(AccountsNotifierTest, BrokenStoredListsStartEmptyWithoutFailing) {
+    for (const char* text : {"", "not json", R"({"id":"a"})", "[]"}) {
+        SCOPED_TRACE(text);
+        settings.values["accounts"] = text;
+        build();
+        EXPECT_TRUE(registry->accounts()->empty());
+        registry.reset();
+    }
+}
+
+TEST_F(AccountsNotifierTest, UnreadableRecordIsSkippedAndTheStoredTextKeptUntilTheUserChangesTheList) {
+    giveKeys("b");
+    const std::string stored =
+        R"([{"id":7,"label":"broken id"},{"id":"b","hasCredentials":true,"limits":{"enabled":"yes"}},{"id":"c","hasCredentials":true}])";
+    settings.values["accounts"] = stored;
+    giveKeys("c");
+    build();
+    EXPECT_EQ(ids(), (std::vector<std::string>{"c"}));
+    ASSERT_EQ(registry->accounts()->at(0).accountIdentity, "uid-1") << "identity learned at connect";
+    EXPECT_EQ(settings.values["accounts"], stored) << "nothing overwritten behind the user's back";
+    QCoro::waitFor(registry->renameAccount("c", "Renamed"));
+    EXPECT_EQ(storedList().size(), 1u) << "the user's change writes the list it sees";
+}
+
+TEST_F(AccountsNotifierTest, AddAccountFormsAnIdPersistsAndPausesWithoutKeys) {
+    build();
+    const std::string id = QCoro::waitFor(registry->addAccount("Bybit", "Account 1"));
+    const std::string micros = std::to_string(
+        std::chrono::duration_cast<std::chrono::microseconds>(clock.now().time_since_epoch()).count());
+    EXPECT_EQ(id, "acc_" + micros + "_0");
+    const std::string second = QCoro::waitFor(registry->addAccount("Bybit", "Account 2"));
+    EXPECT_EQ(second, "acc_" + micros + "_1");
+    EXPECT_EQ(ids(), (std::vector<std::string>{id, second}));
+    const json list = storedList();
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(list[0].dump(),
+              R"({"id":")" + id +
+                  R"(","exchange":"Bybit","label":"Account 1","isDemo":true,"hasCredentials":false,"limits":{"maxPositionValue":null,"maxEntryValue":null,"basis":"notional","enabled":true,"entryPolicy":"shrink"}})");
+    EXPECT_EQ(registry->find(id)->pausedBy, AccountPauseReason::noCredentials);
+    EXPECT_TRUE(clients.empty());
+}
+
+TEST_F(AccountsNotifierTest, ReorderKeepsUnlistedAccountsAfterTheListedOnes) {
+    settings.values["accounts"] = R"([{"id":"a"},{"id":"b"},{"id":"c"},{"id":"d"}])";
+    build();
+    QCoro::waitFor(registry->reorderAccounts({"c", "zzz", "a", "c"}));
+    EXPECT_EQ(ids(), (std::vector<std::string>{"c", "a", "b", "d"}));
+    EXPECT_EQ(storedList()[0]["id"], "c");
+}
+
+TEST_F(AccountsNotifierTest, RenameTrimsAndIgnoresBlankLabels) {
+    settings.values["accounts"] = R"([{"id":"a","label":"Old"}])";
+    build();
+    const int writes = settings.writesOf("accounts");
+    QCoro::waitFor(registry->renameAccount("a", "   "));
+    EXPECT_EQ(registry->find("a")->label, "Old");
+    EXPECT_EQ(settings.writesOf("accounts"), writes) << "a blank label writes nothing";
+    QCoro::waitFor(registry->renameAccount("a", "  New name "));
+    EXPECT_EQ(registry->find("a")->label, "New name");
+    EXPECT_EQ(storedList()[0]["label"], "New name");
+    QCoro::waitFor(registry->renameAccount("unknown", "X"));  // does nothing
+}
+
+TEST_F(AccountsNotifierTest, RemoveDeletesKeysAndStreakButKeepsJournalLines) {
+    settings.values["accounts"] = R"([{"id":"a","hasCredentials":true},{"id":"b"}])";
+    giveKeys("a");
+    log.lines.push_back(encodeEvent(EnforcementEvent{clock.now(), "a", "", EnforcementKind::error, "old", false}));
+    build();
+    QCoro::waitFor(registry->restoreHistory());
+    ASSERT_TRUE(settings.values.count("streak.a")) << "the connected account got a streak";
+    QCoro::waitFor(registry->removeAccount("a"));
+    EXPECT_EQ(ids(), (std::vector<std::string>{"b"}));
+    EXPECT_EQ(secure.deleted, (std::vector<std::string>{"account.a.apiKey", "account.a.apiSecret"}));
+    EXPECT_FALSE(settings.values.count("streak.a"));
+    EXPECT_EQ(storedList().size(), 1u);
+    ASSERT_FALSE(log.lines.empty());
+    EXPECT_NE(log.lines.front().find("\"a\""), std::string::npos) << "journal lines stay";
+    EXPECT_EQ(clients.front()->disposeCount, 1);
+}
+
+TEST_F(AccountsNotifierTest, SavedKeysRestartTheAccountAndAFailedSaveStopsIt) {
+    settings.values["accounts"] = R"([{"id":"a"}])";
+    build();
+    QCoro::waitFor(registry->saveCredentials("a", "k", "s", false));
+    const AccountView* a = registry->find("a");
+    EXPECT_EQ(a->connection, ConnectionState::connected);
+    EXPECT_TRUE(a->hasCredentials);
+    EXPECT_FALSE(a->isDemo);
+    EXPECT_FALSE(a->pausedBy);
+    ASSERT_EQ(clients.size(), 1u);
+    EXPECT_EQ(clients[0]->lastCredentials->apiKey, "k");
+    EXPECT_EQ(storedList()[0]["hasCredentials"], true);
+
+    secure.unavailable = "locked";
+    const int writes = settings.writesOf("accounts");
+    QCoro::waitFor(registry->saveCredentials("a", "k2", "s2", false));
+    a = registry->find("a");
+    EXPECT_FALSE(a->hasCredentials);
+    EXPECT_EQ(a->pausedBy, AccountPauseReason::noCredentials);
+    EXPECT_EQ(a->connection, ConnectionState::disconnected);
+    ASSERT_FALSE(a->events.empty());
+    EXPECT_EQ(a->events.front().message, "Не удалось сохранить ключи: Системное хранилище ключей недоступно: locked");
+    EXPECT_EQ(settings.writesOf("accounts"), writes) << "a failed save writes nothing";
+}
+
+TEST_F(AccountsNotifierTest, FirstLearnedIdentityIsWrittenExactlyOnce) {
+    settings.values["accounts"] = R"([{"id":"a","hasCredentials":true}])";
+    giveKeys("a");
+    build();
+    EXPECT_EQ(settings.writesOf("accounts"), 1);
+    EXPECT_EQ(storedList()[0]["accountIdentity"], "uid-1");
+    clock.advance(10s);  // polls publish again and again
+    EXPECT_EQ(settings.writesOf("accounts"), 1);
+}
+
+TEST_F(AccountsNotifierTest, HistoryIsRestoredPerAccountNewestFirst) {
+    settings.values["accounts"] = R"([{"id":"a"},{"id":"b"}])";
+    const Timestamp t = clock.now() - 1h;
+    log.lines = {encodeEvent({t, "a", "BTCUSDT", EnforcementKind::orderShrunk, "first", true}),
+                 encodeEvent({t + 1s, "ghost", "", EnforcementKind::error, "no such account", false}),
+                 encodeEvent({t + 2s, "a", "ETHUSDT", EnforcementKind::orderCancelled, "second", true}),
+                 encodeEvent({t + 3s, "b", "", EnforcementKind::error, "b's", false})};
+    build();
+    QCoro::waitFor(registry->restoreHistory());
+    const AccountView* a = registry->find("a");
+    ASSERT_EQ(a->events.size(), 2u);
+    EXPECT_EQ(a->events[0].message, "second");
+    EXPECT_EQ(a->events[1].message, "first");
+    EXPECT_EQ(registry->find("b")->events.size(), 1u);
+}
+
+TEST_F(AccountsNotifierTest, ConnectedArmedAccountCarriesAStreakBanner) {
+    settings.values["accounts"] = R"([{"id":"a","hasCredentials":true},{"id":"b"}])";
+    giveKeys("a");
+    build();
+    clock.advance(3s);
+    const AccountView* a = registry->find("a");
+    ASSERT_TRUE(a->streak);
+    EXPECT_EQ(a->streak->tone, StreakTone::milestone);
+    EXPECT_EQ(a->streak->messageId, "msFirstDay");
+    EXPECT_FALSE(registry->find("b")->streak) << "paused account without a streak shows none";
+    const json stored = json::parse(settings.values.at("streak.a"));
+    EXPECT_EQ(stored["streakDays"], 1);
+}
+
+TEST_F(AccountsNotifierTest, LimitsChangeIsAppliedPublishedAndStored) {
+    settings.values["accounts"] = R"([{"id":"a"}])";
+    build();
+    RiskLimits l;
+    l.maxEntryValue = "250.50"_d;
+    const int before = publishes;
+    QCoro::waitFor(registry->updateLimits("a", l));
+    EXPECT_GT(publishes, before);
+    EXPECT_EQ(registry->find("a")->limits.maxEntryValue, "250.5"_d);
+    EXPECT_EQ(storedList()[0]["limits"]["maxEntryValue"], "250.5");
+}

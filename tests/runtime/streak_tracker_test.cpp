@@ -1,0 +1,84 @@
+#include "runtime/streak_tracker.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoro/QCoroTask>
+
+#include "support/fake_stores.h"
+#include "support/virtual_clock.h"
+
+using namespace veltrane;
+using namespace std::chrono_literals;
+
+namespace {
+
+AccountView armedView() {
+    AccountView v;
+    v.id = "acc_1";
+    v.hasCredentials = true;
+    v.connection = ConnectionState::connected;
+    return v;
+}
+
+}  // namespace
+
+TEST(StreakTracker, ArmedDayCountsAndIsStoredUnderItsKey) {
+    veltrane::testing::VirtualClock clock;
+    veltrane::testing::MemorySettingsStore store;
+    StreakTracker tracker(store, clock);
+    const auto banner = tracker.update(armedView());
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->streakDays, 1);
+    ASSERT_TRUE(store.values.count(streakKeyFor("acc_1")));
+    EXPECT_EQ(store.writesOf("streak.acc_1"), 1);
+    tracker.update(armedView());
+    EXPECT_EQ(store.writesOf("streak.acc_1"), 1) << "unchanged state is not written again";
+}
+
+TEST(StreakTracker, NotArmedWhenPausedDisconnectedDisabledOrWithoutKeys) {
+    veltrane::testing::VirtualClock clock;
+    veltrane::testing::MemorySettingsStore store;
+    StreakTracker tracker(store, clock);
+    std::vector<AccountView> views(4, armedView());
+    views[0].pausedBy = AccountPauseReason::noCredentials;
+    views[1].connection = ConnectionState::error;
+    views[2].limits.enabled = false;
+    views[3].hasCredentials = false;
+    for (const auto& v : views) EXPECT_FALSE(tracker.update(v));
+    EXPECT_TRUE(store.writes.empty());
+}
+
+TEST(StreakTracker, BreachEventOfTodayBreaksAndEarlierDaysDoNot) {
+    veltrane::testing::VirtualClock clock;
+    veltrane::testing::MemorySettingsStore store;
+    StreakState stored;
+    stored.streakDays = 4;
+    stored.bestStreak = 4;
+    stored.lastCountedDay = exchangeDayOf(clock.now()) - 1;
+    store.values["streak.acc_1"] = stored.toJson().dump();
+    StreakTracker tracker(store, clock);
+
+    AccountView v = armedView();
+    v.events = {EnforcementEvent{clock.now() - 24h, "acc_1", "BTCUSDT", EnforcementKind::orderShrunk, "m", true},
+                EnforcementEvent{clock.now(), "acc_1", "", EnforcementKind::error, "not a breach", false}};
+    auto banner = tracker.update(v);
+    ASSERT_TRUE(banner);
+    EXPECT_EQ(banner->streakDays, 5);
+
+    v.events.insert(v.events.begin(),
+                    EnforcementEvent{clock.now(), "acc_1", "BTCUSDT", EnforcementKind::positionReduced, "m", false});
+    banner = tracker.update(v);
+    EXPECT_EQ(banner->tone, StreakTone::broken);
+    EXPECT_EQ(banner->streakDays, 0);
+    EXPECT_EQ(banner->bestStreak, 5);
+}
+
+TEST(StreakTracker, UnreadableStoredStateStartsAfreshAndForgetRemovesIt) {
+    veltrane::testing::VirtualClock clock;
+    veltrane::testing::MemorySettingsStore store;
+    store.values["streak.acc_1"] = "{not json";
+    StreakTracker tracker(store, clock);
+    EXPECT_EQ(tracker.update(armedView())->streakDays, 1);
+    QCoro::waitFor(tracker.forget("acc_1"));
+    EXPECT_FALSE(store.values.count("streak.acc_1"));
+}
