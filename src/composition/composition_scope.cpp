@@ -4,6 +4,7 @@
 #include <QUrl>
 
 #include "platform/noop_append_only_log.h"
+#include "platform/system_clock.h"
 
 namespace veltrane {
 
@@ -28,6 +29,25 @@ CompositionScope::CompositionScope()
       runtimeConfig("runtimeConfig", [] { return std::make_unique<const RuntimeConfig>(); }),
       autostartHook("autostartHook", passThroughAutostart),
       minimizeToTrayHook("minimizeToTrayHook", ignoreMinimizeToTray),
-      urlOpener("urlOpener", openExternally) {}
+      urlOpener("urlOpener", openExternally),
+      clock("clock", [] { return std::make_unique<SystemClock>(); }) {}
+
+CompositionScope::~CompositionScope() = default;
+
+AccountsNotifier& CompositionScope::accounts() {
+    if (!_accounts) {
+        AccountsNotifier::Services s;
+        s.settings = &settingsStore.get();
+        s.secure = &secureStore.get();
+        const auto& factory = exchangeClientFactory.get();
+        s.clientFactory = [factory](const std::string& name) { return factory(name); };
+        s.engine = &limitEnginePort.get();
+        s.config = &runtimeConfig.get();
+        s.log = &enforcementLog.get();
+        s.clock = &clock.get();
+        _accounts = std::make_unique<AccountsNotifier>(std::move(s));
+    }
+    return *_accounts;
+}
 
 }  // namespace veltrane

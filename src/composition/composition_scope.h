@@ -11,6 +11,8 @@
 #include "domain/ports/exchange_client.h"
 #include "domain/ports/secure_store.h"
 #include "domain/ports/settings_store.h"
+#include "domain/ports/clock.h"
+#include "runtime/accounts_notifier.h"
 #include "runtime/limit_engine_port.h"
 #include "runtime/runtime_config.h"
 
@@ -95,6 +97,18 @@ public:
     FunctionSlot<AutostartHook> autostartHook;
     FunctionSlot<MinimizeToTrayHook> minimizeToTrayHook;
     FunctionSlot<UrlOpener> urlOpener;
+    // Wall clock and timers for everything that waits; the system clock unless a test supplies one.
+    Slot<Clock> clock;
+
+    // The accounts registry, built from the slots above the first time it is read.
+    AccountsNotifier& accounts();
+    AccountCommands& accountCommands() { return accounts(); }
+    bool hasAccounts() const { return static_cast<bool>(_accounts); }
+
+    ~CompositionScope();
+
+private:
+    std::unique_ptr<AccountsNotifier> _accounts;
 };
 
 }  // namespace veltrane

@@ -72,3 +72,34 @@ TEST(CompositionScope, SuppliedServiceIsTheSameObjectNotACopy) {
     EXPECT_FALSE(QCoro::waitFor(scope.autostartHook.get()(true)));
     EXPECT_EQ(asked, 1);
 }
+
+#include "support/fake_exchange_client.h"
+#include "support/fake_stores.h"
+#include "support/virtual_clock.h"
+
+TEST(CompositionScope, RegistryIsBuiltOnceFromTheSlots) {
+    CompositionScope scope;
+    EXPECT_THROW(scope.accounts(), SlotNotSupplied) << "no settings store supplied yet";
+    EXPECT_FALSE(scope.hasAccounts());
+
+    veltrane::testing::MemorySettingsStore settings;
+    veltrane::testing::MemorySecureStore secure;
+    veltrane::testing::VirtualClock clock;
+    LimitEngineAdapter adapter(std::make_shared<const LimitEngine>("0.005"_d));
+    settings.values["accounts"] = R"([{"id":"a","label":"Main"}])";
+    int made = 0;
+    scope.settingsStore.supply(settings);
+    scope.secureStore.supply(secure);
+    scope.limitEnginePort.supply(adapter);
+    scope.clock.supply(clock);
+    scope.exchangeClientFactory.supply([&made](const std::string&) -> std::unique_ptr<ExchangeClient> {
+        ++made;
+        return std::make_unique<veltrane::testing::FakeExchangeClient>();
+    });
+    AccountsNotifier& registry = scope.accounts();
+    EXPECT_EQ(&registry, &scope.accounts());
+    EXPECT_EQ(static_cast<AccountCommands*>(&registry), &scope.accountCommands());
+    ASSERT_EQ(registry.accounts()->size(), 1u);
+    EXPECT_EQ(registry.accounts()->front().label, "Main");
+    EXPECT_EQ(made, 0) << "an account without keys never makes a client";
+}
