@@ -130,8 +130,9 @@ QCoro::Task<void> AccountRuntime::start() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (abandoned) {
-        // A stop or dispose took over while we waited; it owns the outcome.
+    if (abandoned || attempt != _attemptGeneration || _disposed) {
+        // A stop or dispose took over while we waited (and may have started a newer attempt with
+        // a client of its own); it owns the outcome, whatever this attempt ended with.
         if (attempt == _attemptGeneration) _starting = false;
         co_return;
     }

@@ -192,6 +192,30 @@ TEST_F(AccountRuntimeTest, ReconnectBackoffFollowsTheSeriesAndRepeatsTheLastDela
     EXPECT_EQ(connectTimes[1] - connectTimes[0], 2s);
 }
 
+TEST_F(AccountRuntimeTest, RestartDuringASlowFailingConnectKeepsTheNewConnection) {
+    bool first = true;
+    prepare = [&](FakeExchangeClient& c) {
+        if (first) {
+            c.connectDelay = 5s;
+            c.connectError = "late failure";
+        }
+        first = false;
+    };
+    make();
+    auto slow = runtime->start();
+    ASSERT_FALSE(slow.isReady());
+    QCoro::waitFor(runtime->restart());
+    ASSERT_EQ(clients.size(), 2u);
+    EXPECT_EQ(view().connection, ConnectionState::connected);
+    clock.advance(5s);  // the abandoned attempt now fails
+    EXPECT_TRUE(slow.isReady());
+    EXPECT_EQ(view().connection, ConnectionState::connected);
+    EXPECT_EQ(clients[1]->disposeCount, 0) << "the new client is not released by the old attempt";
+    EXPECT_EQ(clients[1]->count("disconnect"), 0);
+    clock.advance(3s);
+    EXPECT_GE(clients[1]->count("fetchPositions"), 2) << "the new connection keeps polling";
+}
+
 TEST_F(AccountRuntimeTest, UnknownExchangeIsAConnectionFailure) {
     make({.id = "acc_1", .exchange = "bybit"});
     startAndSettle();

@@ -40,6 +40,7 @@ ActionOutcome FakeExchangeClient::_nextOutcome() {
 QCoro::Task<void> FakeExchangeClient::connect(ExchangeCredentials credentials) {
     calls.push_back({"connect"});
     lastCredentials = credentials;
+    if (connectDelay > Duration::zero() && clock) co_await sleepFor(*clock, connectDelay);
     if (connectError) {
         setState(ConnectionState::error, connectError);
         throw std::runtime_error(*connectError);

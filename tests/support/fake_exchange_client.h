@@ -47,6 +47,8 @@ public:
     // With a clock: disconnect never completes on its own (waits an hour of that clock).
     Clock* clock = nullptr;
     bool hangDisconnect = false;
+    // With a clock: connect takes this long before it answers.
+    Duration connectDelay{0};
     // Symbols whose instrument lookup throws.
     std::vector<std::string> failingInstrumentLookups;
 
