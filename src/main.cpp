@@ -1,39 +1,234 @@
-#include <QGuiApplication>
-#include <QQmlApplicationEngine>
-#include <QUrl>
+#include <memory>
 
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QIcon>
+#include <QLoggingCategory>
+#include <QPointer>
+#include <QQmlApplicationEngine>
+#include <QQuickWindow>
+#include <QTimer>
+
+#ifdef Q_OS_UNIX
+#include <csignal>
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QSocketNotifier>
+#endif
+
+#include "asset_paths.h"
 #include "composition/composition_scope.h"
 #include "composition/engine_adapter.h"
+#include "data/bybit/create_exchange.h"
+#include "platform/platform_services.h"
+
+Q_LOGGING_CATEGORY(lcVeltraneStartup, "veltrane.startup")
 
 using namespace veltrane;
 
-int main(int argc, char* argv[]) {
-    QGuiApplication app(argc, argv);
-    QGuiApplication::setApplicationName(QStringLiteral("Veltrane"));
-    QGuiApplication::setOrganizationName(QStringLiteral("Veltrane"));
+namespace {
 
-    CompositionScope scope;
-    // One engine, half a per cent of tolerance, shared by every account.
-    auto engine = std::make_shared<const LimitEngine>(Decimal::fromString("0.005"));
-    LimitEngineAdapter adapter(engine);
-    scope.limitEnginePort.supply(adapter);
-
-    // Until the interface lands, the window only says what this build holds.
-    QQmlApplicationEngine qml;
-    qml.loadData(QByteArrayLiteral(R"(
+// Until the screens land, the window shows the product and how many accounts are watched.
+constexpr const char* rootWindowQml = R"(
 import QtQuick
 import QtQuick.Controls
 ApplicationWindow {
-    visible: true
-    width: 640; height: 360
-    title: "Veltrane"
-    Label {
+    id: root
+    visible: false
+    color: "#0F1C2A"
+    property QtObject shell: null
+    Column {
         anchors.centerIn: parent
-        horizontalAlignment: Text.AlignHCenter
-        text: "Veltrane\nLimit engine ready — exchange connection and screens are not built yet."
+        spacing: 10
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            text: "Veltrane"
+            color: "#E8F1F7"
+            font.pixelSize: 40
+            font.bold: true
+        }
+        Label {
+            anchors.horizontalCenter: parent.horizontalCenter
+            color: "#9FB3C4"
+            font.pixelSize: 16
+            text: root.shell ? ("Accounts: " + root.shell.accountCount) : ""
+        }
     }
 }
-)"));
-    if (qml.rootObjects().isEmpty()) return 1;
-    return QGuiApplication::exec();
+)";
+
+// What the minimal screen reads from the registry.
+class ShellStatus : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int accountCount READ accountCount NOTIFY accountCountChanged)
+public:
+    explicit ShellStatus(AccountsNotifier& accounts) {
+        _set(accounts.accounts());
+        connect(&accounts, &AccountsNotifier::accountsChanged, this, [this](const AccountViews& views) { _set(views); });
+    }
+    int accountCount() const { return _count; }
+
+Q_SIGNALS:
+    void accountCountChanged();
+
+private:
+    void _set(const AccountViews& views) {
+        const int n = views ? int(views->size()) : 0;
+        if (n == _count) return;
+        _count = n;
+        Q_EMIT accountCountChanged();
+    }
+    int _count = 0;
+};
+
+#ifdef Q_OS_UNIX
+// A termination request (logout, `kill`) leaves the same way as the tray's "exit": the geometry
+// is saved and the single-instance lock released. The handler only writes a byte; the event
+// loop does the rest.
+int terminationPipe[2] = {-1, -1};
+
+void onTerminationSignal(int) {
+    const char byte = 1;
+    [[maybe_unused]] const auto n = ::write(terminationPipe[1], &byte, 1);
 }
+#endif
+
+// The program: the host services, the composition scope and the root window, in the order
+// they are built; members are destroyed in reverse, the window's engine first.
+class Program : public QObject {
+public:
+    explicit Program(QElapsedTimer sinceStart) : _sinceStart(sinceStart) {}
+
+    QCoro::Task<void> start() {
+        try {
+            _services = co_await PlatformServices::bootstrap(
+                PlatformServices::Options::current([this] { return _createWindow(); }));
+        } catch (const std::exception& e) {
+            qCCritical(lcVeltraneStartup).noquote() << "Startup: службы не созданы: " + QString::fromUtf8(e.what());
+            QCoreApplication::exit(1);
+            co_return;
+        }
+        if (!_services) {
+            // Another instance runs and has been asked to show its window.
+            QCoreApplication::exit(0);
+            co_return;
+        }
+        connect(&_services->window(), &WindowManagerAppWindow::closed, qApp, &QCoreApplication::quit,
+                Qt::QueuedConnection);
+        _services->startShell([this] { return _saveWindowGeometry(); });
+
+        // One engine, half a per cent of tolerance, shared by every account.
+        _engine = std::make_shared<const LimitEngine>(Decimal::fromString("0.005"));
+        _adapter = std::make_unique<LimitEngineAdapter>(_engine);
+
+        _scope.exchangeClientFactory.supply([](const std::string& name) { return createExchange(name); });
+        _scope.secureStore.supply(_services->secureStore());
+        _scope.settingsStore.supply(_services->settingsStore());
+        _scope.limitEnginePort.supply(*_adapter);
+        _scope.enforcementLog.supply(_services->eventLog());
+        WindowManagerAppWindow* window = &_services->window();
+        _scope.minimizeToTrayHook.supply([window](bool on) { return window->setMinimizeToTray(on); });
+        SystemAutostartService* autostart = &_services->autostart();
+        _scope.autostartHook.supply([autostart](bool on) { return autostart->setEnabled(on); });
+
+        // The application: its first screen reads the registry, which loads the accounts.
+        try {
+            _status = std::make_unique<ShellStatus>(_scope.accounts());
+            if (_rootWindow) _rootWindow->setProperty("shell", QVariant::fromValue<QObject*>(_status.get()));
+        } catch (const std::exception& e) {
+            qCCritical(lcVeltraneStartup).noquote() << "Startup: реестр счетов не создан: " + QString::fromUtf8(e.what());
+        }
+        _started = true;
+        if (_exitRequested) _services->requestExit();
+    }
+
+    // The tray's way out, also taken on a termination signal.
+    void requestExit() {
+        if (_started && _services) {
+            _services->requestExit();
+        } else {
+            _exitRequested = true;
+        }
+    }
+
+private:
+    QWindow* _createWindow() {
+        _qml.loadData(QByteArray(rootWindowQml));
+        if (_qml.rootObjects().isEmpty()) return nullptr;
+        _rootWindow = qobject_cast<QQuickWindow*>(_qml.rootObjects().constFirst());
+        if (_rootWindow) {
+            auto once = std::make_shared<QMetaObject::Connection>();
+            *once = connect(_rootWindow, &QQuickWindow::frameSwapped, this, [this, once] {
+                disconnect(*once);
+                qCInfo(lcVeltraneStartup).noquote()
+                    << QStringLiteral("Startup: first frame after %1 ms").arg(_sinceStart.elapsed());
+            });
+        }
+        return _rootWindow;
+    }
+
+    QCoro::Task<void> _saveWindowGeometry() { co_await _services->window().saveGeometry(); }
+
+    QElapsedTimer _sinceStart;
+    std::unique_ptr<PlatformServices> _services;
+    std::shared_ptr<const LimitEngine> _engine;
+    std::unique_ptr<LimitEngineAdapter> _adapter;
+    CompositionScope _scope;
+    std::unique_ptr<ShellStatus> _status;
+    QQmlApplicationEngine _qml;
+    QPointer<QQuickWindow> _rootWindow;
+    bool _started = false;
+    bool _exitRequested = false;
+};
+
+QIcon applicationIcon() {
+    QIcon icon;
+    for (int size : assets::applicationIconSizes) {
+        icon.addFile(QString::fromLatin1(assets::applicationIconPattern).arg(size), QSize(size, size));
+    }
+    return icon;
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Veltrane"));
+    QApplication::setOrganizationName(QStringLiteral("Veltrane"));
+    QApplication::setDesktopFileName(QString::fromLatin1(PlatformServices::applicationId));
+    // Hiding to the tray is not an end; the program ends when the window is closed for good.
+    QApplication::setQuitOnLastWindowClosed(false);
+    assets::ensureLoaded();
+    QApplication::setWindowIcon(applicationIcon());
+
+    Program program(sinceStart);
+
+#ifdef Q_OS_UNIX
+    std::unique_ptr<QSocketNotifier> termination;
+    if (::socketpair(AF_UNIX, SOCK_STREAM, 0, terminationPipe) == 0) {
+        termination = std::make_unique<QSocketNotifier>(terminationPipe[0], QSocketNotifier::Read);
+        QObject::connect(termination.get(), &QSocketNotifier::activated, &program, [&program] {
+            char byte = 0;
+            [[maybe_unused]] const auto n = ::read(terminationPipe[0], &byte, 1);
+            program.requestExit();
+        });
+        struct sigaction action {};
+        action.sa_handler = onTerminationSignal;
+        sigemptyset(&action.sa_mask);
+        action.sa_flags = SA_RESTART;
+        sigaction(SIGTERM, &action, nullptr);
+        sigaction(SIGINT, &action, nullptr);
+        sigaction(SIGHUP, &action, nullptr);
+    }
+#endif
+
+    // Start once the loop runs, so every step can wait without blocking it.
+    QTimer::singleShot(0, &program, [&program] { (void)program.start(); });
+    return QApplication::exec();
+}
+
+#include "main.moc"

@@ -106,7 +106,9 @@ EventJournal::EventJournal(AppendOnlyLog& log, const RuntimeConfig& config)
 
 QCoro::Task<void> EventJournal::append(EnforcementEvent event) {
     try {
-        co_await _log.append(encodeEvent(event));
+        // Arguments are named first: g++ 12 mishandles nested temporaries in co_await expressions.
+        std::string line = encodeEvent(event);
+        co_await _log.append(std::move(line));
         if (++_appendsSinceTrim >= trimEvery) {
             _appendsSinceTrim = 0;
             co_await _log.trim(_maxLines);

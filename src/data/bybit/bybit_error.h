@@ -1,0 +1,65 @@
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <string>
+
+namespace veltrane {
+
+// The failure class of a BybitException: whether to retry, re-check keys or give up.
+enum class BybitErrorKind {
+    transient,  // network, timeout, malformed answer, rate limit, server trouble: retried
+    timestamp,  // the exchange rejected the request time (10002): retried after a fresh sync
+    auth,       // missing, invalid or under-privileged key: not retried
+    business,   // any other refusal: not retried
+};
+
+// retCode -> failure class.
+BybitErrorKind classifyRetCode(long long retCode);
+
+// Every exchange failure of the adapter, REST or stream.
+class BybitException : public std::exception {
+public:
+    BybitException(std::string message, BybitErrorKind kind, std::string path,
+                   std::optional<long long> retCode = std::nullopt,
+                   std::optional<int> httpStatus = std::nullopt);
+
+    // A JSON answer with retCode != 0.
+    static BybitException api(const std::string& path, long long retCode, const std::string& retMsg);
+    // A non-2xx answer; the body is clipped to 200 characters.
+    static BybitException http(int status, const std::string& body, const std::string& path);
+    // A transport failure.
+    static BybitException network(const std::string& message, const std::string& path);
+
+    const std::string& message() const { return _message; }
+    BybitErrorKind kind() const { return _kind; }
+    const std::optional<long long>& retCode() const { return _retCode; }
+    const std::optional<int>& httpStatus() const { return _httpStatus; }
+    const std::string& path() const { return _path; }
+
+    // The text for the account's error line and the journal.
+    std::string displayMessage() const;
+    // The order no longer exists or can no longer be changed.
+    bool isOrderGone() const;
+    // An order with the same orderLinkId was already accepted.
+    bool isDuplicateOrder() const;
+    // No retCode, and no HTTP status or one above 499: the request may have reached the exchange.
+    bool isUnanswered() const;
+    // "BybitException: " + displayMessage + " [" + path + "]", for diagnostic lines.
+    std::string toString() const;
+
+    const char* what() const noexcept override { return _what.c_str(); }
+
+private:
+    std::string _message;
+    BybitErrorKind _kind;
+    std::string _path;
+    std::optional<long long> _retCode;
+    std::optional<int> _httpStatus;
+    std::string _what;
+};
+
+// Codes of isOrderGone: 110001, 110008, 110010, 170142, 170190, 170213, 700004.
+bool isOrderGoneCode(long long retCode);
+
+}  // namespace veltrane

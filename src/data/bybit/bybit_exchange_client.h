@@ -1,0 +1,122 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QCoro/QCoroTask>
+
+#include "data/bybit/async_util.h"
+#include "data/bybit/bybit_endpoints.h"
+#include "data/bybit/bybit_error.h"
+#include "data/bybit/bybit_json.h"
+#include "data/bybit/bybit_rest_client.h"
+#include "data/bybit/bybit_socket.h"
+#include "data/bybit/bybit_ws_client.h"
+#include "domain/ports/clock.h"
+#include "domain/ports/exchange_client.h"
+
+namespace veltrane {
+
+// One Bybit account (USDT linear perpetuals): verifies the keys, mirrors positions and open
+// orders from REST snapshots and the private stream, answers identity, equity and trading rules,
+// and carries out the enforcement actions, confirming doubtful outcomes with the exchange.
+class BybitExchangeClient final : public ExchangeClient {
+    Q_OBJECT
+public:
+    // `settings` chooses the endpoints (the exchange's own hosts by default; a local fake in tests
+    // or a practice run) and the timing; `clock` drives every wait and the reduce-attempt window.
+    explicit BybitExchangeClient(Clock& clock, BybitSettings settings = {},
+                                 BybitSocketFactory socketFactory = defaultBybitSocketFactory,
+                                 QObject* parent = nullptr);
+    ~BybitExchangeClient() override;
+
+    ConnectionState state() const override { return _state; }
+    std::optional<std::string> lastError() const override { return _lastError; }
+
+    QCoro::Task<void> connect(ExchangeCredentials credentials) override;
+    QCoro::Task<void> disconnect() override;
+    QCoro::Task<bool> testConnection() override;
+    QCoro::Task<std::optional<std::string>> fetchAccountIdentity() override;
+    QCoro::Task<Decimal> fetchEquity() override;
+    QCoro::Task<std::vector<Position>> fetchPositions() override;
+    QCoro::Task<std::vector<OpenOrder>> fetchOpenOrders() override;
+    QCoro::Task<std::optional<Instrument>> instrumentInfo(std::string symbol) override;
+
+    QCoro::Task<ActionOutcome> cancelOrder(std::string orderId, std::string symbol) override;
+    QCoro::Task<ActionOutcome> amendOrderQty(Decimal newQty, std::string orderId,
+                                             std::string symbol) override;
+    QCoro::Task<ActionOutcome> reducePosition(int positionIdx, Decimal qty, std::string side,
+                                              std::string symbol) override;
+    void dispose() override;
+
+    // The client's own copies, in map order.
+    std::vector<Position> currentPositions() const;
+    std::vector<OpenOrder> currentOrders() const;
+    BybitRestClient& rest() { return *_rest; }
+    const BybitPrivateWsClient& stream() const { return *_ws; }
+
+    // Pushed rows from the private stream (the stream client calls these).
+    void _applyOrderData(const std::vector<const Json*>& rows);
+    void _applyPositionData(const std::vector<const Json*>& rows);
+
+    static constexpr std::int64_t kReduceWindowMs = 60000;
+    static constexpr std::int64_t kReducePurgeMs = 120000;
+
+private:
+    struct _CachedInstrument {
+        std::optional<Instrument> instrument;
+        Timestamp expiresAt;
+    };
+    struct _ReduceAttempt {
+        std::string orderLinkId;
+        std::int64_t createdAt = 0;
+        int retry = 0;
+        bool pending = true;
+    };
+
+    void _setState(ConnectionState s);
+    void _setError(const BybitException& e);
+    void _markSuccess();
+    void _onWsState(ConnectionState s);
+    void _onWsError(const BybitException& e);
+    void _onWsSubscribed();
+    QCoro::Task<void> _refreshSnapshot();
+    QCoro::Task<Json> _fetchAllPages(std::string path, QueryParams params, int limit);
+    void _publishPositions();
+    void _publishOrders();
+
+    void _forgetOrder(const std::string& orderId, const std::optional<std::string>& logLine);
+    QCoro::Task<std::optional<Json>> _findOrderRecord(std::string symbol, std::string orderId);
+    static bool _isLong(const std::string& side);
+    QCoro::Task<ActionOutcome> _confirmCancelled(std::string symbol, std::string orderId);
+    QCoro::Task<ActionOutcome> _confirmAmended(Decimal newQty, std::string orderId, std::string symbol);
+    QCoro::Task<ActionOutcome> _confirmReduced(int positionIdx, Decimal qty,
+                                               std::optional<Decimal> sizeBefore, std::string symbol);
+    // The attempt for this reduction: the pending one of the last minute, or a new one.
+    std::pair<std::string, std::string> _reduceAttempt(int positionIdx, const Decimal& qty,
+                                                       const std::string& symbol);
+    void _settleAttempt(const std::string& seed, const std::string& orderLinkId);
+
+    Clock& _clock;
+    std::unique_ptr<BybitRestClient> _rest;
+    std::unique_ptr<BybitPrivateWsClient> _ws;
+
+    std::vector<std::pair<std::string, Position>> _positions;  // by positionKey, in order
+    std::vector<std::pair<std::string, OpenOrder>> _orders;    // by orderId, in order
+    std::map<std::string, _CachedInstrument> _instruments;
+    std::map<std::string, std::shared_ptr<async::Deferred<std::optional<Instrument>>>> _instrumentLoads;
+    std::map<std::string, _ReduceAttempt> _reduceAttempts;
+
+    ConnectionState _state = ConnectionState::disconnected;
+    std::optional<std::string> _lastError;
+    bool _streamEngaged = false;
+    bool _disposed = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace veltrane

@@ -1,0 +1,263 @@
+#include "data/bybit/bybit_rest_client.h"
+
+#include <QLoggingCategory>
+#include <QNetworkAccessManager>
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QStringDecoder>
+#include <QTimer>
+#include <QUrl>
+
+namespace veltrane {
+
+Q_LOGGING_CATEGORY(lcRest, "veltrane.bybit.rest")
+
+namespace {
+
+std::int64_t epochMs(Timestamp t) {
+    const auto us = t.time_since_epoch().count();
+    // Round down, also before 1970.
+    return us >= 0 ? us / 1000 : -((-us + 999) / 1000);
+}
+
+// The body as text: the declared charset, Latin-1 when none is declared.
+std::string decodeBody(const QByteArray& bytes, const QByteArray& contentType) {
+    QByteArray charset;
+    for (const QByteArray& part : contentType.split(';')) {
+        const QByteArray p = part.trimmed();
+        if (p.toLower().startsWith("charset=")) {
+            charset = p.mid(8).trimmed();
+            if (charset.startsWith('"') && charset.endsWith('"') && charset.size() >= 2) {
+                charset = charset.mid(1, charset.size() - 2);
+            }
+        }
+    }
+    if (charset.isEmpty()) return QString::fromLatin1(bytes).toStdString();
+    QStringDecoder decoder(charset.constData());
+    if (!decoder.isValid()) return QString::fromLatin1(bytes).toStdString();
+    const QString text = decoder(bytes);
+    return text.toStdString();
+}
+
+// The exchange echoes what it signed in some refusals ("error sign! origin_string[…]"), API key
+// included; such texts reach the log and the journal, so the key is masked there like everywhere.
+std::string redactKeys(std::string text, const std::optional<ExchangeCredentials>& credentials) {
+    if (!credentials) return text;
+    for (const std::string* secret : {&credentials->apiSecret, &credentials->apiKey}) {
+        if (secret->size() < 4) continue;
+        const std::string mask = secret == &credentials->apiSecret ? std::string("****") : maskApiKey(*secret);
+        for (std::size_t at = text.find(*secret); at != std::string::npos; at = text.find(*secret, at + mask.size())) {
+            text.replace(at, secret->size(), mask);
+        }
+    }
+    return text;
+}
+
+}  // namespace
+
+BybitRestClient::BybitRestClient(Clock& clock, BybitEndpoints endpoints, Duration requestTimeout)
+    : _clock(clock),
+      _endpoints(std::move(endpoints)),
+      _requestTimeout(requestTimeout),
+      _http(new QNetworkAccessManager()) {}
+
+BybitRestClient::~BybitRestClient() {
+    dispose();
+    *_alive = false;
+    _http->deleteLater();
+}
+
+void BybitRestClient::setCredentials(std::optional<ExchangeCredentials> credentials) {
+    auto flavour = [](const std::optional<ExchangeCredentials>& c) { return c ? (c->demo ? 1 : 2) : 0; };
+    if (flavour(credentials) != flavour(_credentials)) {
+        _offsetMs = 0;
+        _synced = false;
+    }
+    _credentials = std::move(credentials);
+}
+
+std::string BybitRestClient::baseUrl() const {
+    if (!_credentials || _credentials->demo) return _endpoints.restDemo;
+    return _endpoints.restLive;
+}
+
+std::int64_t BybitRestClient::nowMs() const { return epochMs(_clock.now()) + _offsetMs; }
+
+Duration BybitRestClient::retryDelay(int failedAttempt) {
+    return std::chrono::milliseconds(200LL * failedAttempt * failedAttempt);
+}
+
+QCoro::Task<void> BybitRestClient::syncTime() {
+    auto alive = _alive;
+    const Timestamp before = _clock.now();
+    try {
+        // Tasks are made in their own statements: g++ 12 mishandles temporaries that live across
+        // a co_await in the same full-expression.
+        _Request request{"GET", "/v5/market/time", {}, false, std::nullopt};
+        auto sending = _send(request);
+        Json answer = co_await std::move(sending);
+        if (!*alive) co_return;
+        const Timestamp after = _clock.now();
+        std::int64_t serverMs = 0;
+        const Json* result = BybitJson::member(answer, "result");
+        const Json empty = Json::object();
+        const std::int64_t seconds =
+            BybitJson::integer(result && result->is_object() ? *result : empty, "timeSecond", 0);
+        serverMs = seconds > 0 ? seconds * 1000 : BybitJson::integer(answer, "time", 0);
+        if (serverMs < 1) co_return;
+        _offsetMs = serverMs - (epochMs(before) + epochMs(after)) / 2;
+        _synced = true;
+    } catch (const BybitException& e) {
+        if (!*alive) co_return;
+        qCWarning(lcRest).noquote() << "time sync failed:" << QString::fromStdString(e.displayMessage());
+    }
+}
+
+QCoro::Task<void> BybitRestClient::ensureTimeSynced() {
+    if (_synced) co_return;
+    if (!_syncInFlight) {
+        _syncInFlight = std::make_shared<async::Event>();
+        async::startDetached(_runSync(_syncInFlight), "time sync");
+    }
+    auto done = _syncInFlight;
+    auto waiting = done->wait();
+    co_await std::move(waiting);
+}
+
+QCoro::Task<void> BybitRestClient::_runSync(std::shared_ptr<async::Event> done) {
+    auto alive = _alive;
+    auto syncing = syncTime();
+    co_await std::move(syncing);
+    if (*alive && _syncInFlight == done) _syncInFlight.reset();
+    done->resolve(async::Done{});
+}
+
+QCoro::Task<Json> BybitRestClient::get(std::string path, QueryParams query, bool signed_) {
+    return _withRetry(_Request{"GET", std::move(path), std::move(query), signed_, std::nullopt});
+}
+
+QCoro::Task<Json> BybitRestClient::post(std::string path, nlohmann::ordered_json body) {
+    return _withRetry(_Request{"POST", std::move(path), {}, true, body.dump()});
+}
+
+QCoro::Task<Json> BybitRestClient::_withRetry(_Request request) {
+    auto alive = _alive;
+    for (int attempt = 1;; ++attempt) {
+        std::optional<BybitException> failure;
+        try {
+            auto sending = _send(request);
+            Json answer = co_await std::move(sending);
+            co_return answer;
+        } catch (const BybitException& e) {
+            if (!*alive || _disposed) throw;
+            if (e.kind() == BybitErrorKind::auth || e.kind() == BybitErrorKind::business ||
+                attempt >= 3) {
+                throw;
+            }
+            failure = e;
+        }
+        if (failure->kind() == BybitErrorKind::timestamp) {
+            _synced = false;
+            auto syncing = syncTime();
+            co_await std::move(syncing);
+            if (!*alive) throw *failure;
+        }
+        auto waiting = sleepFor(_clock, retryDelay(attempt));
+        co_await std::move(waiting);
+        if (!*alive) throw *failure;
+    }
+}
+
+QCoro::Task<Json> BybitRestClient::_send(_Request request) {
+    auto alive = _alive;
+    const std::string path = request.path;
+    if (request.signed_) {
+        auto syncing = ensureTimeSynced();
+        co_await std::move(syncing);
+        if (!*alive) throw BybitException::network("клиент закрыт", path);
+    }
+    if (_disposed) throw BybitException::network("клиент закрыт", path);
+    if (request.signed_ && (!_credentials || !_credentials->isFilled())) {
+        throw BybitException("API-ключ не задан", BybitErrorKind::auth, path);
+    }
+
+    const std::string queryText = BybitSignature::buildQuery(request.query);
+    const std::string bodyText = request.body.value_or(std::string());
+    std::string urlText = baseUrl() + path;
+    if (!queryText.empty()) urlText += "?" + queryText;
+
+    QNetworkRequest req(QUrl::fromEncoded(QByteArray::fromStdString(urlText), QUrl::StrictMode));
+    req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
+    if (request.signed_) {
+        const std::string timestamp = std::to_string(nowMs());
+        const std::string& payload = request.method == "GET" ? queryText : bodyText;
+        req.setRawHeader("X-BAPI-API-KEY", QByteArray::fromStdString(_credentials->apiKey));
+        req.setRawHeader("X-BAPI-TIMESTAMP", QByteArray::fromStdString(timestamp));
+        req.setRawHeader("X-BAPI-RECV-WINDOW", BybitSignature::kRecvWindow);
+        req.setRawHeader("X-BAPI-SIGN",
+                         QByteArray::fromStdString(BybitSignature::signRest(
+                             _credentials->apiKey, _credentials->apiSecret, payload, timestamp)));
+    }
+
+    QNetworkReply* reply = request.method == "GET"
+                               ? _http->get(req)
+                               : _http->post(req, QByteArray::fromStdString(bodyText));
+    _inFlight.append(QPointer<QNetworkReply>(reply));
+    auto timedOut = std::make_shared<bool>(false);
+    const auto timeoutMs = std::chrono::duration_cast<std::chrono::milliseconds>(_requestTimeout);
+    QTimer::singleShot(timeoutMs, reply, [reply, timedOut] {
+        if (reply->isFinished()) return;
+        *timedOut = true;
+        reply->abort();
+    });
+
+    auto finished = std::make_shared<async::Event>();
+    QObject::connect(reply, &QNetworkReply::finished, reply,
+                     [finished] { finished->resolve(async::Done{}); });
+    if (reply->isFinished()) finished->resolve(async::Done{});
+    auto finishing = finished->wait();
+    co_await std::move(finishing);
+    // The reply is ours to free; later lines only read what we copy out of it now.
+    reply->deleteLater();
+    if (!*alive) throw BybitException::network("клиент закрыт", path);
+    _inFlight.removeAll(QPointer<QNetworkReply>(reply));
+
+    const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+    const QNetworkReply::NetworkError error = reply->error();
+    if (*timedOut) throw BybitException("таймаут 10s", BybitErrorKind::transient, path);
+    // Transport-level errors (connection, TLS, proxy, abort) come before any HTTP status: the
+    // answer, if one started, is incomplete. Content and protocol errors carry a real status.
+    if (!statusAttr.isValid() ||
+        (error != QNetworkReply::NoError && error < QNetworkReply::ContentAccessDenied)) {
+        throw BybitException::network(reply->errorString().toStdString(), path);
+    }
+    const int status = statusAttr.toInt();
+    const std::string text =
+        decodeBody(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+    if (status < 200 || status > 299) {
+        throw BybitException::http(status, redactKeys(text, _credentials), path);
+    }
+
+    Json answer = Json::parse(text, nullptr, false);
+    if (answer.is_discarded() || !answer.is_object()) {
+        throw BybitException("битый ответ биржи", BybitErrorKind::transient, path);
+    }
+    const std::int64_t retCode = BybitJson::integer(answer, "retCode", -1);
+    if (retCode != 0) {
+        throw BybitException::api(path, retCode,
+                                  redactKeys(BybitJson::str(answer, "retMsg", "Bybit error"), _credentials));
+    }
+    co_return answer;
+}
+
+void BybitRestClient::dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    const auto replies = _inFlight;
+    _inFlight.clear();
+    for (const auto& r : replies) {
+        if (r && !r->isFinished()) r->abort();
+    }
+}
+
+}  // namespace veltrane

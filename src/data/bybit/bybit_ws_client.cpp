@@ -1,0 +1,234 @@
+#include "data/bybit/bybit_ws_client.h"
+
+#include <QLoggingCategory>
+
+#include "data/bybit/async_util.h"
+#include "data/bybit/bybit_signature.h"
+
+namespace veltrane {
+
+Q_LOGGING_CATEGORY(lcWs, "veltrane.bybit.ws")
+
+BybitPrivateWsClient::BybitPrivateWsClient(Clock& clock, std::function<std::int64_t()> nowMs,
+                                           BybitEndpoints endpoints, BybitStreamSettings settings,
+                                           BybitStreamHandlers handlers, BybitSocketFactory socketFactory)
+    : _clock(clock),
+      _nowMs(std::move(nowMs)),
+      _endpoints(std::move(endpoints)),
+      _settings(std::move(settings)),
+      _handlers(std::move(handlers)),
+      _socketFactory(std::move(socketFactory)) {
+    if (_settings.reconnectDelays.empty()) _settings.reconnectDelays.push_back(std::chrono::seconds(60));
+}
+
+BybitPrivateWsClient::~BybitPrivateWsClient() {
+    dispose();
+    *_alive = false;
+}
+
+void BybitPrivateWsClient::_setState(ConnectionState s) {
+    if (s == _state) return;
+    _state = s;
+    if (_handlers.onState) _handlers.onState(s);
+}
+
+QCoro::Task<void> BybitPrivateWsClient::connect(ExchangeCredentials credentials) {
+    if (_disposed) co_return;
+    _credentials = std::move(credentials);
+    _attempt = 0;
+    _stopped = false;
+    auto opening = _openSocket();
+    co_await std::move(opening);
+}
+
+QCoro::Task<void> BybitPrivateWsClient::_openSocket() {
+    if (!_credentials || !_credentials->isFilled() || _disposed) co_return;
+    auto alive = _alive;
+    // A socket left from an earlier attempt is closed before a new one opens.
+    if (_socket) async::startDetached(_teardown(), "ws teardown");
+    _setState(ConnectionState::connecting);
+    const std::string url = _credentials->demo ? _endpoints.wsDemo : _endpoints.wsLive;
+    const std::uint64_t generation = ++_generation;
+    _socket = _socketFactory(url);
+    BybitSocket* socket = _socket.get();
+
+    std::optional<std::string> failure;
+    try {
+        auto readying = async::withTimeout(socket->ready(), _clock, _settings.connectTimeout);
+        const bool inTime = co_await std::move(readying);
+        if (!*alive || generation != _generation || _socket.get() != socket) co_return;
+        if (!inTime) {
+            failure = "не удалось подключиться за 15 с";
+        } else {
+            _lastMessageAt = _nowMs();
+            BybitSocket::Listener listener;
+            listener.onMessage = [this](const std::string& text) { _onMessage(text); };
+            listener.onError = [this](const std::string& text) { _onSocketFailure(text); };
+            listener.onDone = [this] { _onSocketFailure("соединение закрыто биржей"); };
+            socket->listen(std::move(listener));
+            _listening = true;
+            _sendAuth();
+            _startPing();
+        }
+    } catch (const std::exception& e) {
+        if (!*alive || generation != _generation) co_return;
+        failure = e.what();
+    }
+    if (failure) _onSocketFailure(*failure);
+}
+
+void BybitPrivateWsClient::_sendAuth() {
+    if (!_credentials) return;
+    const std::int64_t expires = _nowMs() + _settings.authExpiryMs;
+    nlohmann::ordered_json auth;
+    auth["op"] = "auth";
+    auth["args"] = nlohmann::ordered_json::array(
+        {_credentials->apiKey, expires, BybitSignature::signWsAuth(_credentials->apiSecret, expires)});
+    _send(auth);
+    qCInfo(lcWs).noquote() << "ws auth sent, key=" + QString::fromStdString(maskApiKey(_credentials->apiKey)) +
+                                  " demo=" + (_credentials->demo ? "true" : "false");
+}
+
+void BybitPrivateWsClient::_subscribe() {
+    nlohmann::ordered_json sub;
+    sub["op"] = "subscribe";
+    sub["args"] = nlohmann::ordered_json::array({"position", "order"});
+    _send(sub);
+}
+
+void BybitPrivateWsClient::_startPing() {
+    _stopPing();
+    _pingTimer = _clock.createTimer();
+    _pingTimer->setCallback([this] {
+        if (!_socket || _disposed) return;
+        if (_nowMs() - _lastMessageAt <= _settings.silenceLimitMs) {
+            _send(nlohmann::ordered_json{{"op", "ping"}});
+        } else {
+            _onSocketFailure("биржа не отвечает");
+        }
+    });
+    _pingTimer->startPeriodic(_settings.pingInterval);
+}
+
+void BybitPrivateWsClient::_stopPing() {
+    if (_pingTimer) _pingTimer->stop();
+    _pingTimer.reset();
+}
+
+void BybitPrivateWsClient::_send(const nlohmann::ordered_json& object) {
+    if (!_socket) return;
+    try {
+        _socket->send(object.dump());
+    } catch (const std::exception& e) {
+        _onSocketFailure(e.what());
+    }
+}
+
+void BybitPrivateWsClient::_onMessage(const std::string& text) {
+    _lastMessageAt = _nowMs();
+    const Json msg = Json::parse(text, nullptr, false);
+    if (msg.is_discarded() || !msg.is_object()) return;
+    const std::string op = BybitJson::str(msg, "op");
+    if (op == "pong" || op == "ping") return;
+    if (op == "auth") {
+        if (BybitJson::boolean(msg, "success", false)) {
+            _subscribe();
+        } else {
+            _fail(BybitException("WS: " + BybitJson::str(msg, "ret_msg", "auth failed"),
+                                 BybitErrorKind::auth, "ws/auth"),
+                  false);
+        }
+        return;
+    }
+    if (op == "subscribe") {
+        if (BybitJson::boolean(msg, "success", true)) {
+            _attempt = 0;
+            _setState(ConnectionState::connected);
+            if (_handlers.onSubscribed) _handlers.onSubscribed();
+        } else {
+            _fail(BybitException("WS: подписка отклонена (" + BybitJson::str(msg, "ret_msg") + ")",
+                                 BybitErrorKind::transient, "ws/subscribe"));
+        }
+        return;
+    }
+    const std::string topic = BybitJson::str(msg, "topic");
+    if (topic.empty()) return;
+    const Json* data = BybitJson::member(msg, "data");
+    const std::vector<const Json*> rows = data ? BybitJson::asList(*data) : std::vector<const Json*>{};
+    if (topic.rfind("position", 0) == 0) {
+        if (_handlers.onPositionRows) _handlers.onPositionRows(rows);
+    } else if (topic.rfind("order", 0) == 0) {
+        if (_handlers.onOrderRows) _handlers.onOrderRows(rows);
+    }
+}
+
+void BybitPrivateWsClient::_onSocketFailure(const std::string& text) {
+    if (_stopped || _disposed) return;
+    _fail(BybitException("WS: " + text, BybitErrorKind::transient, "ws"));
+}
+
+void BybitPrivateWsClient::_fail(const BybitException& e, bool reconnect) {
+    auto alive = _alive;
+    if (_handlers.onError) _handlers.onError(e);
+    if (!*alive) return;
+    _setState(ConnectionState::error);
+    if (!*alive) return;
+    async::startDetached(_teardown(), "ws teardown");
+    if (reconnect) _scheduleReconnect();
+}
+
+void BybitPrivateWsClient::_scheduleReconnect() {
+    if (_disposed || _stopped || _reconnectScheduled) return;
+    _reconnectScheduled = true;
+    const auto& delays = _settings.reconnectDelays;
+    const std::size_t index = std::min<std::size_t>(static_cast<std::size_t>(_attempt), delays.size() - 1);
+    ++_attempt;
+    _reconnectTimer = _clock.createTimer();
+    _reconnectTimer->setCallback([this] {
+        _reconnectScheduled = false;
+        if (_disposed || _stopped) return;
+        async::startDetached(_openSocket(), "ws reconnect");
+    });
+    _reconnectTimer->start(delays[index]);
+}
+
+QCoro::Task<void> BybitPrivateWsClient::_teardown() {
+    _stopPing();
+    ++_generation;
+    // Take the socket away first, so late signals and timers find nothing.
+    std::unique_ptr<BybitSocket> socket = std::move(_socket);
+    const bool listening = std::exchange(_listening, false);
+    if (!socket) co_return;
+    Clock& clock = _clock;
+    const Duration closeTimeout = _settings.closeTimeout;
+    if (listening) socket->cancelListener();
+    try {
+        auto closing = async::withTimeout(socket->close(), clock, closeTimeout);
+        co_await std::move(closing);
+    } catch (const std::exception&) {
+        // A socket that fails to close is dropped all the same.
+    }
+}
+
+QCoro::Task<void> BybitPrivateWsClient::disconnect() {
+    _stopped = true;
+    if (_reconnectTimer) _reconnectTimer->stop();
+    _reconnectScheduled = false;
+    auto alive = _alive;
+    auto tearing = _teardown();
+    co_await std::move(tearing);
+    if (!*alive) co_return;
+    _setState(ConnectionState::disconnected);
+}
+
+void BybitPrivateWsClient::dispose() {
+    if (_disposed) return;
+    _disposed = true;
+    _stopped = true;
+    _stopPing();
+    if (_reconnectTimer) _reconnectTimer->stop();
+    _reconnectScheduled = false;
+    async::startDetached(_teardown(), "ws teardown");
+}
+
+}  // namespace veltrane

@@ -1,0 +1,136 @@
+#include "platform/file_utils.h"
+
+#include <stdexcept>
+#include <system_error>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace veltrane::fileutils {
+
+std::filesystem::path toFsPath(const QString& path) {
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    const QByteArray encoded = QFile::encodeName(path);
+    return std::filesystem::path(std::string(encoded.constData(), static_cast<std::size_t>(encoded.size())));
+#endif
+}
+
+void replaceAtomically(const QString& targetPath, const QString& tempPath, const QByteArray& content) {
+    std::string failure;
+    {
+        QFile temp(tempPath);
+        if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+            failure = "cannot open " + tempPath.toStdString() + ": " + temp.errorString().toStdString();
+        } else {
+            if (temp.write(content) != content.size() || !temp.flush()) {
+                failure = "cannot write " + tempPath.toStdString() + ": " + temp.errorString().toStdString();
+            }
+            temp.close();
+            if (failure.empty() && temp.error() != QFileDevice::NoError) {
+                failure = "cannot close " + tempPath.toStdString() + ": " + temp.errorString().toStdString();
+            }
+        }
+    }
+    if (failure.empty()) {
+        // std::filesystem::rename replaces an existing target in one step (rename(2) on POSIX,
+        // MoveFileEx with replace on Windows); QFile::rename refuses an existing target.
+        std::error_code ec;
+        std::filesystem::rename(toFsPath(tempPath), toFsPath(targetPath), ec);
+        if (ec) {
+            failure = "cannot rename " + tempPath.toStdString() + " to " + targetPath.toStdString() + ": " + ec.message();
+        }
+    }
+    if (!failure.empty()) {
+        std::error_code ignored;
+        if (QFileInfo(tempPath).isFile()) std::filesystem::remove(toFsPath(tempPath), ignored);
+        throw std::runtime_error(failure);
+    }
+}
+
+void ensureParentDirectory(const QString& filePath) {
+    const QString dir = QFileInfo(filePath).absolutePath();
+    if (QFileInfo(dir).isDir()) return;
+    if (!QDir().mkpath(dir)) {
+        throw std::runtime_error("cannot create directory " + dir.toStdString());
+    }
+}
+
+std::vector<std::string_view> splitLines(std::string_view bytes) {
+    std::vector<std::string_view> lines;
+    std::size_t begin = 0;
+    const std::size_t n = bytes.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char c = bytes[i];
+        if (c == '\n' || c == '\r') {
+            lines.push_back(bytes.substr(begin, i - begin));
+            if (c == '\r' && i + 1 < n && bytes[i + 1] == '\n') ++i;
+            begin = i + 1;
+        }
+    }
+    lines.push_back(bytes.substr(begin));
+    return lines;
+}
+
+namespace {
+
+// Strict UTF-8 check (no overlongs, no surrogates, at most U+10FFFF).
+bool isValidUtf8(std::string_view s) {
+    const auto* p = reinterpret_cast<const unsigned char*>(s.data());
+    const std::size_t n = s.size();
+    std::size_t i = 0;
+    while (i < n) {
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t len;
+        unsigned int cp;
+        if ((c & 0xE0) == 0xC0) {
+            len = 2;
+            cp = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            len = 3;
+            cp = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            len = 4;
+            cp = c & 0x07;
+        } else {
+            return false;
+        }
+        if (i + len > n) return false;
+        for (std::size_t k = 1; k < len; ++k) {
+            if ((p[i + k] & 0xC0) != 0x80) return false;
+            cp = (cp << 6) | (p[i + k] & 0x3F);
+        }
+        if ((len == 2 && cp < 0x80) || (len == 3 && cp < 0x800) || (len == 4 && cp < 0x10000) || cp > 0x10FFFF ||
+            (cp >= 0xD800 && cp <= 0xDFFF))
+            return false;
+        i += len;
+    }
+    return true;
+}
+
+}  // namespace
+
+std::string sanitizeUtf8(std::string_view bytes) {
+    if (isValidUtf8(bytes)) return std::string(bytes);
+    const QByteArray fixed = QString::fromUtf8(bytes.data(), static_cast<qsizetype>(bytes.size())).toUtf8();
+    return std::string(fixed.constData(), static_cast<std::size_t>(fixed.size()));
+}
+
+bool isBlank(std::string_view utf8) {
+    for (char c : utf8) {
+        if (c != ' ' && c != '\t' && c != '\n' && c != '\r' && c != '\v' && c != '\f') {
+            if (static_cast<unsigned char>(c) < 0x80) return false;
+            // Non-ASCII: let Qt decide whether it is white space (no-break space and the like).
+            return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size())).trimmed().isEmpty();
+        }
+    }
+    return true;
+}
+
+}  // namespace veltrane::fileutils

@@ -1,0 +1,85 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <QString>
+
+#include "domain/ports/settings_store.h"
+#include "platform/serial_queue.h"
+
+namespace veltrane {
+
+// Text values by key, kept in insertion order.
+class OrderedStringMap {
+public:
+    using Entry = std::pair<std::string, std::string>;
+
+    const std::string* find(const std::string& key) const;
+    // True when something changed.
+    bool set(const std::string& key, const std::string& value);
+    bool erase(const std::string& key);
+    void clear() { _entries.clear(); }
+    bool empty() const { return _entries.empty(); }
+    std::size_t size() const { return _entries.size(); }
+    const std::vector<Entry>& entries() const { return _entries; }
+
+private:
+    std::vector<Entry> _entries;
+};
+
+// The store in "settings.json" in the application-support directory. Reads are answered from
+// memory; every effective change rewrites the whole file atomically through "settings.json.tmp".
+// Writes reach the disk one after another in the order of the changes. Nothing here throws to
+// its callers except `open` when the directory cannot be resolved.
+class FileSettingsStore final : public SettingsStore {
+public:
+    static constexpr const char* fileName = "settings.json";
+
+    static QCoro::Task<std::unique_ptr<FileSettingsStore>> open();
+    // The store over the given file, loaded.
+    static QCoro::Task<std::unique_ptr<FileSettingsStore>> openAt(QString filePath);
+
+    explicit FileSettingsStore(QString filePath);
+
+    std::optional<std::string> getString(const std::string& key) const override;
+    QCoro::Task<void> setString(std::string key, std::string value) override;
+    QCoro::Task<void> remove(std::string key) override;
+
+    // Replaces the content in memory by the file's. A damaged file is moved aside to
+    // "settings.json.corrupt"; an unreadable one is left as it is. Never throws.
+    QCoro::Task<void> reload();
+
+    const QString& filePath() const { return _file; }
+    QString tempFile() const { return _file + QStringLiteral(".tmp"); }
+    QString corruptFile() const { return _file + QStringLiteral(".corrupt"); }
+
+    // The indented JSON text the file holds for this content.
+    static std::string encode(const OrderedStringMap& values);
+
+private:
+    void _reloadNow();
+    void _quarantine();
+    QCoro::Task<void> _flush();
+    void _writeAtomically(const OrderedStringMap& content);
+
+    QString _file;
+    OrderedStringMap _values;
+    SerialQueue _pending;
+};
+
+// The same operations without a file: the fallback when the settings file cannot be opened.
+class InMemorySettingsStore final : public SettingsStore {
+public:
+    std::optional<std::string> getString(const std::string& key) const override;
+    QCoro::Task<void> setString(std::string key, std::string value) override;
+    QCoro::Task<void> remove(std::string key) override;
+
+private:
+    OrderedStringMap _values;
+};
+
+}  // namespace veltrane

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QByteArray>
+#include <QCoro/QCoroTask>
+#include <QString>
+
+#include "domain/ports/clock.h"
+#include "platform/command_runner.h"
+
+namespace veltrane {
+
+enum class SingleInstanceResult { acquired, alreadyRunning };
+
+// One running copy per user. The first instance writes "instance.lock" naming its process; a
+// later one that finds the holder alive leaves "focus.request" for it and gives up. The holder
+// polls for that file every second and shows its window. A lock whose process is gone (or whose
+// id now belongs to another program) is taken over; a lock that cannot be used at all never
+// stops the program from starting.
+class SingleInstanceGuard {
+public:
+    static constexpr const char* lockFileName = "instance.lock";
+    static constexpr const char* focusRequestFileName = "focus.request";
+    static constexpr std::chrono::milliseconds watchInterval{1000};
+
+    // A lock as read back.
+    struct LockHolder {
+        qint64 pid = 0;
+        std::optional<QString> exe;
+    };
+
+    // What the guard asks of the host; the defaults describe the running process.
+    struct Host {
+        CommandRunner runner;
+        QString operatingSystem;
+        qint64 ownPid = 0;
+        QString executablePath;
+        Clock* clock = nullptr;
+
+        static Host current();
+    };
+
+    // The guard over the application-support directory. A directory that cannot be resolved is
+    // reported by `acquire`, which then lets the program start anyway.
+    static std::unique_ptr<SingleInstanceGuard> open();
+
+    SingleInstanceGuard(QString directory, Host host);
+    ~SingleInstanceGuard();
+
+    SingleInstanceGuard(const SingleInstanceGuard&) = delete;
+    SingleInstanceGuard& operator=(const SingleInstanceGuard&) = delete;
+
+    QCoro::Task<SingleInstanceResult> acquire();
+    // Checks every second for a request from a later instance; `onFocus` runs once per request.
+    // A request that was already there when the lock was taken was dropped by `acquire`.
+    void watchFocusRequests(std::function<void()> onFocus);
+    // Stops the watch and removes the lock when it still names this process.
+    void release();
+
+    bool holdsLock() const { return _holdsLock; }
+    bool isWatching() const;
+    const QString& directory() const { return _directory; }
+    QString lockPath() const;
+    QString focusRequestPath() const;
+
+    // The executable path's last component, "\" counting as a separator too.
+    static QString executableName(const QString& executablePath);
+    // The holder named by a lock file's text, or none when it does not name one.
+    static std::optional<LockHolder> parseLock(const QByteArray& text);
+    // The lock file's text for a holder (pid, exe, startedAt in this order).
+    static QByteArray encodeLock(qint64 pid, const QString& exe, const QString& startedAt);
+
+private:
+    std::optional<LockHolder> _readLock() const;
+    void _writeLock();
+    QCoro::Task<bool> _isAlive(LockHolder holder);
+    void _requestFocus();
+    void _tick();
+    static void _deleteQuietly(const QString& path);
+
+    QString _directory;
+    Host _host;
+    bool _holdsLock = false;
+    std::unique_ptr<Timer> _watch;
+    std::function<void()> _onFocus;
+};
+
+}  // namespace veltrane

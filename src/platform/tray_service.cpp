@@ -1,0 +1,97 @@
+#include "platform/tray_service.h"
+
+#include <stdexcept>
+
+#include <QIcon>
+#include <QLoggingCategory>
+
+Q_LOGGING_CATEGORY(lcVeltraneTray, "veltrane.tray")
+
+namespace veltrane {
+
+TrayManagerAppTray::TrayManagerAppTray(QString iconAsset, QObject* parent)
+    : QObject(parent), _iconAsset(std::move(iconAsset)) {}
+
+TrayManagerAppTray::~TrayManagerAppTray() {
+    for (const auto& c : _connections) disconnect(c);
+    if (_icon) _icon->hide();
+}
+
+void TrayManagerAppTray::initialize(std::function<void()> exitAction, std::function<void()> showAction) {
+    _exitAction = std::move(exitAction);
+    _showAction = std::move(showAction);
+    try {
+        const QIcon image(_iconAsset);
+        if (image.isNull() || image.availableSizes().isEmpty()) {
+            throw std::runtime_error("icon asset " + _iconAsset.toStdString() + " cannot be read");
+        }
+        auto menu = std::make_unique<QMenu>();
+        const auto addItem = [&](const char* key, const QString& label, bool enabled) {
+            QAction* item = menu->addAction(label);
+            item->setObjectName(QString::fromLatin1(key));
+            item->setEnabled(enabled);
+            if (enabled) {
+                const QString k = QString::fromLatin1(key);
+                _connections.push_back(connect(item, &QAction::triggered, this, [this, k] { _choose(k); }));
+            }
+        };
+        addItem("show", QStringLiteral("Показать"), true);
+        menu->addSeparator();
+        addItem("status", QStringLiteral("Защита: определяется…"), false);
+        menu->addSeparator();
+        addItem("exit", QStringLiteral("Выход"), true);
+
+        auto icon = std::make_unique<QSystemTrayIcon>(image);
+        icon->setToolTip(QStringLiteral("Veltrane"));
+        icon->setContextMenu(menu.get());
+        _connections.push_back(connect(icon.get(), &QSystemTrayIcon::activated, this, &TrayManagerAppTray::_onActivated));
+        icon->show();
+        _menu = std::move(menu);
+        _icon = std::move(icon);
+        _created = true;
+    } catch (const std::exception& e) {
+        qCWarning(lcVeltraneTray).noquote() << "Tray: не смог создать иконку в трее: " + QString::fromUtf8(e.what());
+    }
+}
+
+bool TrayManagerAppTray::isAvailable() const { return _created && QSystemTrayIcon::isSystemTrayAvailable(); }
+
+QAction* TrayManagerAppTray::menuItem(const QString& key) const {
+    if (!_menu) return nullptr;
+    for (QAction* a : _menu->actions()) {
+        if (a->objectName() == key) return a;
+    }
+    return nullptr;
+}
+
+void TrayManagerAppTray::_onActivated(QSystemTrayIcon::ActivationReason reason) {
+    // A left click shows the window; the right button opens the menu by itself.
+    if (reason == QSystemTrayIcon::Trigger && _showAction) _showAction();
+}
+
+void TrayManagerAppTray::_choose(const QString& key) {
+    if (key == QLatin1String("show")) {
+        if (_showAction) _showAction();
+    } else if (key == QLatin1String("exit")) {
+        if (_exitAction) _exitAction();
+    }
+}
+
+QCoro::Task<void> TrayManagerAppTray::dispose() {
+    for (const auto& c : _connections) disconnect(c);
+    _connections.clear();
+    if (_created) {
+        try {
+            _icon->hide();
+            // The exit item may be the one whose signal is running now: let the loop delete them.
+            _icon.release()->deleteLater();
+            _menu.release()->deleteLater();
+        } catch (const std::exception& e) {
+            qCWarning(lcVeltraneTray).noquote() << "Tray: не смог убрать иконку: " + QString::fromUtf8(e.what());
+        }
+        _created = false;
+    }
+    co_return;
+}
+
+}  // namespace veltrane

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+
+#include <QAction>
+#include <QCoro/QCoroTask>
+#include <QMenu>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QSystemTrayIcon>
+
+namespace veltrane {
+
+// The icon in the system tray with its small menu.
+class AppTray {
+public:
+    virtual ~AppTray() = default;
+    virtual void initialize(std::function<void()> exitAction, std::function<void()> showAction) = 0;
+    // Stops listening and removes the icon.
+    virtual QCoro::Task<void> dispose() = 0;
+};
+
+// A QSystemTrayIcon with the menu "Показать", "Защита: определяется…" (disabled) and "Выход";
+// a left click on the icon shows the window.
+class TrayManagerAppTray final : public QObject, public AppTray {
+    Q_OBJECT
+public:
+    static constexpr const char* defaultIconAsset = ":/assets/tray/tray_icon.ico";
+
+    explicit TrayManagerAppTray(QString iconAsset, QObject* parent = nullptr);
+    ~TrayManagerAppTray() override;
+
+    void initialize(std::function<void()> exitAction, std::function<void()> showAction) override;
+    QCoro::Task<void> dispose() override;
+
+    // Whether the icon exists.
+    bool isCreated() const { return _created; }
+    // Whether the icon can be seen: it exists and the desktop offers a tray.
+    bool isAvailable() const;
+
+    // The menu item with this key ("show", "status", "exit"), or none.
+    QAction* menuItem(const QString& key) const;
+    QSystemTrayIcon* icon() const { return _icon.get(); }
+
+private:
+    void _onActivated(QSystemTrayIcon::ActivationReason reason);
+    void _choose(const QString& key);
+
+    QString _iconAsset;
+    std::function<void()> _exitAction;
+    std::function<void()> _showAction;
+    std::unique_ptr<QMenu> _menu;
+    std::unique_ptr<QSystemTrayIcon> _icon;
+    std::vector<QMetaObject::Connection> _connections;
+    bool _created = false;
+};
+
+}  // namespace veltrane

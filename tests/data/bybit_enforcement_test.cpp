@@ -1,0 +1,336 @@
+#include <gtest/gtest.h>
+
+#include "data/bybit/bybit_mappers.h"
+#include "data/bybit/bybit_order_ids.h"
+#include "support/client_fixture.h"
+
+namespace veltrane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::FakeBybit;
+using testing::spinUntil;
+using testing::valueOf;
+
+class BybitEnforcementTest : public testing::ClientFixture {
+protected:
+    ActionOutcome cancel(const std::string& id, const std::string& symbol = "BTCUSDT") {
+        return valueOf(run(client->cancelOrder(id, symbol)));
+    }
+    ActionOutcome amend(const char* qty, const std::string& id, const std::string& symbol = "BTCUSDT") {
+        return valueOf(run(client->amendOrderQty(Decimal::fromString(qty), id, symbol)));
+    }
+    ActionOutcome reduce(int idx, const char* qty, const std::string& side, const std::string& symbol = "BTCUSDT") {
+        return valueOf(run(client->reducePosition(idx, Decimal::fromString(qty), side, symbol)));
+    }
+    bool hasOrder(const std::string& id) const {
+        for (const auto& o : client->currentOrders()) {
+            if (o.orderId == id) return true;
+        }
+        return false;
+    }
+    std::vector<FakeBybit::Json> createBodies() const {
+        std::vector<FakeBybit::Json> out;
+        for (const auto& r : fake.requestsTo("/v5/order/create")) out.push_back(FakeBybit::Json::parse(r.body));
+        return out;
+    }
+    // Sets a failure on the client so tests can see whether an outcome left it alone.
+    void presetError() {
+        fake.failNext("/v5/account/wallet-balance", FakeBybit::Failure{.retCode = 10001, .retMsg = "earlier"});
+        valueOf(run(client->fetchEquity()));
+        ASSERT_EQ(client->lastError(), "earlier (retCode 10001)");
+        fake.clearRequests();
+    }
+};
+
+TEST_F(BybitEnforcementTest, CancelSucceedsAndForgetsTheOrder) {
+    fake.putOrder(orderRow("o-1", "BTCUSDT", "0.05"));
+    loadWithoutStream();
+    EXPECT_EQ(cancel("o-1"), ActionOutcome::done);
+    EXPECT_FALSE(hasOrder("o-1"));
+    EXPECT_TRUE(orderLists.back().empty());
+    const auto sent = fake.requestsTo("/v5/order/cancel");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, R"({"category":"linear","symbol":"BTCUSDT","orderId":"o-1"})");
+    EXPECT_EQ(client->state(), ConnectionState::connected);
+}
+
+TEST_F(BybitEnforcementTest, CancelOfAnOrderTheExchangeNoLongerKnowsIsDone) {
+    fake.putOrder(orderRow("o-1", "BTCUSDT", "0.05"));
+    loadWithoutStream();
+    presetError();
+    fake.removeOrder("o-1");  // the exchange answers 110001
+    EXPECT_EQ(cancel("o-1"), ActionOutcome::done);
+    EXPECT_FALSE(hasOrder("o-1"));
+    EXPECT_EQ(client->lastError(), "earlier (retCode 10001)");  // left alone
+    EXPECT_EQ(client->state(), ConnectionState::error);
+}
+
+TEST_F(BybitEnforcementTest, UnansweredCancelIsSettledByTheFollowUpQuery) {
+    struct Case {
+        const char* name;
+        FakeBybit::Failure failure;  // what happens to the cancel request (three attempts)
+        std::optional<std::string> statusAfter;  // the order's state when the check looks; none: gone
+        bool checkFails;
+        ActionOutcome want;
+        bool keptInMap;
+    };
+    const Case cases[] = {
+        {"timeout, order gone", {.noAnswer = true}, std::nullopt, false, ActionOutcome::done, false},
+        {"timeout, cancelled", {.noAnswer = true}, "Cancelled", false, ActionOutcome::done, false},
+        {"server error, deactivated", {.httpStatus = 502}, "Deactivated", false, ActionOutcome::done, false},
+        {"timeout, filled", {.noAnswer = true}, "Filled", false, ActionOutcome::failed, false},
+        {"timeout, partly filled", {.noAnswer = true}, "PartiallyFilledCanceled", false, ActionOutcome::failed, false},
+        {"timeout, still standing", {.noAnswer = true}, "New", false, ActionOutcome::failed, true},
+        {"timeout, check fails", {.noAnswer = true}, "New", true, ActionOutcome::unknown, true},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = "o-" + std::to_string(++n);
+        fake.putOrder(orderRow(id, "BTCUSDT", "0.05"));
+        loadWithoutStream();
+        fake.failNext("/v5/order/cancel", c.failure, 3);
+        fake.removeOrder(id);
+        if (c.statusAfter) {
+            auto row = orderRow(id, "BTCUSDT", "0.05", *c.statusAfter);
+            if (BybitMappers::isActiveStatus(*c.statusAfter)) {
+                fake.putOrder(row);
+            } else {
+                fake.putHistoryOrder(row);
+            }
+        }
+        if (c.checkFails) fake.failNext("/v5/order/realtime", FakeBybit::Failure{.httpStatus = 500}, 3);
+        EXPECT_EQ(cancel(id), c.want);
+        EXPECT_EQ(hasOrder(id), c.keptInMap);
+        const auto checks = fake.requestsTo("/v5/order/realtime");
+        ASSERT_FALSE(checks.empty());
+        EXPECT_EQ(checks[0].rawQuery, "category=linear&symbol=BTCUSDT&orderId=" + id);
+        if (c.want == ActionOutcome::done) {
+            EXPECT_FALSE(client->lastError());
+        } else {
+            // The reason is the request's own failure, not the check's.
+            const std::string expected = c.failure.noAnswer ? "таймаут 10s" : "HTTP 502";
+            EXPECT_EQ(client->lastError(), expected);
+            EXPECT_EQ(client->state(), ConnectionState::error);
+        }
+        fake.removeOrder(id);
+    }
+}
+
+TEST_F(BybitEnforcementTest, CancelRefusedOutrightFails) {
+    fake.putOrder(orderRow("o-1", "BTCUSDT", "0.05"));
+    loadWithoutStream();
+    fake.failNext("/v5/order/cancel", FakeBybit::Failure{.retCode = 10001, .retMsg = "params error"});
+    EXPECT_EQ(cancel("o-1"), ActionOutcome::failed);
+    EXPECT_TRUE(hasOrder("o-1"));
+    EXPECT_EQ(client->lastError(), "params error (retCode 10001)");
+    EXPECT_TRUE(fake.requestsTo("/v5/order/realtime").empty());  // an answered refusal needs no check
+}
+
+TEST_F(BybitEnforcementTest, AmendIsRefusedLocallyUnlessItShrinks) {
+    fake.putOrder(orderRow("o-1", "BTCUSDT", "0.05"));
+    loadWithoutStream();
+    EXPECT_EQ(amend("0.05", "o-1"), ActionOutcome::failed);
+    EXPECT_EQ(client->lastError(), "amend отклонён: новый размер не меньше текущего");
+    EXPECT_EQ(amend("0.06", "o-1"), ActionOutcome::failed);
+    EXPECT_EQ(amend("0", "o-1"), ActionOutcome::failed);
+    EXPECT_EQ(amend("-1", "o-1"), ActionOutcome::failed);
+    EXPECT_TRUE(fake.requestsTo("/v5/order/amend").empty());
+    EXPECT_EQ(client->state(), ConnectionState::connected);  // local refusals leave the state
+
+    EXPECT_EQ(amend("0.030", "o-1"), ActionOutcome::done);
+    const auto sent = fake.requestsTo("/v5/order/amend");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body, R"({"category":"linear","symbol":"BTCUSDT","orderId":"o-1","qty":"0.03"})");
+    EXPECT_EQ(fake.findOrder("o-1")->at("qty"), "0.03");
+    EXPECT_FALSE(client->lastError());
+    // The map keeps the old quantity until the next snapshot or stream row.
+    EXPECT_EQ(client->currentOrders()[0].qty, "0.05"_d);
+}
+
+TEST_F(BybitEnforcementTest, AmendOfAGoneOrderFailsAndForgetsIt) {
+    fake.putOrder(orderRow("o-1", "BTCUSDT", "0.05"));
+    loadWithoutStream();
+    presetError();
+    fake.removeOrder("o-1");
+    EXPECT_EQ(amend("0.01", "o-1"), ActionOutcome::failed);
+    EXPECT_FALSE(hasOrder("o-1"));
+    EXPECT_EQ(client->lastError(), "earlier (retCode 10001)");
+}
+
+TEST_F(BybitEnforcementTest, UnansweredAmendIsSettledByTheFollowUpQuery) {
+    struct Case {
+        const char* name;
+        FakeBybit::Failure failure;
+        const char* qtyAtCheck;  // the exchange's quantity when the check looks; null: gone
+        const char* statusAtCheck;
+        ActionOutcome want;
+        bool checkFails = false;
+    };
+    const Case cases[] = {
+        {"timeout, check fails", {.noAnswer = true}, "0.05", "New", ActionOutcome::unknown, true},
+        {"server error, already amended", {.httpStatus = 500}, "0.02", "New", ActionOutcome::done},
+        {"lost answer, applied", {.applyThenDrop = true}, nullptr, nullptr, ActionOutcome::done},
+        {"timeout, not applied", {.noAnswer = true}, "0.05", "New", ActionOutcome::failed},
+        {"timeout, order gone", {.noAnswer = true}, nullptr, "", ActionOutcome::failed},
+        {"timeout, order filled", {.noAnswer = true}, "0.05", "Filled", ActionOutcome::failed},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = "a-" + std::to_string(++n);
+        fake.putOrder(orderRow(id, "BTCUSDT", "0.05"));
+        loadWithoutStream();
+        fake.failNext("/v5/order/amend", c.failure, c.failure.applyThenDrop ? 1 : 3);
+        if (c.failure.applyThenDrop) {
+            fake.failNext("/v5/order/amend", FakeBybit::Failure{.drop = true}, 10);
+        } else {
+            fake.removeOrder(id);
+            if (c.qtyAtCheck) {
+                auto row = orderRow(id, "BTCUSDT", c.qtyAtCheck, c.statusAtCheck);
+                if (BybitMappers::isActiveStatus(c.statusAtCheck)) fake.putOrder(row);
+                else fake.putHistoryOrder(row);
+            }
+        }
+        if (c.checkFails) fake.failNext("/v5/order/realtime", FakeBybit::Failure{.httpStatus = 500}, 3);
+        EXPECT_EQ(amend("0.02", id), c.want);
+        EXPECT_FALSE(fake.requestsTo("/v5/order/realtime").empty());
+        if (c.want == ActionOutcome::done) {
+            EXPECT_FALSE(client->lastError());
+        } else {
+            EXPECT_EQ(client->lastError(), c.failure.noAnswer ? "таймаут 10s" : "HTTP 500");
+        }
+        fake.removeOrder(id);
+        fake.clearFailures();
+    }
+}
+
+TEST_F(BybitEnforcementTest, ReduceSendsAReduceOnlyMarketOrderOnTheClosingSide) {
+    struct Case { const char* side; const char* orderSide; };
+    const Case cases[] = {{"Buy", "Sell"}, {"long", "Sell"}, {"LONG", "Sell"}, {"Sell", "Buy"}, {"short", "Buy"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.side);
+        fake.putPosition(positionRow("BTCUSDT", 1, "Buy", "0.5"));
+        loadWithoutStream();
+        EXPECT_EQ(reduce(1, "0.1", c.side), ActionOutcome::done);
+        const auto bodies = createBodies();
+        ASSERT_EQ(bodies.size(), 1u);
+        EXPECT_EQ(bodies[0]["side"], c.orderSide);
+        clock.advance(61s);  // a new minute, so each case makes a fresh order
+    }
+    fake.clearRequests();
+    fake.putPosition(positionRow("BTCUSDT", 1, "Buy", "0.5"));
+    loadWithoutStream();
+    EXPECT_EQ(reduce(1, "0.1", "Buy"), ActionOutcome::done);
+    const auto sent = fake.requestsTo("/v5/order/create");
+    ASSERT_EQ(sent.size(), 1u);
+    const std::string linkId = createBodies()[0]["orderLinkId"];
+    EXPECT_EQ(linkId.size(), 27u);
+    EXPECT_EQ(sent[0].body, R"({"category":"linear","symbol":"BTCUSDT","side":"Sell","orderType":"Market","qty":"0.1","reduceOnly":true,"positionIdx":1,"orderLinkId":")" +
+                                linkId + R"("})");
+}
+
+TEST_F(BybitEnforcementTest, ReduceLargerThanThePositionIsSentForItsSize) {
+    fake.putPosition(positionRow("ETHUSDT", 0, "Sell", "2.5", "3000"));
+    loadWithoutStream();
+    EXPECT_EQ(reduce(0, "4", "Sell", "ETHUSDT"), ActionOutcome::done);
+    ASSERT_EQ(createBodies().size(), 1u);
+    EXPECT_EQ(createBodies()[0]["qty"], "2.5");
+    EXPECT_EQ(createBodies()[0]["side"], "Buy");
+    EXPECT_EQ(fake.positions()[0]["size"], "0");
+}
+
+TEST_F(BybitEnforcementTest, ZeroReductionIsRefusedWithoutARequest) {
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.5"));
+    loadWithoutStream();
+    EXPECT_EQ(reduce(0, "0", "Buy"), ActionOutcome::failed);
+    EXPECT_TRUE(fake.requestsTo("/v5/order/create").empty());
+}
+
+TEST_F(BybitEnforcementTest, LostReduceAnswerConfirmedByThePositionCheck) {
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.5"));
+    loadWithoutStream();
+    fake.failNext("/v5/order/create", FakeBybit::Failure{.applyThenDrop = true}, 10);
+    EXPECT_EQ(reduce(0, "0.5", "Buy"), ActionOutcome::done);
+    fake.clearFailures();
+    EXPECT_FALSE(client->lastError());
+    EXPECT_TRUE(client->currentPositions().empty());  // the check found the leg closed
+    EXPECT_TRUE(positionLists.back().empty());
+    const auto checks = fake.requestsTo("/v5/position/list");
+    ASSERT_EQ(checks.size(), 1u);
+    EXPECT_EQ(checks[0].rawQuery, "category=linear&symbol=BTCUSDT&limit=200");
+    // Every attempt carried the same id; the exchange executed it once.
+    const auto bodies = createBodies();
+    ASSERT_GE(bodies.size(), 3u);
+    for (const auto& b : bodies) EXPECT_EQ(b["orderLinkId"], bodies[0]["orderLinkId"]);
+}
+
+TEST_F(BybitEnforcementTest, LostReduceAnswerWithTheLegOnlyPartlyCutFails) {
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.5"));
+    loadWithoutStream();
+    fake.failNext("/v5/order/create", FakeBybit::Failure{.noAnswer = true}, 3);
+    EXPECT_EQ(reduce(0, "0.2", "Buy"), ActionOutcome::failed);
+    EXPECT_EQ(client->lastError(), "таймаут 10s");
+    EXPECT_EQ(client->currentPositions()[0].size, "0.5"_d);
+}
+
+TEST_F(BybitEnforcementTest, RepeatOfAnUnsettledReductionReusesItsIdAndDuplicateCountsAsDone) {
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.5"));
+    loadWithoutStream();
+    // Applied, but every answer lost; then the position check fails too: the outcome is open.
+    fake.failNext("/v5/order/create", FakeBybit::Failure{.applyThenDrop = true}, 1);
+    fake.failNext("/v5/order/create", FakeBybit::Failure{.drop = true}, 10);
+    fake.failNext("/v5/position/list", FakeBybit::Failure{.httpStatus = 503}, 3);
+    EXPECT_EQ(reduce(0, "0.2", "Buy"), ActionOutcome::unknown);
+    EXPECT_TRUE(client->lastError().has_value());  // the lost request's own failure
+    EXPECT_EQ(client->state(), ConnectionState::error);
+    fake.clearFailures();
+    const std::string firstId = createBodies()[0]["orderLinkId"];
+
+    clock.advance(30s);
+    fake.clearRequests();
+    EXPECT_EQ(reduce(0, "0.2", "Buy"), ActionOutcome::done);
+    const auto bodies = createBodies();
+    ASSERT_EQ(bodies.size(), 1u);
+    EXPECT_EQ(bodies[0]["orderLinkId"], firstId);
+    EXPECT_EQ(fake.requestsTo("/v5/order/create")[0].answeredRetCode, 110072);
+    EXPECT_FALSE(client->lastError());
+    EXPECT_EQ(fake.positions()[0]["size"], "0.3");  // executed once only
+}
+
+TEST_F(BybitEnforcementTest, RepeatAfterASettledReductionGetsANewId) {
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.5"));
+    loadWithoutStream();
+    EXPECT_EQ(reduce(0, "0.1", "Buy"), ActionOutcome::done);
+    clock.advance(30s);
+    EXPECT_EQ(reduce(0, "0.1", "Buy"), ActionOutcome::done);
+    const auto bodies = createBodies();
+    ASSERT_EQ(bodies.size(), 2u);
+    EXPECT_NE(bodies[0]["orderLinkId"], bodies[1]["orderLinkId"]);
+    EXPECT_EQ(fake.positions()[0]["size"], "0.3");
+    // The second id is the retry of the first within the window.
+    const auto now = client->rest().nowMs();
+    EXPECT_EQ(bodies[1]["orderLinkId"], BybitOrderIds::reduceLinkId(now, 0, "0.1"_d, 1, "BTCUSDT"));
+}
+
+TEST_F(BybitEnforcementTest, LostReduceAnswerForAnUnknownPositionIsUnknownWithoutACheck) {
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.5"));
+    client->rest().setCredentials(keys());  // the map was never filled
+    fake.failNext("/v5/order/create", FakeBybit::Failure{.noAnswer = true}, 3);
+    EXPECT_EQ(reduce(0, "0.1", "Buy"), ActionOutcome::unknown);
+    EXPECT_TRUE(fake.requestsTo("/v5/position/list").empty());
+    EXPECT_EQ(client->lastError(), "таймаут 10s");
+}
+
+TEST_F(BybitEnforcementTest, ReduceRefusedOutrightFails) {
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.5"));
+    loadWithoutStream();
+    fake.failNext("/v5/order/create", FakeBybit::Failure{.retCode = 110017, .retMsg = "reduce-only rule not satisfied"});
+    EXPECT_EQ(reduce(0, "0.1", "Buy"), ActionOutcome::failed);
+    EXPECT_EQ(client->lastError(), "reduce-only rule not satisfied (retCode 110017)");
+    EXPECT_TRUE(fake.requestsTo("/v5/position/list").empty());
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -1,0 +1,329 @@
+#include <gtest/gtest.h>
+
+#include <QLoggingCategory>
+
+#include "support/client_fixture.h"
+#include "support/fixtures.h"
+
+namespace veltrane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::FakeBybit;
+using testing::spinUntil;
+using testing::valueOf;
+
+class BybitExchangeClientTest : public testing::ClientFixture {};
+
+TEST_F(BybitExchangeClientTest, ConnectVerifiesKeysTakesSnapshotThenOpensStream) {
+    const auto hedge = testing::fixture("position_list_hedge.json");
+    for (const auto& row : hedge["result"]["list"]) fake.putPosition(row);
+    fake.putOrder(orderRow("o-1", "BTCUSDT", "0.05"));
+    auto out = run(client->connect(keys()));
+    ASSERT_FALSE(out.error);
+    EXPECT_EQ(client->currentPositions().size(), 1u);  // the flat hedge leg is no position
+    ASSERT_EQ(client->currentOrders().size(), 1u);
+    ASSERT_FALSE(positionLists.empty());
+    EXPECT_EQ(positionLists.back(), client->currentPositions());
+    ASSERT_FALSE(orderLists.empty());
+    EXPECT_EQ(orderLists.back()[0].orderId, "o-1");
+
+    // Verification comes before the snapshot; the snapshot before the stream.
+    const auto& requests = fake.requests();
+    std::vector<std::string> paths;
+    for (const auto& r : requests) paths.push_back(r.path);
+    ASSERT_GE(paths.size(), 4u);
+    EXPECT_EQ(paths[0], "/v5/market/time");
+    EXPECT_EQ(paths[1], "/v5/account/wallet-balance");
+    EXPECT_EQ(paths[2], "/v5/position/list");
+    EXPECT_EQ(paths[3], "/v5/order/realtime");
+    EXPECT_EQ(requests[2].rawQuery, "category=linear&settleCoin=USDT&limit=200");
+    EXPECT_EQ(requests[3].rawQuery, "category=linear&settleCoin=USDT&limit=50");
+
+    // The subscription makes the client connected and refreshes the snapshot once more.
+    ASSERT_TRUE(spinUntil([&] { return client->state() == ConnectionState::connected; }));
+    ASSERT_TRUE(spinUntil([&] { return fake.requestsTo("/v5/order/realtime").size() == 2; }));
+    EXPECT_EQ(states.front(), ConnectionState::connecting);
+    EXPECT_EQ(states.back(), ConnectionState::connected);
+    EXPECT_FALSE(client->lastError());
+}
+
+TEST_F(BybitExchangeClientTest, FailedKeyCheckThrowsAndLeavesStreamUnstarted) {
+    struct Case { ExchangeCredentials creds; const char* message; };
+    const Case cases[] = {
+        {{"wrong-key", fake.apiSecret, false}, "API key is invalid. (retCode 10003) — проверьте API-ключ и его права"},
+        {{"", "", false}, "API-ключ не задан — проверьте API-ключ и его права"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "1"));
+        BybitSettings settings;
+        settings.endpoints = BybitEndpoints::local(fake.restOrigin(), fake.wsUrl());
+        BybitExchangeClient fresh(clock, settings);
+        auto e = testing::errorOf<BybitException>(run(fresh.connect(c.creds)));
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->message(), c.message);
+        EXPECT_EQ(e->path(), "/v5/account/wallet-balance");
+        EXPECT_EQ(fresh.state(), ConnectionState::error);
+        EXPECT_EQ(fresh.lastError(), c.message);
+        EXPECT_TRUE(fresh.currentPositions().empty());
+        EXPECT_TRUE(fake.requestsTo("/v5/position/list").empty());
+        EXPECT_EQ(fake.wsConnectionsAccepted(), 0);
+    }
+}
+
+TEST_F(BybitExchangeClientTest, DisposedClientIgnoresConnect) {
+    client->dispose();
+    auto out = run(client->connect(keys()));
+    EXPECT_FALSE(out.error);
+    EXPECT_TRUE(fake.requests().empty());
+    EXPECT_TRUE(states.empty());
+}
+
+TEST_F(BybitExchangeClientTest, AccountIdentity) {
+    struct Case { FakeBybit::Json userId; bool demo; std::optional<std::string> want; };
+    const Case cases[] = {
+        {1448939, false, "real:1448939"},
+        {1448939, true, "demo:1448939"},
+        {" 77 ", false, "real:77"},
+        {0, false, std::nullopt},
+        {"0", false, std::nullopt},
+        {"", false, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.userId.dump());
+        fake.userId = c.userId;
+        client->rest().setCredentials(keys(c.demo));
+        EXPECT_EQ(valueOf(run(client->fetchAccountIdentity())), c.want);
+    }
+    // The documented answer carries the user id as a JSON number.
+    client->rest().setCredentials(keys(false));
+    fake.failNext("/v5/user/query-api",
+                  FakeBybit::Failure{.httpStatus = 200, .httpBody = testing::fixtureText("user_query_api.json")});
+    EXPECT_EQ(valueOf(run(client->fetchAccountIdentity())), "real:1448939");
+
+    fake.failNext("/v5/user/query-api", FakeBybit::Failure{.retCode = 10003});
+    EXPECT_EQ(valueOf(run(client->fetchAccountIdentity())), std::nullopt);
+    EXPECT_EQ(client->state(), ConnectionState::disconnected);  // identity failures only log
+    EXPECT_FALSE(client->lastError());
+}
+
+TEST_F(BybitExchangeClientTest, EquityAndFailureFallbacks) {
+    client->rest().setCredentials(keys());
+    EXPECT_EQ(valueOf(run(client->fetchEquity())), "1439.61537267"_d);
+    EXPECT_EQ(client->state(), ConnectionState::connected);
+    EXPECT_EQ(fake.requestsTo("/v5/account/wallet-balance").back().rawQuery, "accountType=UNIFIED&coin=USDT");
+
+    fake.failNext("/v5/account/wallet-balance", FakeBybit::Failure{.retCode = 10004, .retMsg = "error sign!"});
+    EXPECT_EQ(valueOf(run(client->fetchEquity())), Decimal());
+    EXPECT_EQ(client->state(), ConnectionState::error);
+    EXPECT_EQ(client->lastError(), "error sign! (retCode 10004) — проверьте API-ключ и его права");
+
+    EXPECT_EQ(valueOf(run(client->fetchEquity())), "1439.61537267"_d);
+    EXPECT_EQ(client->state(), ConnectionState::connected);
+    EXPECT_FALSE(client->lastError());
+}
+
+TEST_F(BybitExchangeClientTest, FetchFailureKeepsPreviousListsUntilTheNextSuccess) {
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.5"));
+    fake.putOrder(orderRow("o-1", "BTCUSDT", "0.05"));
+    loadWithoutStream();
+    fake.putPosition(positionRow("ETHUSDT", 0, "Sell", "2"));
+    fake.failNext("/v5/position/list", FakeBybit::Failure{.retCode = 10001, .retMsg = "params error"});
+    fake.failNext("/v5/order/realtime", FakeBybit::Failure{.httpStatus = 404});
+    const auto positions = valueOf(run(client->fetchPositions()));
+    ASSERT_EQ(positions.size(), 1u);
+    EXPECT_EQ(positions[0].symbol, "BTCUSDT");
+    EXPECT_EQ(client->state(), ConnectionState::error);
+    EXPECT_EQ(client->lastError(), "params error (retCode 10001)");
+    EXPECT_EQ(valueOf(run(client->fetchOpenOrders())).size(), 1u);
+    EXPECT_EQ(client->lastError(), "HTTP 404");
+
+    EXPECT_EQ(valueOf(run(client->fetchPositions())).size(), 2u);
+    EXPECT_FALSE(client->lastError());
+    EXPECT_EQ(client->state(), ConnectionState::connected);
+}
+
+TEST_F(BybitExchangeClientTest, ListsArePagedWithCursors) {
+    for (int i = 0; i < 5; ++i) fake.putOrder(orderRow("o-" + std::to_string(i), "BTCUSDT", "0.01"));
+    fake.pageCap = 2;
+    client->rest().setCredentials(keys());
+    const auto orders = valueOf(run(client->fetchOpenOrders()));
+    ASSERT_EQ(orders.size(), 5u);
+    EXPECT_EQ(orders[4].orderId, "o-4");
+    const auto pages = fake.requestsTo("/v5/order/realtime");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].rawQuery, "category=linear&settleCoin=USDT&limit=50");
+    EXPECT_EQ(pages[1].rawQuery, "category=linear&settleCoin=USDT&limit=50&cursor=page%3A2");
+    EXPECT_TRUE(pages[2].signatureChecked);
+}
+
+TEST_F(BybitExchangeClientTest, SnapshotOverTenPagesIsRefusedAndPreviousMapsKept) {
+    fake.putOrder(orderRow("o-1", "BTCUSDT", "0.01"));
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "1"));
+    loadWithoutStream();
+    for (int i = 2; i <= 12; ++i) fake.putOrder(orderRow("o-" + std::to_string(i), "BTCUSDT", "0.01"));
+    fake.pageCap = 1;
+    fake.endlessPages = true;
+    const auto orders = valueOf(run(client->fetchOpenOrders()));
+    ASSERT_EQ(orders.size(), 1u);
+    EXPECT_EQ(orders[0].orderId, "o-1");
+    EXPECT_EQ(fake.requestsTo("/v5/order/realtime").size(), 10u);
+    EXPECT_EQ(client->state(), ConnectionState::error);
+    EXPECT_EQ(client->lastError(), "список не поместился в 10 страниц — снимок мог оказаться неполным");
+    EXPECT_EQ(client->currentOrders().size(), 1u);
+    EXPECT_EQ(valueOf(run(client->fetchPositions())).size(), 1u);
+    EXPECT_EQ(client->state(), ConnectionState::connected);
+    EXPECT_FALSE(client->lastError());
+}
+
+TEST_F(BybitExchangeClientTest, InstrumentLoadsAreSharedAndCached) {
+    client->rest().setCredentials(keys());
+    auto a = std::make_shared<testing::Outcome<std::optional<Instrument>>>();
+    auto b = std::make_shared<testing::Outcome<std::optional<Instrument>>>();
+    testing::detail::capture<std::optional<Instrument>>(client->instrumentInfo("BTCUSDT"), a);
+    testing::detail::capture<std::optional<Instrument>>(client->instrumentInfo("BTCUSDT"), b);
+    ASSERT_TRUE(spinUntil([&] { return a->finished && b->finished; }));
+    ASSERT_FALSE(a->error);
+    ASSERT_TRUE(a->value);
+    ASSERT_TRUE(*a->value);
+    EXPECT_EQ(**a->value, (Instrument{"BTCUSDT", "0.001"_d, "0.001"_d, "0.1"_d}));
+    EXPECT_EQ(*b->value, *a->value);
+    EXPECT_EQ(fake.requestsTo("/v5/market/instruments-info").size(), 1u);
+    EXPECT_EQ(fake.requestsTo("/v5/market/instruments-info")[0].rawQuery, "category=linear&symbol=BTCUSDT");
+
+    auto count = [&] { return fake.requestsTo("/v5/market/instruments-info").size(); };
+    EXPECT_EQ(valueOf(run(client->instrumentInfo("NOPEUSDT"))), std::nullopt);
+    EXPECT_EQ(count(), 2u);
+    clock.advance(60s);
+    EXPECT_EQ(valueOf(run(client->instrumentInfo("NOPEUSDT"))), std::nullopt);
+    EXPECT_EQ(count(), 2u);  // exactly 60 s old: still cached
+    clock.advance(1s);
+    valueOf(run(client->instrumentInfo("NOPEUSDT")));
+    EXPECT_EQ(count(), 3u);
+
+    clock.advance(11h);
+    EXPECT_TRUE(valueOf(run(client->instrumentInfo("BTCUSDT"))));
+    EXPECT_EQ(count(), 3u);
+    clock.advance(1h + 1s);
+    EXPECT_TRUE(valueOf(run(client->instrumentInfo("BTCUSDT"))));
+    EXPECT_EQ(count(), 4u);
+
+    fake.failNext("/v5/market/instruments-info", FakeBybit::Failure{.httpStatus = 404});
+    EXPECT_EQ(valueOf(run(client->instrumentInfo("ETHUSDT"))), std::nullopt);
+    EXPECT_EQ(client->state(), ConnectionState::disconnected);  // rules failures only log
+
+    // connect empties the cache.
+    valueOf(run(client->instrumentInfo("BTCUSDT")));
+    const auto before = count();
+    ASSERT_FALSE(run(client->connect(keys())).error);
+    valueOf(run(client->instrumentInfo("BTCUSDT")));
+    EXPECT_EQ(count(), before + 1);
+}
+
+TEST_F(BybitExchangeClientTest, PushedRowsPatchTheMapsAndPublishWholeLists) {
+    fake.putOrder(orderRow("o-1", "BTCUSDT", "0.05"));
+    fake.putOrder(orderRow("o-2", "ETHUSDT", "1"));
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.5"));
+    ASSERT_FALSE(run(client->connect(keys())).error);
+    ASSERT_TRUE(spinUntil([&] { return fake.subscribedStreams() == 1; }));
+    ASSERT_TRUE(spinUntil([&] { return fake.requestsTo("/v5/order/realtime").size() == 2; }));
+    ASSERT_TRUE(spinUntil([&] { return orderLists.size() >= 2; }));
+    const auto orderListsBefore = orderLists.size();
+    const auto positionListsBefore = positionLists.size();
+
+    // An inactive row for an order we never had changes nothing and publishes nothing.
+    fake.pushOrderRows(FakeBybit::Json::array({orderRow("o-unknown", "BTCUSDT", "1", "Cancelled")}));
+    // A filled order leaves the list.
+    fake.pushRaw(testing::fixtureText("ws_order_push_new.json"));
+    fake.pushOrderRows(FakeBybit::Json::array({orderRow("o-1", "BTCUSDT", "0.05", "Filled")}));
+    ASSERT_TRUE(spinUntil([&] { return orderLists.size() == orderListsBefore + 2; }));
+    EXPECT_EQ(orderLists[orderListsBefore].size(), 3u);  // o-1, o-2, ord-push-1
+    const auto& last = orderLists.back();
+    ASSERT_EQ(last.size(), 2u);
+    EXPECT_EQ(last[0].orderId, "o-2");
+    EXPECT_EQ(last[1].orderId, "ord-push-1");
+
+    fake.pushPositionRows(FakeBybit::Json::array({positionRow("BTCUSDT", 0, "", "0")}));
+    ASSERT_TRUE(spinUntil([&] { return positionLists.size() == positionListsBefore + 1; }));
+    EXPECT_TRUE(positionLists.back().empty());
+    EXPECT_TRUE(client->currentPositions().empty());
+}
+
+TEST_F(BybitExchangeClientTest, DisconnectPublishesEmptyListsAndClosesTheStream) {
+    fake.putOrder(orderRow("o-1", "BTCUSDT", "0.05"));
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.5"));
+    ASSERT_FALSE(run(client->connect(keys())).error);
+    ASSERT_TRUE(spinUntil([&] { return client->state() == ConnectionState::connected; }));
+    ASSERT_FALSE(run(client->disconnect()).error);
+    EXPECT_EQ(client->state(), ConnectionState::disconnected);
+    EXPECT_TRUE(positionLists.back().empty());
+    EXPECT_TRUE(orderLists.back().empty());
+    ASSERT_TRUE(spinUntil([&] { return fake.openStreams() == 0; }));
+    clock.advance(120s);
+    EXPECT_EQ(fake.wsConnectionsAccepted(), 1);
+}
+
+TEST_F(BybitExchangeClientTest, StreamStatesPassThroughAndRestSuccessDoesNotClaimConnectedWhileStreamIsDown) {
+    ASSERT_FALSE(run(client->connect(keys())).error);
+    ASSERT_TRUE(spinUntil([&] { return client->state() == ConnectionState::connected; }));
+    fake.refuseAuth = true;
+    fake.closeStreams();
+    ASSERT_TRUE(spinUntil([&] { return client->state() == ConnectionState::error; }));
+    EXPECT_EQ(client->lastError(), "WS: соединение закрыто биржей");
+    valueOf(run(client->fetchEquity()));
+    EXPECT_FALSE(client->lastError());
+    EXPECT_NE(client->state(), ConnectionState::connected);
+    clock.advance(1s);
+    ASSERT_TRUE(spinUntil([&] {
+        return client->lastError() == std::optional<std::string>("WS: Params Error — проверьте API-ключ и его права");
+    }));
+    EXPECT_EQ(client->state(), ConnectionState::error);
+}
+
+std::vector<std::string>* gLogLines = nullptr;
+
+TEST_F(BybitExchangeClientTest, NoSecretAndNoFullKeyInAnyLogLineOrError) {
+    std::vector<std::string> lines;
+    gLogLines = &lines;
+    QLoggingCategory::setFilterRules("veltrane.*=true");
+    const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& msg) {
+        if (gLogLines) gLogLines->push_back(msg.toStdString());
+    });
+    fake.apiKey = "live-key-ABCDEFGH12345678";
+    fake.apiSecret = "live-secret-ZYXWVUT987654321";
+
+    ASSERT_FALSE(run(client->connect(keys())).error);
+    ASSERT_TRUE(spinUntil([&] { return client->state() == ConnectionState::connected; }));
+    // The exchange echoes the signed text, key included, when it refuses a signature.
+    const std::string realSecret = fake.apiSecret;
+    fake.apiSecret = "rotated-secret";
+    valueOf(run(client->fetchEquity()));
+    const auto refusal = client->lastError();
+    fake.apiSecret = realSecret;
+    fake.refuseAuth = true;
+    fake.closeStreams();
+    ASSERT_TRUE(spinUntil([&] { return client->lastError() != refusal && client->lastError().has_value(); }));
+    valueOf(run(client->reducePosition(0, "1"_d, "Buy", "BTCUSDT")));
+    run(client->disconnect());
+
+    qInstallMessageHandler(previous);
+    gLogLines = nullptr;
+    QLoggingCategory::setFilterRules("");
+
+    ASSERT_TRUE(refusal.has_value());
+    EXPECT_NE(refusal->find("error sign!"), std::string::npos);
+    EXPECT_NE(refusal->find("****5678"), std::string::npos) << *refusal;
+    bool sawMaskedKey = false;
+    for (const auto& line : lines) {
+        SCOPED_TRACE(line);
+        EXPECT_EQ(line.find("live-secret-ZYXWVUT987654321"), std::string::npos);
+        EXPECT_EQ(line.find("live-key-ABCDEFGH12345678"), std::string::npos);
+        sawMaskedKey = sawMaskedKey || line.find("****5678") != std::string::npos;
+    }
+    EXPECT_TRUE(sawMaskedKey);
+    EXPECT_EQ(refusal->find("live-key-ABCDEFGH12345678"), std::string::npos);
+}
+
+}  // namespace
+}  // namespace veltrane

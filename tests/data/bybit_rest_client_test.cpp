@@ -1,0 +1,304 @@
+#include <gtest/gtest.h>
+
+#include "data/bybit/bybit_rest_client.h"
+#include "support/async_test.h"
+#include "support/fixtures.h"
+#include "support/fake_bybit/fake_bybit.h"
+#include "support/virtual_clock.h"
+
+namespace veltrane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::FakeBybit;
+using testing::run;
+
+class BybitRestClientTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(fake.start());
+        rest = std::make_unique<BybitRestClient>(
+            clock, BybitEndpoints::local(fake.restOrigin(), fake.wsUrl()), 400ms);
+        rest->setCredentials(ExchangeCredentials{fake.apiKey, fake.apiSecret, false});
+    }
+
+    testing::Outcome<Json> get(std::string path, QueryParams q = {}, Duration* waited = nullptr) {
+        return run(rest->get(std::move(path), std::move(q)), &clock, 1s, waited);
+    }
+
+    testing::VirtualClock clock;
+    // The exchange's clock runs five minutes ahead of ours: only a working sync gets through.
+    std::int64_t skewMs = 5 * 60 * 1000;
+    FakeBybit fake{[this] { return testing::epochMs(clock.now()) + skewMs; }};
+    std::unique_ptr<BybitRestClient> rest;
+};
+
+TEST_F(BybitRestClientTest, SignedGetDropsEmptyParametersFromUrlAndSignature) {
+    auto answer = testing::valueOf(get("/v5/order/realtime", {{"category", "linear"},
+                                                              {"settleCoin", "USDT"},
+                                                              {"limit", "50"},
+                                                              {"cursor", ""}}));
+    EXPECT_EQ(answer["retCode"], 0);
+    const auto sent = fake.requestsTo("/v5/order/realtime");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].rawQuery, "category=linear&settleCoin=USDT&limit=50");
+    EXPECT_TRUE(sent[0].signatureChecked);
+    EXPECT_EQ(sent[0].headers.at("x-bapi-recv-window"), "20000");
+    EXPECT_EQ(sent[0].headers.at("x-bapi-api-key"), fake.apiKey);
+    EXPECT_EQ(sent[0].headers.at("content-type"), "application/json");
+}
+
+TEST_F(BybitRestClientTest, EncodedCursorIsSentAsSigned) {
+    testing::valueOf(get("/v5/position/list", {{"category", "linear"},
+                                               {"cursor", "LTCUSDT%2C1699948800031%2C0 x"}}));
+    const auto sent = fake.requestsTo("/v5/position/list");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].rawQuery, "category=linear&cursor=LTCUSDT%252C1699948800031%252C0+x");
+    EXPECT_TRUE(sent[0].signatureChecked);
+}
+
+TEST_F(BybitRestClientTest, SignedGetWithoutParametersSignsTheEmptyPayload) {
+    auto answer = testing::valueOf(get("/v5/user/query-api"));
+    EXPECT_EQ(answer["result"]["userID"], 1448939);
+    const auto sent = fake.requestsTo("/v5/user/query-api");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].rawQuery, "");
+    EXPECT_TRUE(sent[0].signatureChecked);
+}
+
+TEST_F(BybitRestClientTest, PostBodyIsSentAndSignedInInsertionOrder) {
+    fake.putPosition({{"symbol", "BTCUSDT"}, {"side", "Buy"}, {"size", "0.5"}, {"positionIdx", 0}});
+    nlohmann::ordered_json body;
+    body["category"] = "linear";
+    body["symbol"] = "BTCUSDT";
+    body["side"] = "Sell";
+    body["orderType"] = "Market";
+    body["qty"] = "0.1";
+    body["reduceOnly"] = true;
+    body["positionIdx"] = 0;
+    body["orderLinkId"] = "mv-abc";
+    auto answer = testing::valueOf(run(rest->post("/v5/order/create", body), &clock));
+    EXPECT_EQ(answer["result"]["orderLinkId"], "mv-abc");
+    const auto sent = fake.requestsTo("/v5/order/create");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].body,
+              R"({"category":"linear","symbol":"BTCUSDT","side":"Sell","orderType":"Market","qty":"0.1","reduceOnly":true,"positionIdx":0,"orderLinkId":"mv-abc"})");
+    EXPECT_TRUE(sent[0].signatureChecked);
+    EXPECT_EQ(fake.positions()[0]["size"], "0.4");
+}
+
+TEST_F(BybitRestClientTest, ConcurrentCallersShareOneTimeSync) {
+    EXPECT_FALSE(rest->isSynced());
+    auto a = std::make_shared<testing::Outcome<Json>>();
+    auto b = std::make_shared<testing::Outcome<Json>>();
+    auto c = std::make_shared<testing::Outcome<Json>>();
+    testing::detail::capture<Json>(rest->get("/v5/user/query-api"), a);
+    testing::detail::capture<Json>(rest->get("/v5/account/wallet-balance", {{"accountType", "UNIFIED"}}), b);
+    testing::detail::capture<Json>(rest->get("/v5/position/list", {{"category", "linear"}}), c);
+    ASSERT_TRUE(testing::spinUntil([&] { return a->finished && b->finished && c->finished; }));
+    EXPECT_FALSE(a->error || b->error || c->error);
+    EXPECT_EQ(fake.requestsTo("/v5/market/time").size(), 1u);
+    EXPECT_TRUE(rest->isSynced());
+    // The exchange answers whole seconds; the offset is the skew to within a second.
+    EXPECT_NEAR(static_cast<double>(rest->timeOffsetMs()), static_cast<double>(skewMs), 1000.0);
+}
+
+TEST_F(BybitRestClientTest, TimeAnswerWithoutTimeLeavesTheClientUnsynced) {
+    fake.timeAnswer = FakeBybit::Json{{"retCode", 0}, {"retMsg", "OK"},
+                                      {"result", {{"timeSecond", "0"}}}, {"time", 0}};
+    skewMs = 0;  // so the unadjusted local clock is accepted
+    testing::valueOf(get("/v5/user/query-api"));
+    EXPECT_FALSE(rest->isSynced());
+    EXPECT_EQ(rest->timeOffsetMs(), 0);
+    const auto sent = fake.requestsTo("/v5/user/query-api");
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].headers.at("x-bapi-timestamp"), std::to_string(testing::epochMs(clock.now())));
+    // Every signed request tries again while unsynced.
+    testing::valueOf(get("/v5/user/query-api"));
+    EXPECT_EQ(fake.requestsTo("/v5/market/time").size(), 2u);
+}
+
+TEST_F(BybitRestClientTest, TimestampRefusalResyncsWaitsAndResignsOnce) {
+    testing::valueOf(get("/v5/user/query-api"));
+    fake.clearRequests();
+    fake.failNext("/v5/account/wallet-balance", FakeBybit::Failure{.retCode = 10002, .retMsg = "bad time"});
+    Duration waited{};
+    clock.advance(1ms);  // so the second attempt's timestamp can differ
+    testing::valueOf(get("/v5/account/wallet-balance", {{"accountType", "UNIFIED"}}, &waited));
+    EXPECT_EQ(waited, Duration(200ms));
+    EXPECT_EQ(fake.requestsTo("/v5/market/time").size(), 1u);
+    const auto sent = fake.requestsTo("/v5/account/wallet-balance");
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_NE(sent[0].headers.at("x-bapi-timestamp"), sent[1].headers.at("x-bapi-timestamp"));
+    EXPECT_NE(sent[0].headers.at("x-bapi-sign"), sent[1].headers.at("x-bapi-sign"));
+    EXPECT_TRUE(sent[1].signatureChecked);
+}
+
+TEST_F(BybitRestClientTest, ThreeTransientFailuresWaitOneSecondThenFail) {
+    fake.failNext("/v5/user/query-api", FakeBybit::Failure{.httpStatus = 503, .httpBody = "busy"}, 3);
+    Duration waited{};
+    auto out = get("/v5/user/query-api", {}, &waited);
+    auto e = testing::errorOf<BybitException>(out);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->httpStatus(), 503);
+    EXPECT_EQ(e->message(), "HTTP 503: busy");
+    EXPECT_EQ(e->kind(), BybitErrorKind::transient);
+    EXPECT_EQ(waited, Duration(1000ms));
+    EXPECT_EQ(fake.requestsTo("/v5/user/query-api").size(), 3u);
+}
+
+TEST_F(BybitRestClientTest, RetryDecisionsByFailure) {
+    struct Case {
+        const char* name;
+        FakeBybit::Failure failure;
+        std::size_t requests;        // attempts made before the answer
+        bool succeeds;
+        std::optional<BybitErrorKind> kind;
+    };
+    const Case cases[] = {
+        {"http 403", {.httpStatus = 403}, 2, true, {}},
+        {"http 429", {.httpStatus = 429}, 2, true, {}},
+        {"http 503", {.httpStatus = 503}, 2, true, {}},
+        {"http 404", {.httpStatus = 404}, 1, false, BybitErrorKind::business},
+        {"rate limit 10006", {.retCode = 10006}, 2, true, {}},
+        {"bad key 10003", {.retCode = 10003}, 1, false, BybitErrorKind::auth},
+        {"order gone 110001", {.retCode = 110001}, 1, false, BybitErrorKind::business},
+        {"malformed", {.malformed = true}, 2, true, {}},
+        {"dropped", {.drop = true}, 2, true, {}},
+        {"no retCode", {.httpStatus = 200, .httpBody = "{}"}, 1, false, BybitErrorKind::business},
+        {"json array", {.httpStatus = 200, .httpBody = "[1]"}, 2, true, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.clearRequests();
+        fake.failNext("/v5/user/query-api", c.failure);
+        auto out = get("/v5/user/query-api");
+        EXPECT_EQ(fake.requestsTo("/v5/user/query-api").size(), c.requests);
+        if (c.succeeds) {
+            EXPECT_FALSE(out.error);
+        } else if (auto e = testing::errorOf<BybitException>(out)) {
+            EXPECT_EQ(e->kind(), *c.kind);
+            EXPECT_EQ(e->path(), "/v5/user/query-api");
+        }
+    }
+}
+
+TEST_F(BybitRestClientTest, AnswerWithoutRetCodeShowsMinusOne) {
+    fake.failNext("/v5/user/query-api", FakeBybit::Failure{.httpStatus = 200, .httpBody = R"({"result":{}})"});
+    auto e = testing::errorOf<BybitException>(get("/v5/user/query-api"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->retCode(), -1);
+    EXPECT_EQ(e->displayMessage(), "Bybit error (retCode -1)");
+}
+
+TEST_F(BybitRestClientTest, MalformedAndTimedOutAnswersAreTransientWithTheirTexts) {
+    fake.failNext("/v5/user/query-api", FakeBybit::Failure{.malformed = true}, 3);
+    auto bad = testing::errorOf<BybitException>(get("/v5/user/query-api"));
+    ASSERT_TRUE(bad);
+    EXPECT_EQ(bad->message(), "битый ответ биржи");
+    EXPECT_EQ(bad->kind(), BybitErrorKind::transient);
+
+    fake.failNext("/v5/user/query-api", FakeBybit::Failure{.noAnswer = true}, 3);
+    auto slow = testing::errorOf<BybitException>(get("/v5/user/query-api"));
+    ASSERT_TRUE(slow);
+    EXPECT_EQ(slow->message(), "таймаут 10s");
+    EXPECT_EQ(slow->kind(), BybitErrorKind::transient);
+    EXPECT_TRUE(slow->isUnanswered());
+    EXPECT_EQ(fake.requestsTo("/v5/user/query-api").size(), 6u);
+}
+
+TEST_F(BybitRestClientTest, SignedRequestWithoutKeysIsRefusedLocally) {
+    rest->setCredentials(ExchangeCredentials{"", fake.apiSecret, true});
+    auto e = testing::errorOf<BybitException>(get("/v5/user/query-api"));
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), "API-ключ не задан");
+    EXPECT_EQ(e->kind(), BybitErrorKind::auth);
+    EXPECT_TRUE(fake.requestsTo("/v5/user/query-api").empty());
+
+    rest->setCredentials(std::nullopt);
+    EXPECT_TRUE(testing::errorOf<BybitException>(get("/v5/user/query-api")));
+    // Public paths need no keys.
+    auto out = run(rest->get("/v5/market/instruments-info", {{"category", "linear"}, {"symbol", "BTCUSDT"}}, false), &clock);
+    EXPECT_FALSE(out.error);
+}
+
+TEST_F(BybitRestClientTest, SwitchingBetweenLiveAndDemoForcesANewSync) {
+    testing::valueOf(get("/v5/user/query-api"));
+    ASSERT_TRUE(rest->isSynced());
+    rest->setCredentials(ExchangeCredentials{fake.apiKey, fake.apiSecret, false});
+    EXPECT_TRUE(rest->isSynced());  // same endpoint: offset kept
+    rest->setCredentials(ExchangeCredentials{fake.apiKey, fake.apiSecret, true});
+    EXPECT_FALSE(rest->isSynced());
+    EXPECT_EQ(rest->timeOffsetMs(), 0);
+    testing::valueOf(get("/v5/user/query-api"));
+    EXPECT_EQ(fake.requestsTo("/v5/market/time").size(), 2u);
+    rest->setCredentials(std::nullopt);
+    EXPECT_FALSE(rest->isSynced());
+}
+
+TEST_F(BybitRestClientTest, DocumentedAnswersAreClassifiedByTheirRetCode) {
+    struct Case { const char* file; std::optional<long long> retCode; BybitErrorKind kind; };
+    const Case cases[] = {
+        {"order_cancel.json", std::nullopt, {}},
+        {"order_amend.json", std::nullopt, {}},
+        {"order_create.json", std::nullopt, {}},
+        {"error_10002_timestamp.json", 10002, BybitErrorKind::timestamp},
+        {"error_10003_invalid_key.json", 10003, BybitErrorKind::auth},
+        {"error_10006_rate_limit.json", 10006, BybitErrorKind::transient},
+        {"error_110001_order_not_exists.json", 110001, BybitErrorKind::business},
+        {"error_110072_duplicate_link_id.json", 110072, BybitErrorKind::business},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        const std::string body = testing::fixtureText(c.file);
+        fake.clearFailures();
+        fake.failNext("/v5/order/cancel", FakeBybit::Failure{.httpStatus = 200, .httpBody = body}, 3);
+        auto out = run(rest->post("/v5/order/cancel", nlohmann::ordered_json{{"category", "linear"}}), &clock);
+        if (!c.retCode) {
+            EXPECT_EQ(testing::valueOf(out), Json::parse(body));
+            continue;
+        }
+        auto e = testing::errorOf<BybitException>(out);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->retCode(), c.retCode);
+        EXPECT_EQ(e->kind(), c.kind);
+        EXPECT_EQ(e->message(), Json::parse(body)["retMsg"].get<std::string>());
+    }
+}
+
+TEST_F(BybitRestClientTest, DocumentedTimeAnswerSetsTheOffset) {
+    fake.timeAnswer = testing::fixture("market_time.json");
+    run(rest->syncTime(), &clock);
+    ASSERT_TRUE(rest->isSynced());
+    // "timeSecond" 1688639403 wins over the envelope's "time".
+    EXPECT_EQ(rest->timeOffsetMs(), 1688639403000LL - testing::epochMs(clock.now()));
+    EXPECT_EQ(rest->nowMs(), 1688639403000LL);
+}
+
+TEST(BybitRestClientEndpointsTest, DemoWithoutCredentialsOrWhenAskedLiveOtherwise) {
+    testing::VirtualClock clock;
+    BybitRestClient rest(clock);
+    EXPECT_EQ(rest.baseUrl(), "https://api-demo.bybit.com");
+    rest.setCredentials(ExchangeCredentials{"k", "s", false});
+    EXPECT_EQ(rest.baseUrl(), "https://api.bybit.com");
+    rest.setCredentials(ExchangeCredentials{"k", "s", true});
+    EXPECT_EQ(rest.baseUrl(), "https://api-demo.bybit.com");
+    EXPECT_EQ(BybitRestClient::retryDelay(1), Duration(200ms));
+    EXPECT_EQ(BybitRestClient::retryDelay(2), Duration(800ms));
+}
+
+TEST_F(BybitRestClientTest, DisposeAbortsRequestsInFlight) {
+    fake.failNext("/v5/user/query-api", FakeBybit::Failure{.noAnswer = true});
+    auto out = std::make_shared<testing::Outcome<Json>>();
+    testing::detail::capture<Json>(rest->get("/v5/user/query-api"), out);
+    ASSERT_TRUE(testing::spinUntil([&] { return !fake.requestsTo("/v5/user/query-api").empty(); }));
+    rest->dispose();
+    ASSERT_TRUE(testing::spinUntil([&] { return out->finished; }));
+    auto e = testing::errorOf<BybitException>(*out);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->kind(), BybitErrorKind::transient);
+    EXPECT_EQ(fake.requestsTo("/v5/user/query-api").size(), 1u);
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -1,0 +1,280 @@
+#include <gtest/gtest.h>
+
+#include <QTcpServer>
+
+#include "data/bybit/bybit_ws_client.h"
+#include "support/async_test.h"
+#include "support/fake_bybit/fake_bybit.h"
+#include "support/fixtures.h"
+#include "support/virtual_clock.h"
+
+namespace veltrane {
+namespace {
+
+using namespace std::chrono_literals;
+using testing::FakeBybit;
+using testing::spinUntil;
+
+// A port on 127.0.0.1 where nothing listens: every opening fails at once.
+std::string refusedUrl() {
+    QTcpServer probe;
+    probe.listen(QHostAddress::LocalHost, 0);
+    const auto port = probe.serverPort();
+    probe.close();
+    return "ws://127.0.0.1:" + std::to_string(port) + "/v5/private";
+}
+
+class BybitWsClientTest : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(fake.start()); }
+
+    void make(std::string url = {}) {
+        BybitStreamHandlers h;
+        h.onPositionRows = [this](const std::vector<const Json*>& rows) {
+            Json copy = Json::array();
+            for (auto* r : rows) copy.push_back(*r);
+            positionBatches.push_back(copy);
+        };
+        h.onOrderRows = [this](const std::vector<const Json*>& rows) {
+            Json copy = Json::array();
+            for (auto* r : rows) copy.push_back(*r);
+            orderBatches.push_back(copy);
+        };
+        h.onState = [this](ConnectionState s) { states.push_back(s); };
+        h.onError = [this](const BybitException& e) { errors.push_back(e); };
+        h.onSubscribed = [this] { ++subscribed; };
+        if (url.empty()) url = fake.wsUrl();
+        ws = std::make_unique<BybitPrivateWsClient>(
+            clock, [this] { return testing::epochMs(clock.now()); },
+            BybitEndpoints::local(fake.restOrigin(), url), BybitStreamSettings{}, h);
+    }
+
+    void connect(ExchangeCredentials creds) {
+        auto out = testing::run(ws->connect(std::move(creds)));
+        ASSERT_FALSE(out.error);
+    }
+    ExchangeCredentials keys() const { return {fake.apiKey, fake.apiSecret, false}; }
+
+    void connectAndSubscribe() {
+        make();
+        connect(keys());
+        ASSERT_TRUE(spinUntil([&] { return ws->state() == ConnectionState::connected; }));
+    }
+
+    // Time until the next reconnect (or other) timer of the virtual clock.
+    Duration nextWait() const {
+        auto due = clock.nextDue();
+        return due ? *due - clock.now() : Duration::max();
+    }
+
+    testing::VirtualClock clock;
+    FakeBybit fake{[this] { return testing::epochMs(clock.now()); }};
+    std::unique_ptr<BybitPrivateWsClient> ws;
+    std::vector<ConnectionState> states;
+    std::vector<BybitException> errors;
+    std::vector<Json> positionBatches, orderBatches;
+    int subscribed = 0;
+};
+
+TEST_F(BybitWsClientTest, AuthenticatesWithSignatureThenSubscribesToBothTopics) {
+    connectAndSubscribe();
+    EXPECT_EQ(states, (std::vector{ConnectionState::connecting, ConnectionState::connected}));
+    EXPECT_EQ(subscribed, 1);
+    EXPECT_EQ(fake.subscribedStreams(), 1);  // the fake verified key, expiry and signature
+    const auto received = fake.wsMessagesReceived();
+    ASSERT_GE(received.size(), 2u);
+    EXPECT_EQ(received[0]["op"], "auth");
+    EXPECT_EQ(received[0]["args"][0], fake.apiKey);
+    EXPECT_EQ(received[0]["args"][1], testing::epochMs(clock.now()) + 10000);
+    EXPECT_EQ(received[1], (Json{{"op", "subscribe"}, {"args", {"position", "order"}}}));
+    EXPECT_TRUE(errors.empty());
+}
+
+TEST_F(BybitWsClientTest, PushedRowsReachTheirHandlers) {
+    connectAndSubscribe();
+    fake.pushRaw(testing::fixtureText("ws_position_push_hedge_flat.json"));
+    fake.pushRaw(testing::fixtureText("ws_order_push_new.json"));
+    fake.pushRaw(R"({"topic":"order.linear","data":{"not":"an array"}})");
+    fake.pushRaw(R"({"topic":"wallet","data":[{"coin":"USDT"}]})");
+    fake.pushRaw(R"(not json)");
+    fake.pushRaw(R"({"topic":"position.linear","data":[1,{"symbol":"ETHUSDT"}]})");
+    ASSERT_TRUE(spinUntil([&] { return positionBatches.size() == 2 && orderBatches.size() == 2; }));
+    EXPECT_EQ(positionBatches[0][0]["positionIdx"], 2);
+    EXPECT_EQ(orderBatches[0][0]["orderId"], "ord-push-1");
+    EXPECT_TRUE(orderBatches[1].empty());
+    EXPECT_EQ(positionBatches[1], Json::parse(R"([{"symbol":"ETHUSDT"}])"));
+    EXPECT_EQ(ws->state(), ConnectionState::connected);
+}
+
+TEST_F(BybitWsClientTest, PingsEveryTwentySecondsAndFailsAfterSixtySecondsOfSilence) {
+    connectAndSubscribe();
+    fake.silent = true;
+    EXPECT_EQ(fake.wsPingsReceived(), 0);
+    for (int i = 1; i <= 3; ++i) {  // 20, 40 and 60 s of silence: still within the limit
+        clock.advance(20s);
+        ASSERT_TRUE(spinUntil([&] { return fake.wsPingsReceived() == i; }));
+    }
+    EXPECT_EQ(ws->state(), ConnectionState::connected);
+    clock.advance(20s);  // 80 s without a message
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].message(), "WS: биржа не отвечает");
+    EXPECT_EQ(errors[0].path(), "ws");
+    EXPECT_EQ(errors[0].kind(), BybitErrorKind::transient);
+    EXPECT_EQ(ws->state(), ConnectionState::error);
+    EXPECT_EQ(nextWait(), Duration(1s));
+    fake.silent = false;
+    clock.advance(1s);
+    ASSERT_TRUE(spinUntil([&] { return ws->state() == ConnectionState::connected; }));
+    EXPECT_EQ(fake.wsConnectionsAccepted(), 2);
+    EXPECT_EQ(ws->attempt(), 0);
+}
+
+TEST_F(BybitWsClientTest, AnyIncomingMessageKeepsTheStreamAlive) {
+    connectAndSubscribe();
+    fake.silent = true;  // no pongs: only pushed rows arrive
+    for (int i = 1; i <= 6; ++i) {
+        clock.advance(20s);
+        fake.pushOrderRows(Json::array());
+        ASSERT_TRUE(spinUntil([&] { return orderBatches.size() == static_cast<std::size_t>(i); }));
+    }
+    EXPECT_EQ(ws->state(), ConnectionState::connected);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(fake.wsPingsReceived(), 6);
+}
+
+TEST_F(BybitWsClientTest, FailedOpeningsWaitOneTwoFiveTenThirtyThenSixtySeconds) {
+    make(refusedUrl());
+    connect(keys());
+    const std::vector<Duration> expected{1s, 2s, 5s, 10s, 30s, 60s, 60s, 60s};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(i);
+        ASSERT_EQ(errors.size(), i + 1);
+        EXPECT_EQ(errors.back().path(), "ws");
+        EXPECT_EQ(errors.back().message().rfind("WS: ", 0), 0u);
+        EXPECT_TRUE(ws->reconnectScheduled());
+        EXPECT_EQ(nextWait(), expected[i]);
+        clock.advance(expected[i]);
+        ASSERT_TRUE(spinUntil([&] { return errors.size() == i + 2; }));
+    }
+    EXPECT_EQ(ws->state(), ConnectionState::error);
+}
+
+TEST_F(BybitWsClientTest, SocketThatNeverOpensTimesOutAfterFifteenSeconds) {
+    make(fake.blackholeWsUrl());
+    auto out = std::make_shared<testing::Outcome<void>>();
+    testing::detail::capture<void>(ws->connect(keys()), out);
+    EXPECT_EQ(nextWait(), Duration(15s));
+    clock.advance(15s);
+    ASSERT_TRUE(spinUntil([&] { return out->finished; }));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].message(), "WS: не удалось подключиться за 15 с");
+    EXPECT_EQ(ws->state(), ConnectionState::error);
+    EXPECT_TRUE(ws->reconnectScheduled());
+}
+
+TEST_F(BybitWsClientTest, RefusedAuthenticationStaysDown) {
+    struct Case { bool refuse; bool omitSuccess; const char* message; };
+    const Case cases[] = {{true, false, "WS: Params Error"}, {false, true, "WS: auth failed"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.message);
+        errors.clear();
+        states.clear();
+        fake.refuseAuth = c.refuse;
+        fake.omitAuthSuccess = c.omitSuccess;
+        const int accepted = fake.wsConnectionsAccepted();
+        make();
+        connect(keys());
+        ASSERT_TRUE(spinUntil([&] { return !errors.empty(); }));
+        EXPECT_EQ(errors[0].message(), c.message);
+        EXPECT_EQ(errors[0].kind(), BybitErrorKind::auth);
+        EXPECT_EQ(errors[0].path(), "ws/auth");
+        EXPECT_EQ(ws->state(), ConnectionState::error);
+        EXPECT_FALSE(ws->reconnectScheduled());
+        clock.advance(300s);
+        spinUntil([&] { return fake.openStreams() == 0; });
+        EXPECT_EQ(fake.wsConnectionsAccepted(), accepted + 1);
+        EXPECT_EQ(ws->state(), ConnectionState::error);
+    }
+}
+
+TEST_F(BybitWsClientTest, SubscriptionAnswerWithoutSuccessCountsAsConfirmed) {
+    fake.omitSubscribeSuccess = true;
+    connectAndSubscribe();
+    EXPECT_EQ(subscribed, 1);
+}
+
+TEST_F(BybitWsClientTest, RefusedSubscriptionReconnects) {
+    fake.refuseSubscribe = true;
+    make();
+    connect(keys());
+    ASSERT_TRUE(spinUntil([&] { return !errors.empty(); }));
+    EXPECT_EQ(errors[0].message(), "WS: подписка отклонена (subscribe refused)");
+    EXPECT_EQ(errors[0].path(), "ws/subscribe");
+    EXPECT_EQ(errors[0].kind(), BybitErrorKind::transient);
+    EXPECT_TRUE(ws->reconnectScheduled());
+    fake.refuseSubscribe = false;
+    clock.advance(1s);
+    ASSERT_TRUE(spinUntil([&] { return ws->state() == ConnectionState::connected; }));
+}
+
+TEST_F(BybitWsClientTest, ClosedByExchangeReconnectsAndConfirmedSubscriptionResetsTheDelay) {
+    connectAndSubscribe();
+    fake.closeStreams();
+    ASSERT_TRUE(spinUntil([&] { return errors.size() == 1; }));
+    EXPECT_EQ(errors[0].message(), "WS: соединение закрыто биржей");
+    EXPECT_EQ(nextWait(), Duration(1s));
+    clock.advance(1s);
+    ASSERT_TRUE(spinUntil([&] { return ws->state() == ConnectionState::connected; }));
+    fake.closeStreams();
+    ASSERT_TRUE(spinUntil([&] { return errors.size() == 2; }));
+    EXPECT_EQ(nextWait(), Duration(1s));  // not 2 s: the subscription reset the attempts
+}
+
+TEST_F(BybitWsClientTest, DisconnectDuringReconnectWaitPreventsReopening) {
+    connectAndSubscribe();
+    fake.closeStreams();
+    ASSERT_TRUE(spinUntil([&] { return ws->reconnectScheduled(); }));
+    auto out = testing::run(ws->disconnect());
+    EXPECT_FALSE(out.error);
+    EXPECT_EQ(ws->state(), ConnectionState::disconnected);
+    EXPECT_FALSE(ws->reconnectScheduled());
+    clock.advance(300s);
+    spinUntil([&] { return fake.openStreams() == 0; });
+    EXPECT_EQ(fake.wsConnectionsAccepted(), 1);
+    EXPECT_EQ(errors.size(), 1u);
+}
+
+TEST_F(BybitWsClientTest, DisconnectClosesTheSocketAndReportsNothingLate) {
+    connectAndSubscribe();
+    auto out = testing::run(ws->disconnect());
+    EXPECT_FALSE(out.error);
+    EXPECT_EQ(ws->state(), ConnectionState::disconnected);
+    ASSERT_TRUE(spinUntil([&] { return fake.openStreams() == 0; }));
+    clock.advance(120s);
+    EXPECT_TRUE(errors.empty());
+    EXPECT_EQ(fake.wsPingsReceived(), 0);
+}
+
+TEST_F(BybitWsClientTest, CredentialsWithoutSecretOpenNothing) {
+    make();
+    connect(ExchangeCredentials{fake.apiKey, "", false});
+    EXPECT_EQ(ws->state(), ConnectionState::disconnected);
+    EXPECT_TRUE(states.empty());
+    EXPECT_EQ(fake.wsConnectionsAccepted(), 0);
+}
+
+TEST_F(BybitWsClientTest, DisposeIsFinalAndSilent) {
+    connectAndSubscribe();
+    states.clear();
+    ws->dispose();
+    fake.closeStreams();
+    clock.advance(120s);
+    spinUntil([&] { return fake.openStreams() == 0; });
+    EXPECT_TRUE(states.empty());
+    EXPECT_TRUE(errors.empty());
+    connect(keys());
+    EXPECT_EQ(fake.wsConnectionsAccepted(), 1);
+}
+
+}  // namespace
+}  // namespace veltrane

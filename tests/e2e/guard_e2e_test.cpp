@@ -1,0 +1,232 @@
+// The guard end to end: registry, runtimes, the real limit engine, the journal over a real events
+// file, settings over a real file, and the exchange client talking to a fake exchange over real
+// sockets on 127.0.0.1. Time is the real clock here, so each case runs for a few seconds at most.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "composition/engine_adapter.h"
+#include "data/bybit/create_exchange.h"
+#include "platform/event_log_impl.h"
+#include "platform/settings_store_impl.h"
+#include "platform/system_clock.h"
+#include "runtime/accounts_notifier.h"
+#include "runtime/event_journal.h"
+#include "support/fake_bybit/fake_bybit.h"
+#include "support/fake_stores.h"
+
+using namespace veltrane;
+using namespace std::chrono_literals;
+using Json = nlohmann::json;
+using veltrane::testing::FakeBybit;
+
+namespace {
+
+// Runs the event loop until `done` holds or the deadline passes.
+bool pollUntil(const std::function<bool()>& done, std::chrono::milliseconds deadline = 8000ms) {
+    QElapsedTimer t;
+    t.start();
+    while (!done()) {
+        if (t.elapsed() > deadline.count()) return false;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    return true;
+}
+
+Json positionRow(const std::string& size, const std::string& value, int idx = 0, const std::string& side = "Buy") {
+    return {{"symbol", "BTCUSDT"}, {"positionIdx", idx}, {"side", side}, {"size", size},
+            {"avgPrice", "30000"}, {"markPrice", "30000"}, {"leverage", "10"},
+            {"positionValue", value}, {"unrealisedPnl", "0"}};
+}
+
+Json orderRow(const std::string& id, const std::string& qty) {
+    return {{"orderId", id}, {"orderLinkId", ""}, {"symbol", "BTCUSDT"}, {"side", "Buy"},
+            {"orderType", "Limit"}, {"price", "30000"}, {"qty", qty}, {"cumExecQty", "0"},
+            {"orderStatus", "New"}, {"stopOrderType", ""}, {"triggerPrice", ""},
+            {"reduceOnly", false}, {"positionIdx", 0}};
+}
+
+Json btcRules() {
+    return {{"symbol", "BTCUSDT"},
+            {"status", "Trading"},
+            {"priceFilter", {{"tickSize", "0.10"}}},
+            {"lotSizeFilter", {{"qtyStep", "0.001"}, {"minOrderQty", "0.001"}}}};
+}
+
+class GuardEndToEnd : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+    FakeBybit fake;
+    std::unique_ptr<FileSettingsStore> settings;
+    std::unique_ptr<FileAppendOnlyLog> log;
+    veltrane::testing::MemorySecureStore secure;
+    RuntimeConfig config;
+    LimitEngineAdapter adapter{std::make_shared<const LimitEngine>(Decimal::fromString("0.005"))};
+    std::unique_ptr<AccountsNotifier> registry;
+
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        ASSERT_TRUE(fake.start());
+        fake.putInstrument(btcRules());
+        settings = QCoro::waitFor(FileSettingsStore::openAt(dir.filePath("settings.json")));
+        log = std::make_unique<FileAppendOnlyLog>(dir.filePath("events.jsonl"));
+        secure.values["account.a.apiKey"] = fake.apiKey;
+        secure.values["account.a.apiSecret"] = fake.apiSecret;
+    }
+
+    void TearDown() override {
+        registry.reset();
+        pollUntil([] { return false; }, 50ms);  // let disposals finish their socket work
+    }
+
+    void startWith(const std::string& limitsJson, const std::string& extra = "") {
+        const std::string accounts = R"([{"id":"a","exchange":"Bybit","label":"Main","isDemo":false,"hasCredentials":true,"limits":)" +
+                                     limitsJson + extra + "}]";
+        QCoro::waitFor(settings->setString("accounts", accounts));
+        AccountsNotifier::Services s;
+        s.settings = settings.get();
+        s.secure = &secure;
+        BybitSettings bybit;
+        bybit.endpoints = BybitEndpoints::local(fake.restOrigin(), fake.wsUrl());
+        s.clientFactory = [bybit](const std::string& name) {
+            return createExchange(name, SystemClock::instance(), bybit);
+        };
+        s.engine = &adapter;
+        s.config = &config;
+        s.log = log.get();
+        s.clock = &SystemClock::instance();
+        registry = std::make_unique<AccountsNotifier>(s);
+        ASSERT_TRUE(pollUntil([&] { return view().connection == ConnectionState::connected; }))
+            << "connection: " << static_cast<int>(view().connection) << " " << view().lastError.value_or("");
+    }
+
+    const AccountView& view() const { return registry->accounts()->front(); }
+
+    bool streamReady() { return pollUntil([&] { return fake.subscribedStreams() >= 1; }); }
+
+    std::optional<EnforcementEvent> firstEventOf(EnforcementKind kind) const {
+        for (const auto& e : view().events) {
+            if (e.kind == kind) return e;
+        }
+        return std::nullopt;
+    }
+
+    std::vector<EnforcementEvent> eventsOnDisk() {
+        QFile f(dir.filePath("events.jsonl"));
+        std::vector<EnforcementEvent> out;
+        if (!f.open(QIODevice::ReadOnly)) return out;
+        for (const QByteArray& line : f.readAll().split('\n')) {
+            if (auto e = decodeEvent(line.toStdString())) out.push_back(*e);
+        }
+        return out;
+    }
+};
+
+}  // namespace
+
+TEST_F(GuardEndToEnd, PushedOrderOverTheEntryLimitIsShrunkAtTheExchange) {
+    startWith(R"({"maxPositionValue":null,"maxEntryValue":"1000","enabled":true,"entryPolicy":"shrink"})");
+    ASSERT_TRUE(streamReady());
+    fake.putOrder(orderRow("o-1", "0.05"));
+    fake.pushOrderRows(Json::array({orderRow("o-1", "0.05")}));
+    ASSERT_TRUE(pollUntil([&] { return firstEventOf(EnforcementKind::orderShrunk).has_value(); }));
+    EXPECT_EQ(fake.findOrder("o-1")->at("qty"), "0.033");
+    const auto e = *firstEventOf(EnforcementKind::orderShrunk);
+    EXPECT_EQ(e.message,
+              "Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — уменьшаю ордер до 990.00 $ (0.033 BTC "
+              "вместо 0.05 BTC)");
+    EXPECT_TRUE(e.success);
+    // The journal on disk holds the same events as the view (oldest first there, newest first here).
+    ASSERT_TRUE(pollUntil([&] { return eventsOnDisk().size() == view().events.size(); }));
+    auto disk = eventsOnDisk();
+    std::reverse(disk.begin(), disk.end());
+    ASSERT_EQ(disk.size(), view().events.size());
+    for (std::size_t i = 0; i < disk.size(); ++i) {
+        EXPECT_EQ(disk[i].message, view().events[i].message);
+        EXPECT_EQ(disk[i].kind, view().events[i].kind);
+        EXPECT_EQ(disk[i].accountId, "a");
+    }
+}
+
+TEST_F(GuardEndToEnd, CancelPolicyTakesTheOrderOff) {
+    startWith(R"({"maxPositionValue":null,"maxEntryValue":"1000","enabled":true,"entryPolicy":"cancel"})");
+    ASSERT_TRUE(streamReady());
+    fake.putOrder(orderRow("o-2", "0.05"));
+    fake.pushOrderRows(Json::array({orderRow("o-2", "0.05")}));
+    ASSERT_TRUE(pollUntil([&] { return firstEventOf(EnforcementKind::orderCancelled).has_value(); }));
+    EXPECT_FALSE(fake.findOrder("o-2") && fake.findOrder("o-2")->value("orderStatus", "") == "New");
+    EXPECT_EQ(firstEventOf(EnforcementKind::orderCancelled)->message,
+              "Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — снимаю ордер (0.05 BTC)");
+}
+
+TEST_F(GuardEndToEnd, LegOverThePositionLimitIsCutWithAReduceOnlyMarketOrder) {
+    fake.putPosition(positionRow("0.4", "12000"));
+    startWith(R"({"maxPositionValue":"10000","maxEntryValue":null,"enabled":true,"entryPolicy":"shrink"})");
+    ASSERT_TRUE(pollUntil([&] { return firstEventOf(EnforcementKind::positionReduced).has_value(); }));
+    const auto creates = fake.requestsTo("/v5/order/create");
+    ASSERT_FALSE(creates.empty());
+    const Json body = Json::parse(creates.front().body);
+    EXPECT_EQ(body.at("qty"), "0.067");
+    EXPECT_EQ(body.at("side"), "Sell");
+    EXPECT_EQ(body.at("orderType"), "Market");
+    EXPECT_EQ(body.at("reduceOnly"), true);
+    EXPECT_EQ(firstEventOf(EnforcementKind::positionReduced)->message,
+              "Позиция BTCUSDT 12 000.00 $ больше лимита объёма 10 000.00 $ — сокращаю на 2 010.00 $ (0.067 BTC)");
+}
+
+TEST_F(GuardEndToEnd, EntryThatFilledAtOnceIsCutBackFromItsBurst) {
+    fake.putPosition(positionRow("0.01", "300"));
+    startWith(R"({"maxPositionValue":null,"maxEntryValue":"1000","enabled":true,"entryPolicy":"shrink"})");
+    ASSERT_TRUE(streamReady());
+    // A market buy of 0.05 filled between two polls: the leg jumps from 0.01 to 0.06.
+    fake.putPosition(positionRow("0.06", "1800"));
+    fake.pushPositionRows(Json::array({positionRow("0.06", "1800")}));
+    ASSERT_TRUE(pollUntil([&] { return firstEventOf(EnforcementKind::positionReduced).has_value(); }));
+    const auto creates = fake.requestsTo("/v5/order/create");
+    ASSERT_FALSE(creates.empty());
+    EXPECT_EQ(Json::parse(creates.front().body).at("qty"), "0.017");
+    EXPECT_EQ(firstEventOf(EnforcementKind::positionReduced)->message,
+              "Вход по BTCUSDT 1 500.00 $ больше лимита входа 1 000.00 $ — рыночный ордер перехватить не успели, "
+              "сокращаю на 510.00 $ (0.017 BTC)");
+}
+
+TEST_F(GuardEndToEnd, LostAnswerIsConfirmedWithTheExchangeAndJournaled) {
+    startWith(R"({"maxPositionValue":null,"maxEntryValue":"1000","enabled":true,"entryPolicy":"shrink"})");
+    ASSERT_TRUE(streamReady());
+    fake.failNext("/v5/order/amend", FakeBybit::Failure{.applyThenDrop = true}, 5);
+    fake.putOrder(orderRow("o-3", "0.05"));
+    fake.pushOrderRows(Json::array({orderRow("o-3", "0.05")}));
+    ASSERT_TRUE(pollUntil([&] {
+        return firstEventOf(EnforcementKind::orderShrunk) || firstEventOf(EnforcementKind::outcomeUnknown);
+    }));
+    fake.clearFailures();
+    EXPECT_EQ(fake.findOrder("o-3")->at("qty"), "0.033") << "the amend took effect";
+    EXPECT_TRUE(firstEventOf(EnforcementKind::orderShrunk)) << "the lost answer was settled as done";
+    EXPECT_FALSE(firstEventOf(EnforcementKind::error));
+}
+
+TEST_F(GuardEndToEnd, KeysOfAnotherAccountPurgeTheOldHistory) {
+    QCoro::waitFor(log->append(encodeEvent(
+        EnforcementEvent{SystemClock::instance().now() - 1h, "a", "BTCUSDT", EnforcementKind::orderShrunk, "old", true})));
+    QCoro::waitFor(log->append(encodeEvent(
+        EnforcementEvent{SystemClock::instance().now() - 1h, "b", "", EnforcementKind::error, "other account", false})));
+    startWith(R"({"maxPositionValue":null,"maxEntryValue":null,"enabled":true,"entryPolicy":"shrink"})",
+              R"(,"accountIdentity":"real:42")");
+    ASSERT_TRUE(pollUntil([&] { return firstEventOf(EnforcementKind::accountChanged).has_value(); }));
+    EXPECT_EQ(view().events.back().kind, EnforcementKind::accountChanged);
+    EXPECT_FALSE(firstEventOf(EnforcementKind::orderShrunk)) << "restored history of the old account is gone";
+    ASSERT_TRUE(view().accountIdentity);
+    EXPECT_NE(*view().accountIdentity, "real:42");
+    const auto disk = eventsOnDisk();
+    ASSERT_FALSE(disk.empty());
+    for (const auto& e : disk) {
+        EXPECT_FALSE(e.accountId == "a" && e.message == "old") << "the old account's lines were purged";
+    }
+    EXPECT_TRUE(std::any_of(disk.begin(), disk.end(), [](const EnforcementEvent& e) { return e.accountId == "b"; }));
+}

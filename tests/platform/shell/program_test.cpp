@@ -1,0 +1,174 @@
+// The built program started as a process: one instance per user, stale locks, the way out, and
+// a settings file that cannot be used.
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QWindow>
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "asset_paths.h"
+#include "platform/fake_secret_storage.h"
+#include "platform/platform_services.h"
+#include "platform/shell/shell_process.h"
+
+namespace veltrane {
+namespace {
+
+using testing::ShellProcess;
+using testing::pollUntil;
+using testing::readFile;
+using testing::writeFile;
+
+class ProgramTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        for (auto& p : running) {
+            if (p->state() != QProcess::NotRunning) {
+                p->kill();
+                p->waitForFinished(5000);
+            }
+        }
+    }
+    // The process stays owned by the fixture, which kills it if a test ends early.
+    QProcess* launch() {
+        running.push_back(sandbox.start());
+        return running.back().get();
+    }
+    // Ends the program the way a logout does and checks that it left through the exit path.
+    void terminateAndExpectCleanExit(QProcess& p) {
+        p.terminate();
+        ASSERT_TRUE(ShellProcess::waitForExit(p));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), 0);
+        EXPECT_FALSE(QFileInfo::exists(sandbox.lockPath())) << "the lock is released on the way out";
+    }
+
+    QTemporaryDir tmp;
+    ShellProcess sandbox{tmp.path()};
+    std::vector<std::unique_ptr<QProcess>> running;
+};
+
+TEST_F(ProgramTest, SecondStartExitsWithZeroAndTheFirstTakesTheRequest) {
+    QProcess* first = launch();
+    ASSERT_TRUE(sandbox.waitForLockOf(*first)) << "the first instance never took the lock";
+    const QByteArray lock = readFile(sandbox.lockPath());
+
+    QProcess* second = launch();
+    ASSERT_TRUE(ShellProcess::waitForExit(*second));
+    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(readFile(sandbox.lockPath()), lock) << "the second start leaves the lock untouched";
+
+    // The first instance notices the request within about a second (its watch deletes it).
+    EXPECT_TRUE(pollUntil([&] { return !QFileInfo::exists(sandbox.focusRequestPath()); }, 5000));
+    EXPECT_EQ(first->state(), QProcess::Running);
+
+    terminateAndExpectCleanExit(*first);
+    const QByteArray settings = readFile(sandbox.settingsPath());
+    EXPECT_TRUE(settings.contains("\"window.width\"")) << "geometry saved on the way out: " << settings.toStdString();
+}
+
+TEST_F(ProgramTest, SecondStartShowsTheFirstInstancesWindow) {
+    // The first instance is this test process, so its window can be watched.
+    assets::ensureLoaded();
+    QWindow window;
+    auto options = PlatformServices::Options::current([&] { return &window; });
+    const QString dir = sandbox.appDir();
+    options.appSupportDirectory = [dir] {
+        QDir().mkpath(dir);
+        return dir;
+    };
+    options.createSecretStorage = [] { return std::make_unique<testing::FakeSecretStorage>(false); };
+    auto first = QCoro::waitFor(PlatformServices::bootstrap(std::move(options)));
+    ASSERT_NE(first, nullptr);
+    first->startShell([]() -> QCoro::Task<void> { co_return; });
+    ASSERT_TRUE(window.isVisible());
+    window.hide();
+    const QByteArray lock = readFile(sandbox.lockPath());
+    ASSERT_EQ(sandbox.lockHolder(), QCoreApplication::applicationPid());
+
+    QProcess* second = launch();
+    ASSERT_TRUE(ShellProcess::waitForExit(*second));
+    EXPECT_EQ(second->exitCode(), 0);
+    EXPECT_EQ(readFile(sandbox.lockPath()), lock);
+    EXPECT_TRUE(pollUntil([&] { return window.isVisible(); }, 2500)) << "the window was not shown within about 2 s";
+
+    QCoro::waitFor(first->dispose());
+    EXPECT_FALSE(QFileInfo::exists(sandbox.lockPath()));
+}
+
+struct StaleLock {
+    const char* name;
+    std::function<QByteArray()> text;
+};
+
+void PrintTo(const StaleLock& c, std::ostream* os) { *os << c.name; }
+
+class StaleLockTest : public ProgramTest, public ::testing::WithParamInterface<StaleLock> {};
+
+qint64 pidOfAFinishedProcess() {
+    QProcess p;
+    p.start(QStringLiteral("/bin/true"), {});
+    p.waitForFinished(10000);
+    return p.processId() ? p.processId() : 999999;
+}
+
+QByteArray lockText(qint64 pid, const char* exe) {
+    nlohmann::ordered_json j;
+    j["pid"] = pid;
+    j["exe"] = exe;
+    j["startedAt"] = "2026-01-01T10:00:00.000";
+    return QByteArray::fromStdString(j.dump());
+}
+
+TEST_P(StaleLockTest, IsTakenOverAtStart) {
+    QDir().mkpath(sandbox.appDir());
+    const QByteArray before = GetParam().text();
+    writeFile(sandbox.lockPath(), before);
+
+    QProcess* p = launch();
+    ASSERT_TRUE(sandbox.waitForLockOf(*p)) << "lock still reads: " << readFile(sandbox.lockPath()).toStdString();
+    const auto json = nlohmann::json::parse(readFile(sandbox.lockPath()).toStdString());
+    EXPECT_EQ(json.value("exe", ""), "veltrane");
+    terminateAndExpectCleanExit(*p);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Locks, StaleLockTest,
+    ::testing::Values(
+        StaleLock{"DeadProcess", [] { return lockText(pidOfAFinishedProcess(), "veltrane"); }},
+        StaleLock{"PidNowUsedByAnotherProgram", [] { return lockText(QCoreApplication::applicationPid(), "veltrane"); }},
+        StaleLock{"Damaged", [] { return QByteArray("{\"pid\": 12"); }},
+        StaleLock{"PidWrittenAsText", [] { return QByteArray(R"({"pid":"1","exe":"veltrane"})"); }}),
+    [](const ::testing::TestParamInfo<StaleLock>& info) { return std::string(info.param.name); });
+
+TEST_F(ProgramTest, SettingsFileThatCannotBeOpenedStillGivesARunningProgram) {
+    // A folder where the settings file should be: it can be neither read nor replaced.
+    QDir().mkpath(sandbox.settingsPath());
+    QProcess* p = launch();
+    ASSERT_TRUE(sandbox.waitForLockOf(*p));
+    EXPECT_EQ(p->state(), QProcess::Running);
+    terminateAndExpectCleanExit(*p);
+    EXPECT_TRUE(QFileInfo(sandbox.settingsPath()).isDir()) << "nothing was forced over it";
+}
+
+TEST_F(ProgramTest, DataFolderThatCannotBeCreatedStillStartsAndEndsCleanly) {
+    // A plain file where the data home should be: no settings file, no lock, no event file.
+    writeFile(sandbox.dataHome(), "in the way");
+    QProcess* p = launch();
+    ASSERT_TRUE(p->waitForStarted(10000));
+    // Nothing on disk tells that the program is up; it must neither crash nor end by itself
+    // before it is asked to, and it must end with 0 through the exit path when asked.
+    EXPECT_FALSE(ShellProcess::waitForExit(*p, 3000)) << "ended by itself with " << p->exitCode();
+    p->terminate();
+    ASSERT_TRUE(ShellProcess::waitForExit(*p));
+    EXPECT_EQ(p->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(p->exitCode(), 0);
+    EXPECT_EQ(readFile(sandbox.dataHome()), QByteArray("in the way"));
+}
+
+}  // namespace
+}  // namespace veltrane

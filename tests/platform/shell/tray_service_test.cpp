@@ -1,0 +1,126 @@
+#include "platform/tray_service.h"
+
+#include <QCoreApplication>
+#include <QCoro/QCoroTask>
+#include <QImageReader>
+#include <gtest/gtest.h>
+
+#include "asset_paths.h"
+
+namespace veltrane {
+namespace {
+
+TEST(TrayIconAsset, BuiltIconHoldsEverySizeTheTrayAsksFor) {
+    assets::ensureLoaded();
+    QImageReader reader(QString::fromLatin1(assets::trayIcon));
+    ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
+    std::vector<int> sizes;
+    for (int i = 0; i < reader.imageCount(); ++i) {
+        ASSERT_TRUE(reader.jumpToImage(i));
+        const QImage image = reader.read();
+        ASSERT_FALSE(image.isNull());
+        ASSERT_EQ(image.width(), image.height());
+        sizes.push_back(image.width());
+        // The drawing is there: opaque in the middle, transparent in the corner.
+        EXPECT_EQ(qAlpha(image.pixel(image.width() / 2, image.height() / 2)), 255);
+        EXPECT_EQ(qAlpha(image.pixel(0, 0)), 0);
+    }
+    std::sort(sizes.begin(), sizes.end());
+    EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 48, 64}));
+}
+
+TEST(TrayIconAsset, ApplicationIconsAreRendered) {
+    assets::ensureLoaded();
+    for (int size : assets::applicationIconSizes) {
+        SCOPED_TRACE(size);
+        const QImage image(QString::fromLatin1(assets::applicationIconPattern).arg(size));
+        ASSERT_FALSE(image.isNull());
+        EXPECT_EQ(image.size(), QSize(size, size));
+    }
+}
+
+class TrayTest : public ::testing::Test {
+protected:
+    void SetUp() override { assets::ensureLoaded(); }
+    void start(const QString& asset = QString::fromLatin1(TrayManagerAppTray::defaultIconAsset)) {
+        tray = std::make_unique<TrayManagerAppTray>(asset);
+        tray->initialize([this] { ++exits; }, [this] { ++shows; });
+    }
+    std::unique_ptr<TrayManagerAppTray> tray;
+    int exits = 0;
+    int shows = 0;
+};
+
+TEST_F(TrayTest, MenuHasItsFiveItemsInOrder) {
+    start();
+    ASSERT_TRUE(tray->isCreated());
+    ASSERT_NE(tray->icon(), nullptr);
+    EXPECT_EQ(tray->icon()->toolTip(), QStringLiteral("Veltrane"));
+    EXPECT_FALSE(tray->icon()->icon().isNull());
+    ASSERT_NE(tray->icon()->contextMenu(), nullptr);
+
+    const auto items = tray->icon()->contextMenu()->actions();
+    ASSERT_EQ(items.size(), 5);
+    struct Expected {
+        const char* key;
+        const char* label;
+        bool separator;
+        bool enabled;
+    } expected[] = {
+        {"show", "Показать", false, true},
+        {"", "", true, false},
+        {"status", "Защита: определяется…", false, false},
+        {"", "", true, false},
+        {"exit", "Выход", false, true},
+    };
+    for (int i = 0; i < 5; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(items[i]->isSeparator(), expected[i].separator);
+        if (expected[i].separator) continue;
+        EXPECT_EQ(items[i]->objectName(), QString::fromUtf8(expected[i].key));
+        EXPECT_EQ(items[i]->text(), QString::fromUtf8(expected[i].label));
+        EXPECT_EQ(items[i]->isEnabled(), expected[i].enabled);
+    }
+}
+
+TEST_F(TrayTest, ItemsAndClicksRunTheirActions) {
+    start();
+    tray->menuItem("show")->trigger();
+    EXPECT_EQ(shows, 1);
+    tray->menuItem("status")->trigger();  // disabled: nothing
+    EXPECT_EQ(shows + exits, 1);
+
+    Q_EMIT tray->icon()->activated(QSystemTrayIcon::Trigger);
+    EXPECT_EQ(shows, 2);
+    Q_EMIT tray->icon()->activated(QSystemTrayIcon::Context);
+    Q_EMIT tray->icon()->activated(QSystemTrayIcon::MiddleClick);
+    EXPECT_EQ(shows, 2);
+    EXPECT_EQ(exits, 0);
+
+    tray->menuItem("exit")->trigger();
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(TrayTest, DisposeRemovesTheIconAndStopsListening) {
+    start();
+    QPointer<QSystemTrayIcon> icon = tray->icon();
+    QPointer<QAction> exit = tray->menuItem("exit");
+    QCoro::waitFor(tray->dispose());
+    EXPECT_FALSE(tray->isCreated());
+    EXPECT_FALSE(tray->isAvailable());
+    if (exit) exit->trigger();
+    EXPECT_EQ(exits, 0);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(icon.isNull());
+}
+
+TEST_F(TrayTest, UnreadableIconLeavesTheProgramWithoutATray) {
+    start(QStringLiteral(":/assets/tray/missing.ico"));
+    EXPECT_FALSE(tray->isCreated());
+    EXPECT_FALSE(tray->isAvailable());
+    EXPECT_EQ(tray->menuItem("exit"), nullptr);
+    QCoro::waitFor(tray->dispose());  // nothing to remove, nothing fails
+}
+
+}  // namespace
+}  // namespace veltrane
