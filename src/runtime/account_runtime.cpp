@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-#include "runtime/async_util.h"
+#include "domain/ports/async_util.h"
 
 namespace veltrane {
 
@@ -28,6 +28,8 @@ std::string errorText(const std::exception_ptr& ep) {
         return "неизвестная ошибка";
     }
 }
+
+QCoro::Task<std::optional<Instrument>> noInstrument() { co_return std::nullopt; }
 
 }  // namespace
 
@@ -68,7 +70,7 @@ EntryTracker& AccountRuntime::_trackerRef() {
 }
 
 void AccountRuntime::_detach(QCoro::Task<void> task, const char* what) {
-    startDetached(std::move(task), "AccountRuntime " + _id + ": " + what);
+    async::startDetached(std::move(task), "AccountRuntime " + _id + ": " + what);
 }
 
 void AccountRuntime::_emit(AccountView view) {
@@ -227,7 +229,8 @@ QCoro::Task<void> AccountRuntime::_poll() {
     std::exception_ptr failure;
     try {
         std::vector<Position> positions = co_await client->fetchPositions();
-        if (!*alive) co_return;
+        // A released client is never asked again: a stop may have disposed it meanwhile.
+        if (!*alive || _client != client) co_return;
         std::vector<OpenOrder> orders = co_await client->fetchOpenOrders();
         if (!*alive || _client != client) co_return;
         std::erase_if(positions, [](const Position& p) { return !p.size.isPositive(); });
@@ -416,7 +419,14 @@ QCoro::Task<void> AccountRuntime::_releaseClient() {
     std::shared_ptr<ExchangeClient> client = std::exchange(_client, nullptr);
     if (!client) co_return;
     // A hanging disconnect must not hold the account: give it a bounded time, then dispose.
-    co_await awaitWithin(*_s.clock, client->disconnect(), _s.config->disconnectTimeout);
+    try {
+        // Each task in a statement of its own: g++ 12 frees temporaries of a co_await expression early.
+        auto disconnecting = client->disconnect();
+        auto bounded = async::withTimeout(std::move(disconnecting), *_s.clock, _s.config->disconnectTimeout);
+        co_await std::move(bounded);
+    } catch (...) {
+        // A failed disconnect is as good as a finished one here: the client is disposed next.
+    }
     try {
         client->dispose();
     } catch (...) {
@@ -472,7 +482,10 @@ QCoro::Task<void> AccountRuntime::_tick() {
             snapshot.positions = _positions;
             snapshot.openOrders = _openOrders;
             snapshot.increases = _trackerRef().increasesAt();
-            snapshot.instrumentLookup = [client](std::string symbol) {
+            // Lookups run one after another; once a stop released this client, the remaining
+            // symbols get no rules rather than a call into a disposed client.
+            snapshot.instrumentLookup = [this, alive, client](std::string symbol) {
+                if (!*alive || _client != client) return noInstrument();
                 return client->instrumentInfo(std::move(symbol));
             };
             std::vector<EnforcementAction> actions = co_await _s.engine->evaluate(std::move(snapshot));
@@ -553,7 +566,7 @@ QCoro::Task<void> AccountRuntime::_execute(std::shared_ptr<ExchangeClient> clien
                                  : outcome == ActionOutcome::failed ? _Resolution::failed
                                                                     : _Resolution::unknown;
         // A refused cut of an order that is no longer in the book lost the race to a fill.
-        if (resolution == _Resolution::failed && orderId) {
+        if (resolution == _Resolution::failed && orderId && _client == client) {
             const bool vanished = co_await _orderVanished(client, *orderId);
             if (!*alive) co_return;
             if (vanished) resolution = _Resolution::raceLost;

@@ -5,7 +5,7 @@
 
 #include <QLoggingCategory>
 
-#include "runtime/async_util.h"
+#include "domain/ports/async_util.h"
 
 namespace veltrane {
 
@@ -22,14 +22,14 @@ AccountsNotifier::AccountsNotifier(Services services, QObject* parent) : QObject
     }
     _building = false;
     _state = std::make_shared<const std::vector<AccountView>>(_views());
-    startDetached(restoreHistory(), "restore journal history");
-    for (const auto& id : _order) startDetached(_runtimes.at(id)->start(), "start account " + id);
+    async::startDetached(restoreHistory(), "restore journal history");
+    for (const auto& id : _order) async::startDetached(_runtimes.at(id)->start(), "start account " + id);
 }
 
 AccountsNotifier::~AccountsNotifier() {
     _disposed = true;
     *_alive = false;
-    for (auto& [id, runtime] : _runtimes) startDetached(runtime->dispose(), "dispose account " + id);
+    for (auto& [id, runtime] : _runtimes) async::startDetached(runtime->dispose(), "dispose account " + id);
     _runtimes.clear();
     _order.clear();
 }
@@ -117,7 +117,7 @@ void AccountsNotifier::_onRuntimeChanged(const AccountView& view) {
     auto known = _identities.find(view.id);
     if (known != _identities.end() && known->second != view.accountIdentity) {
         known->second = view.accountIdentity;
-        if (!_keepStoredText) startDetached(_persist(), "persist accounts");
+        if (!_keepStoredText) async::startDetached(_persist(), "persist accounts");
     }
 }
 

@@ -1,6 +1,6 @@
 #include "runtime/streak_tracker.h"
 
-#include "runtime/async_util.h"
+#include "domain/ports/async_util.h"
 
 namespace veltrane {
 
@@ -31,7 +31,7 @@ std::optional<StreakBanner> StreakTracker::update(const AccountView& view) {
     StreakOutcome outcome = _engine.resolve(view.id, breachedToday, today, armed, state);
     if (outcome.changed) {
         state = std::move(outcome.state);
-        startDetached(_store.setString(streakKeyFor(view.id), state.toJson().dump()), "streak write");
+        async::startDetached(_store.setString(streakKeyFor(view.id), state.toJson().dump()), "streak write");
     }
     return outcome.banner;
 }

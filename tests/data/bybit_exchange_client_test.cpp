@@ -80,6 +80,19 @@ TEST_F(BybitExchangeClientTest, DisposedClientIgnoresConnect) {
     EXPECT_TRUE(states.empty());
 }
 
+TEST_F(BybitExchangeClientTest, FetchesAfterDisposeAnswerWithFallbacksInsteadOfCrashing) {
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.4"));
+    client->rest().setCredentials(keys());
+    // Not yet synced with the exchange's clock: the first request after dispose starts a sync
+    // that ends at once.
+    client->dispose();
+    auto positions = run(client->fetchPositions());
+    auto orders = run(client->fetchOpenOrders());
+    EXPECT_TRUE(positions.finished);
+    EXPECT_TRUE(orders.finished);
+    EXPECT_TRUE(fake.requests().empty()) << "a disposed client sends nothing";
+}
+
 TEST_F(BybitExchangeClientTest, AccountIdentity) {
     struct Case { FakeBybit::Json userId; bool demo; std::optional<std::string> want; };
     const Case cases[] = {

@@ -216,6 +216,19 @@ TEST_F(AccountRuntimeTest, RestartDuringASlowFailingConnectKeepsTheNewConnection
     EXPECT_GE(clients[1]->count("fetchPositions"), 2) << "the new connection keeps polling";
 }
 
+TEST_F(AccountRuntimeTest, PollInFlightDuringAStopNeverCallsTheReleasedClientAgain) {
+    prepare = [](FakeExchangeClient& c) { c.fetchDelay = 2s; };
+    make();
+    startAndSettle();  // the first poll now waits 2 s inside fetchPositions
+    FakeExchangeClient* first = &client();
+    QCoro::waitFor(runtime->updateMeta({.hasCredentials = false}));
+    ASSERT_EQ(first->disposeCount, 1);
+    const std::size_t callsAtDispose = first->calls.size();
+    clock.advance(5s);
+    EXPECT_EQ(first->calls.size(), callsAtDispose) << "nothing is sent through a disposed client";
+    EXPECT_TRUE(view().positions.empty());
+}
+
 TEST_F(AccountRuntimeTest, UnknownExchangeIsAConnectionFailure) {
     make({.id = "acc_1", .exchange = "bybit"});
     startAndSettle();

@@ -75,6 +75,7 @@ QCoro::Task<Decimal> FakeExchangeClient::fetchEquity() {
 
 QCoro::Task<std::vector<Position>> FakeExchangeClient::fetchPositions() {
     calls.push_back({"fetchPositions"});
+    if (fetchDelay > Duration::zero() && clock) co_await sleepFor(*clock, fetchDelay);
     if (_failFetch()) co_return std::vector<Position>(_lastPositions);
     _lastPositions = positions;
     co_return std::vector<Position>(positions);

@@ -49,6 +49,8 @@ public:
     bool hangDisconnect = false;
     // With a clock: connect takes this long before it answers.
     Duration connectDelay{0};
+    // With a clock: fetchPositions takes this long before it answers.
+    Duration fetchDelay{0};
     // Symbols whose instrument lookup throws.
     std::vector<std::string> failingInstrumentLookups;
 

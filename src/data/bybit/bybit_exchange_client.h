@@ -10,7 +10,7 @@
 
 #include <QCoro/QCoroTask>
 
-#include "data/bybit/async_util.h"
+#include "domain/ports/async_util.h"
 #include "data/bybit/bybit_endpoints.h"
 #include "data/bybit/bybit_error.h"
 #include "data/bybit/bybit_json.h"

@@ -115,11 +115,14 @@ QCoro::Task<void> BybitRestClient::syncTime() {
 
 QCoro::Task<void> BybitRestClient::ensureTimeSynced() {
     if (_synced) co_return;
-    if (!_syncInFlight) {
-        _syncInFlight = std::make_shared<async::Event>();
-        async::startDetached(_runSync(_syncInFlight), "time sync");
-    }
+    // Held here before the sync starts: a sync that ends at once (a closed client) clears
+    // _syncInFlight before we would read it back.
     auto done = _syncInFlight;
+    if (!done) {
+        done = std::make_shared<async::Event>();
+        _syncInFlight = done;
+        async::startDetached(_runSync(done), "time sync");
+    }
     auto waiting = done->wait();
     co_await std::move(waiting);
 }

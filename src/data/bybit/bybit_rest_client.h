@@ -9,7 +9,7 @@
 #include <QList>
 #include <QPointer>
 
-#include "data/bybit/async_util.h"
+#include "domain/ports/async_util.h"
 #include "data/bybit/bybit_endpoints.h"
 #include "data/bybit/bybit_error.h"
 #include "data/bybit/bybit_json.h"

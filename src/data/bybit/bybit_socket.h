@@ -7,7 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QPointer>
 
-#include "data/bybit/async_util.h"
+#include "domain/ports/async_util.h"
 
 class QWebSocket;
 

@@ -2,7 +2,7 @@
 
 #include <QLoggingCategory>
 
-#include "data/bybit/async_util.h"
+#include "domain/ports/async_util.h"
 #include "data/bybit/bybit_signature.h"
 
 namespace veltrane {

@@ -1,20 +1,20 @@
-#include "data/bybit/async_util.h"
+#include "domain/ports/async_util.h"
 
 #include <QLoggingCategory>
 
 namespace veltrane::async {
 
-Q_LOGGING_CATEGORY(lcAsync, "veltrane.bybit")
+Q_LOGGING_CATEGORY(lcAsync, "veltrane.async")
 
 namespace {
 
-QCoro::Task<void> runLogged(QCoro::Task<void> task, std::string what) {
+QCoro::Task<void> runLogged(QCoro::Task<void> task, std::string what, const QLoggingCategory& category) {
     try {
         co_await std::move(task);
     } catch (const std::exception& e) {
-        qCWarning(lcAsync).noquote() << QString::fromStdString(what) << "failed:" << e.what();
+        qCWarning(category).noquote() << QString::fromStdString(what) << "failed:" << e.what();
     } catch (...) {
-        qCWarning(lcAsync).noquote() << QString::fromStdString(what) << "failed";
+        qCWarning(category).noquote() << QString::fromStdString(what) << "failed";
     }
 }
 
@@ -29,9 +29,11 @@ QCoro::Task<void> settleWhenDone(QCoro::Task<void> task, std::shared_ptr<Deferre
 
 }  // namespace
 
-void startDetached(QCoro::Task<void> task, std::string what) {
+void startDetached(QCoro::Task<void> task, std::string what) { startDetached(lcAsync(), std::move(task), std::move(what)); }
+
+void startDetached(const QLoggingCategory& category, QCoro::Task<void> task, std::string what) {
     // The returned task is dropped: the coroutine keeps running and frees itself when it ends.
-    runLogged(std::move(task), std::move(what));
+    runLogged(std::move(task), std::move(what), category);
 }
 
 QCoro::Task<bool> withTimeout(QCoro::Task<void> task, Clock& clock, Duration limit) {

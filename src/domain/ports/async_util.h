@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <QCoro/QCoroTask>
+#include <QLoggingCategory>
 
 #include "domain/ports/clock.h"
 
@@ -63,6 +64,8 @@ using Event = Deferred<Done>;
 // Starts `task` and leaves it to finish on its own. Anything it throws is written to the
 // diagnostic log under `what` instead of being lost.
 void startDetached(QCoro::Task<void> task, std::string what);
+// The same, logging under the caller's category.
+void startDetached(const QLoggingCategory& category, QCoro::Task<void> task, std::string what);
 
 // Waits for `task` at most `limit` on `clock`. True when it finished in time (rethrowing what it
 // threw), false on timeout; a task that loses the race runs on until it ends by itself.
