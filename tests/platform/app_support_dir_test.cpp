@@ -2,7 +2,7 @@
 // own binary whose data home is a fresh temporary directory.
 #include <gtest/gtest.h>
 
-#include "await_task.h"
+#include "support/await_task.h"
 
 #include <cstdlib>
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "await_task.h"
+#include "support/await_task.h"
 
 #include <QCoro/QCoroTask>
 #include <QDir>

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "await_task.h"
+#include "support/await_task.h"
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
