@@ -203,6 +203,11 @@ TEST_F(BybitExchangeClientTest, InstrumentLoadsAreSharedAndCached) {
     EXPECT_EQ(**a->value, (Instrument{"BTCUSDT", "0.001"_d, "0.001"_d, "0.1"_d}));
     EXPECT_EQ(*b->value, *a->value);
     EXPECT_EQ(fake.requestsTo("/v5/market/instruments-info").size(), 1u);
+    // Answers from the cache are copies: reading it twice must not wear it out.
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(valueOf(run(client->instrumentInfo("BTCUSDT"))), **a->value);
+    }
+    EXPECT_EQ(fake.requestsTo("/v5/market/instruments-info").size(), 1u);
     EXPECT_EQ(fake.requestsTo("/v5/market/instruments-info")[0].rawQuery, "category=linear&symbol=BTCUSDT");
 
     auto count = [&] { return fake.requestsTo("/v5/market/instruments-info").size(); };
