@@ -39,8 +39,7 @@ AccountsNotifier& CompositionScope::accounts() {
         AccountsNotifier::Services s;
         s.settings = &settingsStore.get();
         s.secure = &secureStore.get();
-        const auto& factory = exchangeClientFactory.get();
-        s.clientFactory = [factory](const std::string& name) { return factory(name); };
+        s.clientFactory = exchangeClientFactory.get();
         s.engine = &limitEnginePort.get();
         s.config = &runtimeConfig.get();
         s.log = &enforcementLog.get();

@@ -297,9 +297,10 @@ void AccountRuntime::_listen(ExchangeClient& client) {
 
 void AccountRuntime::_mergePositions(const std::vector<Position>& list) {
     for (const Position& p : list) {
-        const std::string key = legKey(p.symbol, p.positionIdx);
-        auto it = std::find_if(_positions.begin(), _positions.end(),
-                               [&](const Position& x) { return legKey(x.symbol, x.positionIdx) == key; });
+        // Same leg key (symbol + "#" + positionIdx), compared without building the texts.
+        auto it = std::find_if(_positions.begin(), _positions.end(), [&](const Position& x) {
+            return x.positionIdx == p.positionIdx && x.symbol == p.symbol;
+        });
         if (p.size.isPositive()) {
             if (it != _positions.end()) {
                 *it = p;
@@ -360,7 +361,7 @@ void AccountRuntime::_record(EnforcementKind kind, std::string message, bool suc
         if (events.size() >= limit) break;
         events.push_back(e);
     }
-    if (events.size() > limit) events.resize(limit);
+    if (events.size() > limit) events.resize(limit);  // only when the limit is 0
     _publish({.events = std::move(events), .lastError = std::move(error)});
 }
 
@@ -434,7 +435,6 @@ QCoro::Task<void> AccountRuntime::_releaseClient() {
 }
 
 QCoro::Task<void> AccountRuntime::updateMeta(MetaUpdate u) {
-    auto alive = _alive;
     _publish({.label = u.label, .isDemo = u.isDemo, .hasCredentials = u.hasCredentials});
     if (u.hasCredentials && !*u.hasCredentials) {
         co_await _stop(AccountPauseReason::noCredentials);
@@ -443,7 +443,6 @@ QCoro::Task<void> AccountRuntime::updateMeta(MetaUpdate u) {
     } else if (!_client) {
         _setPauseReason(AccountPauseReason::noCredentials);
     }
-    (void)alive;
 }
 
 void AccountRuntime::_setPauseReason(std::optional<AccountPauseReason> reason) {

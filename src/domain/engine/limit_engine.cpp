@@ -143,24 +143,31 @@ std::optional<LimitEngine::_OrderExposure> LimitEngine::_exposureOf(const Engine
 // ---------------------------------------------------------------------------------------------
 // Position checks: legs over the position ceiling, and filled entries over the entry ceiling.
 
-std::optional<Decimal> LimitEngine::_increaseValue(const EngineSnapshot& s, const Position& position) {
+const LegIncrease* LimitEngine::_usableIncrease(const EngineSnapshot& s, const Position& position) {
+    if (s.increases.empty()) return nullptr;  // the usual case: no burst, no key to build
     auto it = s.increases.find(legKey(position.symbol, position.positionIdx));
-    if (it == s.increases.end()) return std::nullopt;
+    if (it == s.increases.end()) return nullptr;
     const LegIncrease& inc = it->second;
-    if (!inc.qty.isPositive() || !inc.price.isPositive()) return std::nullopt;
-    return inc.notional();
+    if (!inc.qty.isPositive() || !inc.price.isPositive()) return nullptr;
+    return &inc;
+}
+
+std::optional<Decimal> LimitEngine::_increaseValue(const EngineSnapshot& s, const Position& position) {
+    const LegIncrease* inc = _usableIncrease(s, position);
+    return inc ? std::optional<Decimal>(inc->notional()) : std::nullopt;
 }
 
 std::optional<std::pair<Decimal, Decimal>> LimitEngine::_entryOverflow(const EngineSnapshot& s,
                                                                        const Position& position,
                                                                        const Decimal& E,
                                                                        const Decimal& Et) const {
-    const std::optional<Decimal> v = _increaseValue(s, position);
-    if (!v || *v <= Et) return std::nullopt;
-    const LegIncrease& inc = s.increases.at(legKey(position.symbol, position.positionIdx));
+    const LegIncrease* inc = _usableIncrease(s, position);
+    if (!inc) return std::nullopt;
+    const Decimal v = inc->notional();
+    if (v <= Et) return std::nullopt;
     // The share of the increase that lies above the ceiling.
-    const Decimal cut = _div(inc.qty * (*v - E), *v);
-    return std::make_pair(std::min(cut, position.size), *v);
+    const Decimal cut = _div(inc->qty * (v - E), v);
+    return std::make_pair(std::min(cut, position.size), v);
 }
 
 void LimitEngine::_checkPositions(const EngineSnapshot& s, const _Limits& lim,

@@ -47,6 +47,8 @@ private:
     static const Position* _positionFor(const EngineSnapshot& s, const OpenOrder& order);
     static std::optional<Decimal> _orderPrice(const EngineSnapshot& s, const OpenOrder& order);
     static std::optional<_OrderExposure> _exposureOf(const EngineSnapshot& s, const OpenOrder& order);
+    // The leg's increase when its quantity and price are both above 0, else none.
+    static const LegIncrease* _usableIncrease(const EngineSnapshot& s, const Position& position);
     static std::optional<Decimal> _increaseValue(const EngineSnapshot& s, const Position& position);
     std::optional<std::pair<Decimal, Decimal>> _entryOverflow(const EngineSnapshot& s,
                                                               const Position& position,
