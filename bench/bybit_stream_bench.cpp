@@ -48,8 +48,8 @@ struct Wiring {
         QObject::connect(&client, &ExchangeClient::positionUpdates,
                          [this](const std::vector<Position>& p) { published += p.size(); });
         BybitStreamHandlers h;
-        h.onOrderRows = [this](const std::vector<const Json*>& rows) { client._applyOrderData(rows); };
-        h.onPositionRows = [this](const std::vector<const Json*>& rows) { client._applyPositionData(rows); };
+        h.onOrderRows = [this](const std::vector<const Json*>& rows) { client.applyOrderRows(rows); };
+        h.onPositionRows = [this](const std::vector<const Json*>& rows) { client.applyPositionRows(rows); };
         stream = std::make_unique<BybitPrivateWsClient>(gClock, [] { return 0; },
                                                         BybitEndpoints{}, BybitStreamSettings{}, h);
     }
@@ -57,10 +57,10 @@ struct Wiring {
 
 void runPush(benchmark::State& state, const std::string& message) {
     Wiring w;
-    w.stream->_onMessage(message);  // warm: the row is in the map from now on
+    w.stream->handleMessage(message);  // warm: the row is in the map from now on
     const std::size_t allocBefore = veltrane::bench::allocationCount();
     for (auto _ : state) {
-        w.stream->_onMessage(message);
+        w.stream->handleMessage(message);
         benchmark::DoNotOptimize(w.published);
     }
     const double n = static_cast<double>(state.iterations());

@@ -15,14 +15,11 @@
 #include <string>
 #include <vector>
 
-#include "composition/engine_adapter.h"
-#include "data/bybit/create_exchange.h"
 #include "platform/event_log_impl.h"
-#include "platform/settings_store_impl.h"
-#include "platform/system_clock.h"
 #include "runtime/accounts_notifier.h"
 #include "support/fake_bybit/fake_bybit.h"
 #include "support/fake_stores.h"
+#include "support/guard_rig.h"
 
 using namespace veltrane;
 using Json = nlohmann::json;
@@ -63,16 +60,12 @@ struct Rig {
     testing::MemorySettingsStore settings;
     testing::MemorySecureStore secure;
     std::unique_ptr<FileAppendOnlyLog> log;
-    RuntimeConfig config;
-    LimitEngineAdapter adapter{std::make_shared<const LimitEngine>(Decimal::fromString("0.005"))};
+    testing::GuardRig rig{fake};
     std::unique_ptr<AccountsNotifier> registry;
 
     bool start(int accounts) {
         if (!fake.start()) return false;
-        fake.putInstrument({{"symbol", "BTCUSDT"},
-                            {"status", "Trading"},
-                            {"priceFilter", {{"tickSize", "0.10"}}},
-                            {"lotSizeFilter", {{"qtyStep", "0.001"}, {"minOrderQty", "0.001"}}}});
+        rig.listBtcusdt();
         log = std::make_unique<FileAppendOnlyLog>(dir.filePath("events.jsonl"));
         Json list = Json::array();
         for (int i = 0; i < accounts; ++i) {
@@ -81,23 +74,10 @@ struct Rig {
                             {"hasCredentials", true},
                             {"limits", {{"maxPositionValue", "100000"}, {"maxEntryValue", "1000"}, {"enabled", true},
                                         {"entryPolicy", "shrink"}}}});
-            secure.values["account." + id + ".apiKey"] = fake.apiKey;
-            secure.values["account." + id + ".apiSecret"] = fake.apiSecret;
+            rig.storeKeys(secure, id);
         }
         settings.values["accounts"] = list.dump();
-        AccountsNotifier::Services s;
-        s.settings = &settings;
-        s.secure = &secure;
-        BybitSettings bybit;
-        bybit.endpoints = BybitEndpoints::local(fake.restOrigin(), fake.wsUrl());
-        s.clientFactory = [bybit](const std::string& name) {
-            return createExchange(name, SystemClock::instance(), bybit);
-        };
-        s.engine = &adapter;
-        s.config = &config;
-        s.log = log.get();
-        s.clock = &SystemClock::instance();
-        registry = std::make_unique<AccountsNotifier>(s);
+        registry = rig.start(settings, secure, *log);
         return spinUntil(
             [&] {
                 for (const auto& v : *registry->accounts()) {

@@ -18,9 +18,10 @@
 #endif
 
 #include "asset_paths.h"
+#include "async/async_util.h"
 #include "composition/composition_scope.h"
+#include "composition/create_exchange.h"
 #include "composition/engine_adapter.h"
-#include "data/bybit/create_exchange.h"
 #include "platform/platform_services.h"
 
 Q_LOGGING_CATEGORY(lcVeltraneStartup, "veltrane.startup")
@@ -122,7 +123,8 @@ public:
         _engine = std::make_shared<const LimitEngine>(Decimal::fromString("0.005"));
         _adapter = std::make_unique<LimitEngineAdapter>(_engine);
 
-        _scope.exchangeClientFactory.supply([](const std::string& name) { return createExchange(name); });
+        Clock* clock = &_scope.clock.get();
+        _scope.exchangeClientFactory.supply([clock](const std::string& name) { return createExchange(name, *clock); });
         _scope.secureStore.supply(_services->secureStore());
         _scope.settingsStore.supply(_services->settingsStore());
         _scope.limitEnginePort.supply(*_adapter);
@@ -226,8 +228,9 @@ int main(int argc, char* argv[]) {
     }
 #endif
 
-    // Start once the loop runs, so every step can wait without blocking it.
-    QTimer::singleShot(0, &program, [&program] { (void)program.start(); });
+    // Start once the loop runs, so every step can wait without blocking it. Detached through the
+    // project's helper: anything the start-up throws reaches the log instead of vanishing.
+    QTimer::singleShot(0, &program, [&program] { async::startDetached(lcVeltraneStartup(), program.start(), "Startup"); });
     return QApplication::exec();
 }
 

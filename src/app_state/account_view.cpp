@@ -41,7 +41,7 @@ AccountView AccountView::withoutAccountData(const std::string& identity) const {
     return v;
 }
 
-const Position* AccountView::_positionFor(const OpenOrder& order) const {
+const Position* AccountView::positionFor(const OpenOrder& order) const {
     const bool buy = order.isBuy();
     const Position* first = nullptr;
     for (const Position& p : positions) {
@@ -60,7 +60,7 @@ Decimal AccountView::orderValueOf(const OpenOrder& order) const {
     std::optional<Decimal> price = order.price;
     if (!price) price = order.triggerPrice;
     if (!price) {
-        if (const Position* p = _positionFor(order); p && p->markPrice.isPositive()) price = p->markPrice;
+        if (const Position* p = positionFor(order); p && p->markPrice.isPositive()) price = p->markPrice;
     }
     if (!price || !price->isPositive()) return Decimal();
     return order.qty * *price;

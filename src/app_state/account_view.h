@@ -82,7 +82,8 @@ struct AccountView {
     // without a position limit or positions.
     std::optional<double> worstPositionUsage() const;
 
-    const Position* _positionFor(const OpenOrder& order) const;
+    // The position an order belongs to (same symbol and positionIdx), if any.
+    const Position* positionFor(const OpenOrder& order) const;
 
     friend bool operator==(const AccountView&, const AccountView&) = default;
 };

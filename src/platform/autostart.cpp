@@ -9,6 +9,7 @@
 
 #include "platform/file_utils.h"
 #include "platform/host_paths.h"
+#include "platform/system_clock.h"
 
 Q_LOGGING_CATEGORY(lcVeltraneAutostart, "veltrane.autostart")
 
@@ -143,7 +144,7 @@ std::optional<QString> processEnvironment(const char* name) {
 }  // namespace
 
 SystemAutostartService::Host SystemAutostartService::Host::current() {
-    return Host{systemCommandRunner(), hostOperatingSystem(), processEnvironment};
+    return Host{systemCommandRunner(SystemClock::instance()), hostOperatingSystem(), processEnvironment};
 }
 
 SystemAutostartService::SystemAutostartService(QString applicationId, QString valueName, QString executablePath,
@@ -153,7 +154,7 @@ SystemAutostartService::SystemAutostartService(QString applicationId, QString va
       _executablePath(std::move(executablePath)),
       _homeDirectory(std::move(homeDirectory)),
       _host(std::move(host)) {
-    if (!_host.runner) _host.runner = systemCommandRunner();
+    if (!_host.runner) _host.runner = systemCommandRunner(SystemClock::instance());
     if (!_host.environment) _host.environment = processEnvironment;
 }
 

@@ -16,10 +16,10 @@ namespace veltrane {
 // of these, so their commands can be checked without running them.
 using CommandRunner = std::function<QCoro::Task<std::optional<QString>>(QString executable, QStringList arguments)>;
 
-// The real runner: `runCommand` with its five-second limit, never through a shell.
-inline CommandRunner systemCommandRunner() {
-    return [](QString executable, QStringList arguments) {
-        return runCommand(std::move(executable), std::move(arguments));
+// The real runner: `runCommand` with its five-second limit on `clock`, never through a shell.
+inline CommandRunner systemCommandRunner(Clock& clock) {
+    return [&clock](QString executable, QStringList arguments) {
+        return runCommand(clock, std::move(executable), std::move(arguments));
     };
 }
 

@@ -33,11 +33,11 @@ QString textOf(const std::exception& e) { return QString::fromUtf8(e.what()); }
 
 SingleInstanceGuard::Host SingleInstanceGuard::Host::current() {
     Host h;
-    h.runner = systemCommandRunner();
+    h.clock = &SystemClock::instance();
+    h.runner = systemCommandRunner(*h.clock);
     h.operatingSystem = hostOperatingSystem();
     h.ownPid = QCoreApplication::applicationPid();
     h.executablePath = QCoreApplication::applicationFilePath();
-    h.clock = &SystemClock::instance();
     return h;
 }
 
@@ -55,7 +55,7 @@ std::unique_ptr<SingleInstanceGuard> SingleInstanceGuard::open() {
 SingleInstanceGuard::SingleInstanceGuard(QString directory, Host host)
     : _directory(std::move(directory)), _host(std::move(host)) {
     if (!_host.clock) _host.clock = &SystemClock::instance();
-    if (!_host.runner) _host.runner = systemCommandRunner();
+    if (!_host.runner) _host.runner = systemCommandRunner(*_host.clock);
 }
 
 SingleInstanceGuard::~SingleInstanceGuard() = default;

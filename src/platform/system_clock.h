@@ -10,7 +10,8 @@ public:
     Timestamp now() const override;
     std::unique_ptr<Timer> createTimer() override;
 
-    // One shared instance for the whole process.
+    // One shared instance for the whole process: the default of the host services that are built
+    // before any composition exists (single instance, start with the system, system commands).
     static SystemClock& instance();
 };
 

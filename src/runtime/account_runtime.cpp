@@ -4,7 +4,7 @@
 
 #include <QLoggingCategory>
 
-#include "domain/ports/async_util.h"
+#include "async/async_util.h"
 
 namespace veltrane {
 
@@ -561,44 +561,44 @@ QCoro::Task<void> AccountRuntime::_execute(std::shared_ptr<ExchangeClient> clien
             orderId = c.orderId;
         }
 
-        _Resolution resolution = outcome == ActionOutcome::done     ? _Resolution::done
-                                 : outcome == ActionOutcome::failed ? _Resolution::failed
-                                                                    : _Resolution::unknown;
+        Resolution resolution = outcome == ActionOutcome::done     ? Resolution::done
+                                 : outcome == ActionOutcome::failed ? Resolution::failed
+                                                                    : Resolution::unknown;
         // A refused cut of an order that is no longer in the book lost the race to a fill.
-        if (resolution == _Resolution::failed && orderId && _client == client) {
+        if (resolution == Resolution::failed && orderId && _client == client) {
             const bool vanished = co_await _orderVanished(client, *orderId);
             if (!*alive) co_return;
-            if (vanished) resolution = _Resolution::raceLost;
+            if (vanished) resolution = Resolution::raceLost;
         }
         const std::optional<std::string> clientError = client->lastError();
         _noteOutcome(clientError, key, resolution);
-        const EnforcementKind kind = resolution == _Resolution::done     ? doneKind
-                                     : resolution == _Resolution::failed ? EnforcementKind::error
-                                     : resolution == _Resolution::unknown ? EnforcementKind::outcomeUnknown
+        const EnforcementKind kind = resolution == Resolution::done     ? doneKind
+                                     : resolution == Resolution::failed ? EnforcementKind::error
+                                     : resolution == Resolution::unknown ? EnforcementKind::outcomeUnknown
                                                                           : EnforcementKind::entryFilledFirst;
         std::string reason = clientError ? trimmed(*clientError) : std::string();
         if (reason.empty()) reason = "отказ биржи";
         std::string message = actionMessage(action);
         switch (resolution) {
-            case _Resolution::done:
+            case Resolution::done:
                 break;
-            case _Resolution::failed:
+            case Resolution::failed:
                 message += " — не удалось: " + reason;
                 break;
-            case _Resolution::unknown:
+            case Resolution::unknown:
                 message += " — связь потеряна, результат неизвестен, проверяю: " + reason;
                 break;
-            case _Resolution::raceLost:
+            case Resolution::raceLost:
                 message += " — ордер уже исполнился, дальше работает лимит позиции";
                 break;
         }
-        _record(kind, std::move(message), resolution != _Resolution::failed, symbol);
+        _record(kind, std::move(message), resolution != Resolution::failed, symbol);
     } catch (...) {
         failure = std::current_exception();
     }
     if (failure && *alive) {
         const std::string text = errorText(failure);
-        _noteOutcome(text, key, _Resolution::failed);
+        _noteOutcome(text, key, Resolution::failed);
         _recordError(symbol + ": " + text, symbol);
     }
 }
@@ -616,17 +616,17 @@ QCoro::Task<bool> AccountRuntime::_orderVanished(std::shared_ptr<ExchangeClient>
 }
 
 void AccountRuntime::_noteOutcome(std::optional<std::string> errorText, const std::string& key,
-                                  _Resolution resolution) {
+                                  Resolution resolution) {
     auto alertIt = std::find_if(_alerts.begin(), _alerts.end(), [&](const auto& kv) { return kv.first == key; });
     switch (resolution) {
-        case _Resolution::done:
+        case Resolution::done:
             _failures.erase(key);
             if (alertIt != _alerts.end()) {
                 _alerts.erase(alertIt);
                 _publishAlert();
             }
             break;
-        case _Resolution::failed: {
+        case Resolution::failed: {
             const int count = ++_failures[key];
             if (count >= _s.config->alertAfterFailures) {
                 const Timestamp now = _s.clock->now();
@@ -640,10 +640,10 @@ void AccountRuntime::_noteOutcome(std::optional<std::string> errorText, const st
             }
             break;
         }
-        case _Resolution::unknown:
+        case Resolution::unknown:
             _repollRequested = true;
             break;
-        case _Resolution::raceLost:
+        case Resolution::raceLost:
             _failures.erase(key);
             _repollRequested = true;
             break;

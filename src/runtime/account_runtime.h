@@ -79,7 +79,7 @@ public:
     static std::string apiSecretKey(const std::string& id) { return "account." + id + ".apiSecret"; }
 
 private:
-    enum class _Resolution { done, failed, unknown, raceLost };
+    enum class Resolution { done, failed, unknown, raceLost };
 
     // Connection and data
     void _emit(AccountView view);
@@ -106,7 +106,7 @@ private:
     QCoro::Task<void> _execute(std::shared_ptr<ExchangeClient> client, EnforcementAction action);
     QCoro::Task<bool> _orderVanished(std::shared_ptr<ExchangeClient> client, std::string orderId);
     std::pair<std::string, Duration> _keyAndCooldown(const EnforcementAction& action) const;
-    void _noteOutcome(std::optional<std::string> errorText, const std::string& key, _Resolution resolution);
+    void _noteOutcome(std::optional<std::string> errorText, const std::string& key, Resolution resolution);
     void _pruneAlerts(const std::vector<std::string>& activeKeys);
     void _publishAlert();
 

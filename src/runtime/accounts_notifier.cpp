@@ -5,7 +5,7 @@
 
 #include <QLoggingCategory>
 
-#include "domain/ports/async_util.h"
+#include "async/async_util.h"
 
 namespace veltrane {
 

@@ -1,6 +1,6 @@
 #include "runtime/streak_tracker.h"
 
-#include "domain/ports/async_util.h"
+#include "async/async_util.h"
 
 namespace veltrane {
 

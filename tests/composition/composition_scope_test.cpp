@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 
 #include "composition/engine_adapter.h"
+#include "support/await_task.h"
 
 using namespace veltrane;
 
@@ -29,8 +30,8 @@ TEST(CompositionScope, UnsuppliedServicesFailWithTheirName) {
 TEST(CompositionScope, DefaultsServeWhenNothingWasSupplied) {
     CompositionScope scope;
     AppendOnlyLog& log = scope.enforcementLog.get();
-    QCoro::waitFor(log.append("{\"kind\":\"error\"}"));
-    EXPECT_TRUE(QCoro::waitFor(log.readRecent(10)).empty());
+    AWAIT_TASK(log.append("{\"kind\":\"error\"}"));
+    EXPECT_TRUE(AWAIT_TASK(log.readRecent(10)).empty());
     EXPECT_EQ(&log, &scope.enforcementLog.get()) << "one default instance per scope";
 
     const RuntimeConfig& cfg = scope.runtimeConfig.get();
@@ -53,9 +54,9 @@ TEST(CompositionScope, DefaultsServeWhenNothingWasSupplied) {
     EXPECT_EQ(cfg.journalPerAccount, 200);
     EXPECT_EQ(cfg.journalRestoreLines, 2000);
 
-    EXPECT_TRUE(QCoro::waitFor(scope.autostartHook.get()(true)));
-    EXPECT_FALSE(QCoro::waitFor(scope.autostartHook.get()(false)));
-    QCoro::waitFor(scope.minimizeToTrayHook.get()(true));  // does nothing, completes
+    EXPECT_TRUE(AWAIT_TASK(scope.autostartHook.get()(true)));
+    EXPECT_FALSE(AWAIT_TASK(scope.autostartHook.get()(false)));
+    AWAIT_TASK(scope.minimizeToTrayHook.get()(true));  // does nothing, completes
 }
 
 TEST(CompositionScope, SuppliedServiceIsTheSameObjectNotACopy) {
@@ -69,7 +70,7 @@ TEST(CompositionScope, SuppliedServiceIsTheSameObjectNotACopy) {
         ++asked;
         co_return false;
     });
-    EXPECT_FALSE(QCoro::waitFor(scope.autostartHook.get()(true)));
+    EXPECT_FALSE(AWAIT_TASK(scope.autostartHook.get()(true)));
     EXPECT_EQ(asked, 1);
 }
 

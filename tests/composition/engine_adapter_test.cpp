@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 
 #include "support/virtual_clock.h"
+#include "support/await_task.h"
 
 using namespace veltrane;
 
@@ -66,7 +67,7 @@ TEST(LimitEngineAdapter, FailedLookupSilencesOnlyThatSymbol) {
                     buy("x1", "XRPUSDT", "5000", "0.5")};
     s.instrumentLookup = lookup(log, {"ETHUSDT"}, {"XRPUSDT"});
     auto adapter = makeAdapter();
-    const auto actions = QCoro::waitFor(adapter.evaluate(s));
+    const auto actions = AWAIT_TASK(adapter.evaluate(s));
     ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(std::get<AmendOrderAction>(actions[0]).orderId, "b1");
     EXPECT_EQ(log.asked, (std::vector<std::string>{"ETHUSDT", "BTCUSDT", "XRPUSDT"}));
@@ -84,7 +85,7 @@ TEST(LimitEngineAdapter, LooksUpEachSymbolOncePositionsFirst) {
     auto task = adapter.evaluate(s);
     for (int i = 0; i < 10 && !task.isReady(); ++i) clock.advance(std::chrono::seconds(1));
     ASSERT_TRUE(task.isReady());
-    const auto actions = QCoro::waitFor(std::move(task));
+    const auto actions = AWAIT_TASK(std::move(task));
     EXPECT_EQ(log.asked, (std::vector<std::string>{"SOLUSDT", "BTCUSDT", "ETHUSDT"}));
     EXPECT_EQ(log.maxInFlight, 1);
     // The BTC leg is over P, so it is reduced, and the buy that would add to it is cancelled.
@@ -102,7 +103,7 @@ TEST(LimitEngineAdapter, CopiesTrackerIncreasesIntoTheEngine) {
                                                           veltrane::testing::VirtualClock::defaultStart()});
     s.instrumentLookup = lookup(log, {}, {});
     auto adapter = makeAdapter();
-    const auto actions = QCoro::waitFor(adapter.evaluate(s));
+    const auto actions = AWAIT_TASK(adapter.evaluate(s));
     ASSERT_EQ(actions.size(), 1u);
     const auto& r = std::get<ReducePositionAction>(actions[0]);
     EXPECT_EQ(r.qty, "0.017"_d);

@@ -10,8 +10,6 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include "composition/engine_adapter.h"
-#include "data/bybit/create_exchange.h"
 #include "platform/event_log_impl.h"
 #include "platform/settings_store_impl.h"
 #include "platform/system_clock.h"
@@ -19,6 +17,8 @@
 #include "runtime/event_journal.h"
 #include "support/fake_bybit/fake_bybit.h"
 #include "support/fake_stores.h"
+#include "support/guard_rig.h"
+#include "support/await_task.h"
 
 using namespace veltrane;
 using namespace std::chrono_literals;
@@ -52,13 +52,6 @@ Json orderRow(const std::string& id, const std::string& qty) {
             {"reduceOnly", false}, {"positionIdx", 0}};
 }
 
-Json btcRules() {
-    return {{"symbol", "BTCUSDT"},
-            {"status", "Trading"},
-            {"priceFilter", {{"tickSize", "0.10"}}},
-            {"lotSizeFilter", {{"qtyStep", "0.001"}, {"minOrderQty", "0.001"}}}};
-}
-
 class GuardEndToEnd : public ::testing::Test {
 protected:
     QTemporaryDir dir;
@@ -66,18 +59,16 @@ protected:
     std::unique_ptr<FileSettingsStore> settings;
     std::unique_ptr<FileAppendOnlyLog> log;
     veltrane::testing::MemorySecureStore secure;
-    RuntimeConfig config;
-    LimitEngineAdapter adapter{std::make_shared<const LimitEngine>(Decimal::fromString("0.005"))};
+    veltrane::testing::GuardRig rig{fake};
     std::unique_ptr<AccountsNotifier> registry;
 
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
         ASSERT_TRUE(fake.start());
-        fake.putInstrument(btcRules());
-        settings = QCoro::waitFor(FileSettingsStore::openAt(dir.filePath("settings.json")));
+        rig.listBtcusdt();
+        settings = AWAIT_TASK(FileSettingsStore::openAt(dir.filePath("settings.json")));
         log = std::make_unique<FileAppendOnlyLog>(dir.filePath("events.jsonl"));
-        secure.values["account.a.apiKey"] = fake.apiKey;
-        secure.values["account.a.apiSecret"] = fake.apiSecret;
+        rig.storeKeys(secure, "a");
     }
 
     void TearDown() override {
@@ -88,20 +79,8 @@ protected:
     void startWith(const std::string& limitsJson, const std::string& extra = "") {
         const std::string accounts = R"([{"id":"a","exchange":"Bybit","label":"Main","isDemo":false,"hasCredentials":true,"limits":)" +
                                      limitsJson + extra + "}]";
-        QCoro::waitFor(settings->setString("accounts", accounts));
-        AccountsNotifier::Services s;
-        s.settings = settings.get();
-        s.secure = &secure;
-        BybitSettings bybit;
-        bybit.endpoints = BybitEndpoints::local(fake.restOrigin(), fake.wsUrl());
-        s.clientFactory = [bybit](const std::string& name) {
-            return createExchange(name, SystemClock::instance(), bybit);
-        };
-        s.engine = &adapter;
-        s.config = &config;
-        s.log = log.get();
-        s.clock = &SystemClock::instance();
-        registry = std::make_unique<AccountsNotifier>(s);
+        AWAIT_TASK(settings->setString("accounts", accounts));
+        registry = rig.start(*settings, secure, *log);
         ASSERT_TRUE(pollUntil([&] { return view().connection == ConnectionState::connected; }))
             << "connection: " << static_cast<int>(view().connection) << " " << view().lastError.value_or("");
     }
@@ -212,9 +191,9 @@ TEST_F(GuardEndToEnd, LostAnswerIsConfirmedWithTheExchangeAndJournaled) {
 }
 
 TEST_F(GuardEndToEnd, KeysOfAnotherAccountPurgeTheOldHistory) {
-    QCoro::waitFor(log->append(encodeEvent(
+    AWAIT_TASK(log->append(encodeEvent(
         EnforcementEvent{SystemClock::instance().now() - 1h, "a", "BTCUSDT", EnforcementKind::orderShrunk, "old", true})));
-    QCoro::waitFor(log->append(encodeEvent(
+    AWAIT_TASK(log->append(encodeEvent(
         EnforcementEvent{SystemClock::instance().now() - 1h, "b", "", EnforcementKind::error, "other account", false})));
     startWith(R"({"maxPositionValue":null,"maxEntryValue":null,"enabled":true,"entryPolicy":"shrink"})",
               R"(,"accountIdentity":"real:42")");

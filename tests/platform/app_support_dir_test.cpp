@@ -13,7 +13,7 @@
 #include "platform/event_log_impl.h"
 #include "platform/host_paths.h"
 #include "platform/settings_store_impl.h"
-#include "test_files.h"
+#include "support/test_files.h"
 
 namespace veltrane {
 namespace {

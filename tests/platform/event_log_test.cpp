@@ -8,7 +8,7 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include "test_files.h"
+#include "support/test_files.h"
 
 namespace veltrane {
 namespace {

@@ -17,7 +17,7 @@
 #include "platform/settings_store_impl.h"
 #include "platform/system_clock.h"
 #include "runtime/event_journal.h"
-#include "test_files.h"
+#include "support/test_files.h"
 
 namespace veltrane {
 namespace {

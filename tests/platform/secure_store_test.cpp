@@ -8,7 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "fake_secret_storage.h"
-#include "test_files.h"
+#include "support/test_files.h"
 #include "platform/settings_store_impl.h"
 #include "support/virtual_clock.h"
 

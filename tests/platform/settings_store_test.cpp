@@ -9,7 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "test_files.h"
+#include "support/test_files.h"
 
 namespace veltrane {
 namespace {

@@ -7,6 +7,7 @@
 #include "support/fake_exchange_client.h"
 #include "support/fake_stores.h"
 #include "support/virtual_clock.h"
+#include "support/await_task.h"
 
 using namespace veltrane;
 using namespace std::chrono_literals;
@@ -109,7 +110,7 @@ protected:
     FakeExchangeClient& client() { return *clients.back(); }
     const AccountView& view() { return runtime->view(); }
 
-    void startAndSettle() { QCoro::waitFor(runtime->start()); }
+    void startAndSettle() { AWAIT_TASK(runtime->start()); }
 
     std::vector<EnforcementEvent> eventsOfKind(EnforcementKind k) {
         std::vector<EnforcementEvent> out;
@@ -186,7 +187,7 @@ TEST_F(AccountRuntimeTest, ReconnectBackoffFollowsTheSeriesAndRepeatsTheLastDela
         connectTimes.push_back(clock.now());
         c.connectError = "down";
     };
-    QCoro::waitFor(runtime->restart());
+    AWAIT_TASK(runtime->restart());
     clock.advance(3s);
     ASSERT_EQ(connectTimes.size(), 2u);
     EXPECT_EQ(connectTimes[1] - connectTimes[0], 2s);
@@ -204,7 +205,7 @@ TEST_F(AccountRuntimeTest, RestartDuringASlowFailingConnectKeepsTheNewConnection
     make();
     auto slow = runtime->start();
     ASSERT_FALSE(slow.isReady());
-    QCoro::waitFor(runtime->restart());
+    AWAIT_TASK(runtime->restart());
     ASSERT_EQ(clients.size(), 2u);
     EXPECT_EQ(view().connection, ConnectionState::connected);
     clock.advance(5s);  // the abandoned attempt now fails
@@ -221,7 +222,7 @@ TEST_F(AccountRuntimeTest, PollInFlightDuringAStopNeverCallsTheReleasedClientAga
     make();
     startAndSettle();  // the first poll now waits 2 s inside fetchPositions
     FakeExchangeClient* first = &client();
-    QCoro::waitFor(runtime->updateMeta({.hasCredentials = false}));
+    AWAIT_TASK(runtime->updateMeta({.hasCredentials = false}));
     ASSERT_EQ(first->disposeCount, 1);
     const std::size_t callsAtDispose = first->calls.size();
     clock.advance(5s);
@@ -446,7 +447,7 @@ TEST_F(AccountRuntimeTest, DisposeReleasesTheClientEvenWhenDisconnectHangs) {
     const int polls = c->count("fetchPositions");
     clock.advance(1min);
     EXPECT_EQ(c->count("fetchPositions"), polls) << "nothing runs after dispose";
-    QCoro::waitFor(runtime->start());
+    AWAIT_TASK(runtime->start());
     EXPECT_EQ(clients.size(), 1u) << "a disposed runtime never connects again";
 }
 
@@ -482,7 +483,7 @@ TEST_F(AccountRuntimeTest, EventListIsCappedNewestFirstAndJournaled) {
 TEST_F(AccountRuntimeTest, ClearingKeysStopsWithNoCredentials) {
     make();
     startAndSettle();
-    QCoro::waitFor(runtime->updateMeta({.label = "Renamed", .hasCredentials = false}));
+    AWAIT_TASK(runtime->updateMeta({.label = "Renamed", .hasCredentials = false}));
     EXPECT_EQ(view().label, "Renamed");
     EXPECT_EQ(view().pausedBy, AccountPauseReason::noCredentials);
     EXPECT_EQ(view().connection, ConnectionState::disconnected);

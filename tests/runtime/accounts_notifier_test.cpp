@@ -7,6 +7,7 @@
 #include "support/fake_exchange_client.h"
 #include "support/fake_stores.h"
 #include "support/virtual_clock.h"
+#include "support/await_task.h"
 
 using namespace veltrane;
 using namespace std::chrono_literals;
@@ -118,17 +119,17 @@ TEST_F(AccountsNotifierTest, UnreadableRecordIsSkippedAndTheStoredTextKeptUntilT
     EXPECT_EQ(ids(), (std::vector<std::string>{"c"}));
     ASSERT_EQ(registry->accounts()->at(0).accountIdentity, "uid-1") << "identity learned at connect";
     EXPECT_EQ(settings.values["accounts"], stored) << "nothing overwritten behind the user's back";
-    QCoro::waitFor(registry->renameAccount("c", "Renamed"));
+    AWAIT_TASK(registry->renameAccount("c", "Renamed"));
     EXPECT_EQ(storedList().size(), 1u) << "the user's change writes the list it sees";
 }
 
 TEST_F(AccountsNotifierTest, AddAccountFormsAnIdPersistsAndPausesWithoutKeys) {
     build();
-    const std::string id = QCoro::waitFor(registry->addAccount("Bybit", "Account 1"));
+    const std::string id = AWAIT_TASK(registry->addAccount("Bybit", "Account 1"));
     const std::string micros = std::to_string(
         std::chrono::duration_cast<std::chrono::microseconds>(clock.now().time_since_epoch()).count());
     EXPECT_EQ(id, "acc_" + micros + "_0");
-    const std::string second = QCoro::waitFor(registry->addAccount("Bybit", "Account 2"));
+    const std::string second = AWAIT_TASK(registry->addAccount("Bybit", "Account 2"));
     EXPECT_EQ(second, "acc_" + micros + "_1");
     EXPECT_EQ(ids(), (std::vector<std::string>{id, second}));
     const json list = storedList();
@@ -143,7 +144,7 @@ TEST_F(AccountsNotifierTest, AddAccountFormsAnIdPersistsAndPausesWithoutKeys) {
 TEST_F(AccountsNotifierTest, ReorderKeepsUnlistedAccountsAfterTheListedOnes) {
     settings.values["accounts"] = R"([{"id":"a"},{"id":"b"},{"id":"c"},{"id":"d"}])";
     build();
-    QCoro::waitFor(registry->reorderAccounts({"c", "zzz", "a", "c"}));
+    AWAIT_TASK(registry->reorderAccounts({"c", "zzz", "a", "c"}));
     EXPECT_EQ(ids(), (std::vector<std::string>{"c", "a", "b", "d"}));
     EXPECT_EQ(storedList()[0]["id"], "c");
 }
@@ -152,13 +153,13 @@ TEST_F(AccountsNotifierTest, RenameTrimsAndIgnoresBlankLabels) {
     settings.values["accounts"] = R"([{"id":"a","label":"Old"}])";
     build();
     const int writes = settings.writesOf("accounts");
-    QCoro::waitFor(registry->renameAccount("a", "   "));
+    AWAIT_TASK(registry->renameAccount("a", "   "));
     EXPECT_EQ(registry->find("a")->label, "Old");
     EXPECT_EQ(settings.writesOf("accounts"), writes) << "a blank label writes nothing";
-    QCoro::waitFor(registry->renameAccount("a", "  New name "));
+    AWAIT_TASK(registry->renameAccount("a", "  New name "));
     EXPECT_EQ(registry->find("a")->label, "New name");
     EXPECT_EQ(storedList()[0]["label"], "New name");
-    QCoro::waitFor(registry->renameAccount("unknown", "X"));  // does nothing
+    AWAIT_TASK(registry->renameAccount("unknown", "X"));  // does nothing
 }
 
 TEST_F(AccountsNotifierTest, RemoveDeletesKeysAndStreakButKeepsJournalLines) {
@@ -166,9 +167,9 @@ TEST_F(AccountsNotifierTest, RemoveDeletesKeysAndStreakButKeepsJournalLines) {
     giveKeys("a");
     log.lines.push_back(encodeEvent(EnforcementEvent{clock.now(), "a", "", EnforcementKind::error, "old", false}));
     build();
-    QCoro::waitFor(registry->restoreHistory());
+    AWAIT_TASK(registry->restoreHistory());
     ASSERT_TRUE(settings.values.count("streak.a")) << "the connected account got a streak";
-    QCoro::waitFor(registry->removeAccount("a"));
+    AWAIT_TASK(registry->removeAccount("a"));
     EXPECT_EQ(ids(), (std::vector<std::string>{"b"}));
     EXPECT_EQ(secure.deleted, (std::vector<std::string>{"account.a.apiKey", "account.a.apiSecret"}));
     EXPECT_FALSE(settings.values.count("streak.a"));
@@ -181,7 +182,7 @@ TEST_F(AccountsNotifierTest, RemoveDeletesKeysAndStreakButKeepsJournalLines) {
 TEST_F(AccountsNotifierTest, SavedKeysRestartTheAccountAndAFailedSaveStopsIt) {
     settings.values["accounts"] = R"([{"id":"a"}])";
     build();
-    QCoro::waitFor(registry->saveCredentials("a", "k", "s", false));
+    AWAIT_TASK(registry->saveCredentials("a", "k", "s", false));
     const AccountView* a = registry->find("a");
     EXPECT_EQ(a->connection, ConnectionState::connected);
     EXPECT_TRUE(a->hasCredentials);
@@ -193,7 +194,7 @@ TEST_F(AccountsNotifierTest, SavedKeysRestartTheAccountAndAFailedSaveStopsIt) {
 
     secure.unavailable = "locked";
     const int writes = settings.writesOf("accounts");
-    QCoro::waitFor(registry->saveCredentials("a", "k2", "s2", false));
+    AWAIT_TASK(registry->saveCredentials("a", "k2", "s2", false));
     a = registry->find("a");
     EXPECT_FALSE(a->hasCredentials);
     EXPECT_EQ(a->pausedBy, AccountPauseReason::noCredentials);
@@ -221,7 +222,7 @@ TEST_F(AccountsNotifierTest, HistoryIsRestoredPerAccountNewestFirst) {
                  encodeEvent({t + 2s, "a", "ETHUSDT", EnforcementKind::orderCancelled, "second", true}),
                  encodeEvent({t + 3s, "b", "", EnforcementKind::error, "b's", false})};
     build();
-    QCoro::waitFor(registry->restoreHistory());
+    AWAIT_TASK(registry->restoreHistory());
     const AccountView* a = registry->find("a");
     ASSERT_EQ(a->events.size(), 2u);
     EXPECT_EQ(a->events[0].message, "second");
@@ -249,7 +250,7 @@ TEST_F(AccountsNotifierTest, LimitsChangeIsAppliedPublishedAndStored) {
     RiskLimits l;
     l.maxEntryValue = "250.50"_d;
     const int before = publishes;
-    QCoro::waitFor(registry->updateLimits("a", l));
+    AWAIT_TASK(registry->updateLimits("a", l));
     EXPECT_GT(publishes, before);
     EXPECT_EQ(registry->find("a")->limits.maxEntryValue, "250.5"_d);
     EXPECT_EQ(storedList()[0]["limits"]["maxEntryValue"], "250.5");

@@ -6,6 +6,7 @@
 
 #include "support/fake_stores.h"
 #include "support/virtual_clock.h"
+#include "support/await_task.h"
 
 using namespace veltrane;
 using namespace std::chrono_literals;
@@ -79,6 +80,6 @@ TEST(StreakTracker, UnreadableStoredStateStartsAfreshAndForgetRemovesIt) {
     store.values["streak.acc_1"] = "{not json";
     StreakTracker tracker(store, clock);
     EXPECT_EQ(tracker.update(armedView())->streakDays, 1);
-    QCoro::waitFor(tracker.forget("acc_1"));
+    AWAIT_TASK(tracker.forget("acc_1"));
     EXPECT_FALSE(store.values.count("streak.acc_1"));
 }

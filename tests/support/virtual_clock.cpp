@@ -67,6 +67,18 @@ std::optional<Timestamp> VirtualClock::nextDue() const {
     return _due.begin()->first.first;
 }
 
+bool VirtualClock::advanceToNextDueWithin(Duration limit, Duration* advanced) {
+    const auto next = nextDue();
+    if (!next || *next - _now >= limit) return false;
+    if (advanced) *advanced += *next - _now;
+    advanceTo(*next);
+    return true;
+}
+
+std::function<void()> advanceTimersBelow(VirtualClock& clock, Duration below, Duration* advanced) {
+    return [&clock, below, advanced] { clock.advanceToNextDueWithin(below, advanced); };
+}
+
 void VirtualClock::advance(Duration d) { advanceTo(_now + d); }
 
 void VirtualClock::advanceTo(Timestamp target) {

@@ -2,6 +2,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -32,6 +33,9 @@ public:
 
     std::size_t activeTimers() const { return _due.size(); }
     std::optional<Timestamp> nextDue() const;
+    // Moves to the next due timer when it is due within `limit` from now (firing it); adds the
+    // time moved to `*advanced`. False when no timer was that close.
+    bool advanceToNextDueWithin(Duration limit, Duration* advanced = nullptr);
 
     // 2024-03-10 12:00:00 UTC: a fixed, ordinary day.
     static Timestamp defaultStart();
@@ -50,5 +54,14 @@ private:
     std::map<VTimer*, Key> _byTimer;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
+
+// Epoch milliseconds of a time of the clock (a fake exchange's clock follows the virtual one).
+inline std::int64_t epochMs(Timestamp t) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(t.time_since_epoch()).count();
+}
+
+// For WaitOptions::eachTurn (tests/support/await_task.h): while a test waits for real I/O, a
+// timer of `clock` due within `below` (a retry wait, a debounce) fires at once.
+std::function<void()> advanceTimersBelow(VirtualClock& clock, Duration below, Duration* advanced = nullptr);
 
 }  // namespace veltrane::testing

@@ -37,7 +37,8 @@ struct BybitStreamSettings {
 // Everything a BybitExchangeClient is built with besides its clock.
 struct BybitSettings {
     BybitEndpoints endpoints;
-    // Bound on one REST request, start to complete answer. Real time: it guards real sockets.
+    // Bound on one REST request, start to complete answer, on the client's clock. The timeout
+    // message names it ("таймаут 10s").
     Duration requestTimeout = std::chrono::seconds(10);
     BybitStreamSettings stream;
 };

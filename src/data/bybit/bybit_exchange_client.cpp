@@ -1,57 +1,25 @@
 #include "data/bybit/bybit_exchange_client.h"
 
-#include <algorithm>
-
-#include <QLoggingCategory>
-
+#include "data/bybit/bybit_client_common.h"
 #include "data/bybit/bybit_mappers.h"
-#include "data/bybit/bybit_order_ids.h"
-#include "data/bybit/bybit_signature.h"
 
 namespace veltrane {
 
-Q_LOGGING_CATEGORY(lcClient, "veltrane.bybit.client")
+Q_LOGGING_CATEGORY(lcBybitClient, "veltrane.bybit.client")
 
-namespace {
-
-void logLine(const std::string& line) { qCInfo(lcClient).noquote() << QString::fromStdString(line); }
-
-template <typename V>
-V* findIn(std::vector<std::pair<std::string, V>>& map, const std::string& key) {
-    for (auto& [k, v] : map) {
-        if (k == key) return &v;
-    }
-    return nullptr;
-}
-
-template <typename V>
-bool eraseFrom(std::vector<std::pair<std::string, V>>& map, const std::string& key) {
-    auto it = std::find_if(map.begin(), map.end(), [&](const auto& e) { return e.first == key; });
-    if (it == map.end()) return false;
-    map.erase(it);
-    return true;
-}
-
-template <typename V>
-void storeIn(std::vector<std::pair<std::string, V>>& map, const std::string& key, V value) {
-    if (V* existing = findIn(map, key)) {
-        *existing = std::move(value);
-    } else {
-        map.emplace_back(key, std::move(value));
-    }
-}
-
-const std::string kLinear = "linear";
-
-}  // namespace
+using bybit_client::eraseFrom;
+using bybit_client::findIn;
+using bybit_client::kLinear;
+using bybit_client::logLine;
+using bybit_client::storeIn;
 
 BybitExchangeClient::BybitExchangeClient(Clock& clock, BybitSettings settings,
                                          BybitSocketFactory socketFactory, QObject* parent)
     : ExchangeClient(parent), _clock(clock) {
     _rest = std::make_unique<BybitRestClient>(clock, settings.endpoints, settings.requestTimeout);
     BybitStreamHandlers handlers;
-    handlers.onPositionRows = [this](const std::vector<const Json*>& rows) { _applyPositionData(rows); };
-    handlers.onOrderRows = [this](const std::vector<const Json*>& rows) { _applyOrderData(rows); };
+    handlers.onPositionRows = [this](const std::vector<const Json*>& rows) { applyPositionRows(rows); };
+    handlers.onOrderRows = [this](const std::vector<const Json*>& rows) { applyOrderRows(rows); };
     handlers.onState = [this](ConnectionState s) { _onWsState(s); };
     handlers.onError = [this](const BybitException& e) { _onWsError(e); };
     handlers.onSubscribed = [this] { _onWsSubscribed(); };
@@ -76,7 +44,7 @@ void BybitExchangeClient::_setState(ConnectionState s) {
 
 void BybitExchangeClient::_setError(const BybitException& e) {
     _lastError = e.displayMessage();
-    qCWarning(lcClient).noquote() << QString::fromStdString("error: " + e.toString());
+    qCWarning(lcBybitClient).noquote() << QString::fromStdString("error: " + e.toString());
     _setState(ConnectionState::error);
 }
 
@@ -85,6 +53,22 @@ void BybitExchangeClient::_markSuccess() {
     if (!_streamEngaged || _ws->state() == ConnectionState::connected) {
         _setState(ConnectionState::connected);
     }
+}
+
+QCoro::Task<BybitExchangeClient::CallResult> BybitExchangeClient::_call(QCoro::Task<Json> request) {
+    CallResult result;
+    try {
+        result.answer = co_await std::move(request);
+    } catch (const BybitException& e) {
+        result.failure = e;
+    }
+    co_return result;
+}
+
+bool BybitExchangeClient::_failed(const CallResult& result) {
+    if (!result.failure) return false;
+    _setError(*result.failure);
+    return true;
 }
 
 void BybitExchangeClient::_onWsState(ConnectionState s) {
@@ -189,35 +173,26 @@ void BybitExchangeClient::dispose() {
 
 QCoro::Task<bool> BybitExchangeClient::testConnection() {
     auto alive = _alive;
-    std::optional<BybitException> failure;
-    try {
-        QueryParams params{{"accountType", "UNIFIED"}};
-        auto request = _rest->get("/v5/account/wallet-balance", params);
-        co_await std::move(request);
-    } catch (const BybitException& e) {
-        failure = e;
-    }
+    QueryParams params{{"accountType", "UNIFIED"}};
+    auto calling = _call(_rest->get("/v5/account/wallet-balance", params));
+    const CallResult result = co_await std::move(calling);
     if (!*alive) co_return false;
-    if (failure) {
-        _setError(*failure);
-        co_return false;
-    }
+    if (_failed(result)) co_return false;
     _markSuccess();
     co_return true;
 }
 
 QCoro::Task<std::optional<std::string>> BybitExchangeClient::fetchAccountIdentity() {
     auto alive = _alive;
-    Json answer;
-    try {
-        auto request = _rest->get("/v5/user/query-api");
-        answer = co_await std::move(request);
-    } catch (const BybitException& e) {
-        if (*alive) logLine("account identity: " + e.displayMessage());
+    auto calling = _call(_rest->get("/v5/user/query-api"));
+    const CallResult call = co_await std::move(calling);
+    if (!*alive) co_return std::nullopt;
+    // Identity is asked for on the side: a failure is logged, the connection's state stays.
+    if (call.failure) {
+        logLine("account identity: " + call.failure->displayMessage());
         co_return std::nullopt;
     }
-    if (!*alive) co_return std::nullopt;
-    const Json* result = BybitJson::member(answer, "result");
+    const Json* result = BybitJson::member(call.answer, "result");
     const std::string userId =
         result ? std::string(BybitJson::trim(BybitJson::str(*result, "userID"))) : std::string();
     if (userId.empty() || userId == "0") {
@@ -231,21 +206,12 @@ QCoro::Task<std::optional<std::string>> BybitExchangeClient::fetchAccountIdentit
 
 QCoro::Task<Decimal> BybitExchangeClient::fetchEquity() {
     auto alive = _alive;
-    std::optional<BybitException> failure;
-    Json answer;
-    try {
-        QueryParams params{{"accountType", "UNIFIED"}, {"coin", "USDT"}};
-        auto request = _rest->get("/v5/account/wallet-balance", params);
-        answer = co_await std::move(request);
-    } catch (const BybitException& e) {
-        failure = e;
-    }
+    QueryParams params{{"accountType", "UNIFIED"}, {"coin", "USDT"}};
+    auto calling = _call(_rest->get("/v5/account/wallet-balance", params));
+    const CallResult call = co_await std::move(calling);
     if (!*alive) co_return Decimal();
-    if (failure) {
-        _setError(*failure);
-        co_return Decimal();
-    }
-    const Json* result = BybitJson::member(answer, "result");
+    if (_failed(call)) co_return Decimal();
+    const Json* result = BybitJson::member(call.answer, "result");
     const Json* list = result ? BybitJson::member(*result, "list") : nullptr;
     const Decimal equity = list ? BybitMappers::equityUsdt(*list) : Decimal();
     _markSuccess();
@@ -276,21 +242,12 @@ QCoro::Task<Json> BybitExchangeClient::_fetchAllPages(std::string path, QueryPar
 
 QCoro::Task<std::vector<OpenOrder>> BybitExchangeClient::fetchOpenOrders() {
     auto alive = _alive;
-    std::optional<BybitException> failure;
-    std::vector<OpenOrder> orders;
-    try {
-        QueryParams params{{"category", kLinear}, {"settleCoin", "USDT"}};
-        auto fetching = _fetchAllPages("/v5/order/realtime", params, 50);
-        const Json rows = co_await std::move(fetching);
-        orders = BybitMappers::activeOrders(rows);
-    } catch (const BybitException& e) {
-        failure = e;
-    }
-    if (!*alive) co_return orders;
-    if (failure) {
-        _setError(*failure);
-        co_return currentOrders();
-    }
+    QueryParams params{{"category", kLinear}, {"settleCoin", "USDT"}};
+    auto calling = _call(_fetchAllPages("/v5/order/realtime", params, 50));
+    const CallResult call = co_await std::move(calling);
+    if (!*alive) co_return call.failure ? std::vector<OpenOrder>{} : BybitMappers::activeOrders(call.answer);
+    if (_failed(call)) co_return currentOrders();
+    const std::vector<OpenOrder> orders = BybitMappers::activeOrders(call.answer);
     _orders.clear();
     for (const auto& o : orders) storeIn(_orders, o.orderId, o);
     _markSuccess();
@@ -300,21 +257,12 @@ QCoro::Task<std::vector<OpenOrder>> BybitExchangeClient::fetchOpenOrders() {
 
 QCoro::Task<std::vector<Position>> BybitExchangeClient::fetchPositions() {
     auto alive = _alive;
-    std::optional<BybitException> failure;
-    std::vector<Position> positions;
-    try {
-        QueryParams params{{"category", kLinear}, {"settleCoin", "USDT"}};
-        auto fetching = _fetchAllPages("/v5/position/list", params, 200);
-        const Json rows = co_await std::move(fetching);
-        positions = BybitMappers::positions(rows);
-    } catch (const BybitException& e) {
-        failure = e;
-    }
-    if (!*alive) co_return positions;
-    if (failure) {
-        _setError(*failure);
-        co_return currentPositions();
-    }
+    QueryParams params{{"category", kLinear}, {"settleCoin", "USDT"}};
+    auto calling = _call(_fetchAllPages("/v5/position/list", params, 200));
+    const CallResult call = co_await std::move(calling);
+    if (!*alive) co_return call.failure ? std::vector<Position>{} : BybitMappers::positions(call.answer);
+    if (_failed(call)) co_return currentPositions();
+    const std::vector<Position> positions = BybitMappers::positions(call.answer);
     _positions.clear();
     for (const auto& p : positions) storeIn(_positions, BybitMappers::positionKey(p.symbol, p.positionIdx), p);
     _markSuccess();
@@ -364,7 +312,7 @@ QCoro::Task<std::optional<Instrument>> BybitExchangeClient::instrumentInfo(std::
             found.reset();
         }
         const Duration life = found ? Duration(std::chrono::hours(12)) : Duration(std::chrono::seconds(60));
-        _instruments[symbol] = _CachedInstrument{found, done + life};
+        _instruments[symbol] = CachedInstrument{found, done + life};
         auto it = _instrumentLoads.find(symbol);
         if (it != _instrumentLoads.end() && it->second == load) _instrumentLoads.erase(it);
     }
@@ -374,7 +322,7 @@ QCoro::Task<std::optional<Instrument>> BybitExchangeClient::instrumentInfo(std::
 
 // ---- pushed rows ----
 
-void BybitExchangeClient::_applyOrderData(const std::vector<const Json*>& rows) {
+void BybitExchangeClient::applyOrderRows(const std::vector<const Json*>& rows) {
     bool changed = false;
     for (const Json* row : rows) {
         const std::string id = BybitJson::str(*row, "orderId");
@@ -392,7 +340,7 @@ void BybitExchangeClient::_applyOrderData(const std::vector<const Json*>& rows) 
     if (changed) _publishOrders();
 }
 
-void BybitExchangeClient::_applyPositionData(const std::vector<const Json*>& rows) {
+void BybitExchangeClient::applyPositionRows(const std::vector<const Json*>& rows) {
     bool changed = false;
     for (const Json* row : rows) {
         const std::string symbol = BybitJson::str(*row, "symbol");
@@ -409,289 +357,6 @@ void BybitExchangeClient::_applyPositionData(const std::vector<const Json*>& row
         }
     }
     if (changed) _publishPositions();
-}
-
-// ---- enforcement actions ----
-
-void BybitExchangeClient::_forgetOrder(const std::string& orderId, const std::optional<std::string>& line) {
-    if (line) logLine(*line);
-    if (eraseFrom(_orders, orderId)) _publishOrders();
-}
-
-QCoro::Task<std::optional<Json>> BybitExchangeClient::_findOrderRecord(std::string symbol, std::string orderId) {
-    QueryParams params{{"category", kLinear}, {"symbol", symbol}, {"orderId", orderId}};
-    auto request = _rest->get("/v5/order/realtime", params);
-    const Json answer = co_await std::move(request);
-    const Json* result = BybitJson::member(answer, "result");
-    const Json* list = result ? BybitJson::member(*result, "list") : nullptr;
-    const auto rows = list ? BybitJson::asList(*list) : std::vector<const Json*>{};
-    if (rows.empty()) co_return std::nullopt;
-    co_return *rows.front();
-}
-
-bool BybitExchangeClient::_isLong(const std::string& side) {
-    std::string lower = side;
-    for (char& c : lower) {
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
-    }
-    return lower == "buy" || lower == "long";
-}
-
-QCoro::Task<ActionOutcome> BybitExchangeClient::cancelOrder(std::string orderId, std::string symbol) {
-    auto alive = _alive;
-    std::optional<BybitException> failure;
-    try {
-        nlohmann::ordered_json body;
-        body["category"] = kLinear;
-        body["symbol"] = symbol;
-        body["orderId"] = orderId;
-        auto request = _rest->post("/v5/order/cancel", body);
-        co_await std::move(request);
-    } catch (const BybitException& e) {
-        failure = e;
-    }
-    if (!*alive) co_return failure ? ActionOutcome::unknown : ActionOutcome::done;
-    if (!failure) {
-        _forgetOrder(orderId, std::nullopt);
-        _markSuccess();
-        co_return ActionOutcome::done;
-    }
-    if (failure->isOrderGone()) {
-        _forgetOrder(orderId, "cancel: ордер уже снят (" + std::to_string(*failure->retCode()) + ")");
-        co_return ActionOutcome::done;
-    }
-    if (failure->isUnanswered()) {
-        auto checking = _confirmCancelled(symbol, orderId);
-        const ActionOutcome checked = co_await std::move(checking);
-        if (!*alive) co_return checked;
-        if (checked == ActionOutcome::done) {
-            _markSuccess();
-            co_return ActionOutcome::done;
-        }
-        _setError(*failure);
-        co_return checked;
-    }
-    _setError(*failure);
-    co_return ActionOutcome::failed;
-}
-
-QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmCancelled(std::string symbol, std::string orderId) {
-    auto alive = _alive;
-    std::optional<Json> record;
-    try {
-        auto finding = _findOrderRecord(symbol, orderId);
-        record = co_await std::move(finding);
-    } catch (const BybitException& e) {
-        if (*alive) logLine("проверка отмены " + orderId + " не удалась: " + e.displayMessage());
-        co_return ActionOutcome::unknown;
-    }
-    if (!*alive) co_return ActionOutcome::unknown;
-    if (!record) {
-        _forgetOrder(orderId, "cancel: ордера уже нет");
-        co_return ActionOutcome::done;
-    }
-    const std::string status = BybitJson::str(*record, "orderStatus");
-    if (BybitMappers::isActiveStatus(status)) co_return ActionOutcome::failed;
-    _forgetOrder(orderId, "cancel: ордер в статусе " + status);
-    // An order that executed, wholly or partly, was not prevented by the cancel.
-    if (status == "Filled" || status == "PartiallyFilledCanceled") co_return ActionOutcome::failed;
-    co_return ActionOutcome::done;
-}
-
-QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, std::string orderId,
-                                                              std::string symbol) {
-    if (!newQty.isPositive()) co_return ActionOutcome::failed;
-    if (const OpenOrder* cached = findIn(_orders, orderId); cached && newQty >= cached->qty) {
-        _lastError = "amend отклонён: новый размер не меньше текущего";
-        logLine("amend " + orderId + " rejected locally: " + newQty.toString() + " >= " + cached->qty.toString());
-        co_return ActionOutcome::failed;
-    }
-    auto alive = _alive;
-    std::optional<BybitException> failure;
-    try {
-        nlohmann::ordered_json body;
-        body["category"] = kLinear;
-        body["symbol"] = symbol;
-        body["orderId"] = orderId;
-        body["qty"] = newQty.toString();
-        auto request = _rest->post("/v5/order/amend", body);
-        co_await std::move(request);
-    } catch (const BybitException& e) {
-        failure = e;
-    }
-    if (!*alive) co_return failure ? ActionOutcome::unknown : ActionOutcome::done;
-    if (!failure) {
-        _markSuccess();
-        co_return ActionOutcome::done;
-    }
-    if (failure->isOrderGone()) {
-        _forgetOrder(orderId, "amend: ордера уже нет (" + std::to_string(*failure->retCode()) + ")");
-        co_return ActionOutcome::failed;
-    }
-    if (failure->isUnanswered()) {
-        auto checking = _confirmAmended(newQty, orderId, symbol);
-        const ActionOutcome checked = co_await std::move(checking);
-        if (!*alive) co_return checked;
-        if (checked == ActionOutcome::done) {
-            _markSuccess();
-            co_return ActionOutcome::done;
-        }
-        _setError(*failure);
-        co_return checked;
-    }
-    _setError(*failure);
-    co_return ActionOutcome::failed;
-}
-
-QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmAmended(Decimal newQty, std::string orderId,
-                                                                std::string symbol) {
-    auto alive = _alive;
-    std::optional<Json> record;
-    try {
-        auto finding = _findOrderRecord(symbol, orderId);
-        record = co_await std::move(finding);
-    } catch (const BybitException& e) {
-        if (*alive) logLine("проверка amend " + orderId + " не удалась: " + e.displayMessage());
-        co_return ActionOutcome::unknown;
-    }
-    if (!*alive) co_return ActionOutcome::unknown;
-    if (!record) {
-        _forgetOrder(orderId, "amend: ордер исчез до подтверждения");
-        co_return ActionOutcome::failed;
-    }
-    const std::string status = BybitJson::str(*record, "orderStatus");
-    if (BybitMappers::isActiveStatus(status)) {
-        co_return BybitJson::dec(*record, "qty") == newQty ? ActionOutcome::done : ActionOutcome::failed;
-    }
-    _forgetOrder(orderId, "amend: ордер уже в статусе " + status);
-    co_return ActionOutcome::failed;
-}
-
-std::pair<std::string, std::string> BybitExchangeClient::_reduceAttempt(int positionIdx, const Decimal& qty,
-                                                                        const std::string& symbol) {
-    const std::int64_t now = _rest->nowMs();
-    for (auto it = _reduceAttempts.begin(); it != _reduceAttempts.end();) {
-        if (now - it->second.createdAt > kReducePurgeMs) {
-            it = _reduceAttempts.erase(it);
-        } else {
-            ++it;
-        }
-    }
-    const std::string seed = BybitOrderIds::reduceSeed(positionIdx, qty, symbol);
-    int retry = 0;
-    if (auto it = _reduceAttempts.find(seed); it != _reduceAttempts.end()) {
-        const bool fresh = now - it->second.createdAt <= kReduceWindowMs;
-        if (fresh && it->second.pending) return {seed, it->second.orderLinkId};
-        retry = fresh ? it->second.retry + 1 : 0;
-    }
-    _ReduceAttempt attempt{BybitOrderIds::reduceLinkId(now, positionIdx, qty, retry, symbol), now, retry, true};
-    _reduceAttempts[seed] = attempt;
-    return {seed, attempt.orderLinkId};
-}
-
-void BybitExchangeClient::_settleAttempt(const std::string& seed, const std::string& orderLinkId) {
-    auto it = _reduceAttempts.find(seed);
-    if (it != _reduceAttempts.end() && it->second.orderLinkId == orderLinkId) it->second.pending = false;
-}
-
-QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, Decimal qty, std::string side,
-                                                               std::string symbol) {
-    if (!qty.isPositive()) {
-        logLine("reducePosition(" + symbol + "): qty <= 0, пропуск");
-        co_return ActionOutcome::failed;
-    }
-    auto alive = _alive;
-    std::optional<Decimal> sizeBefore;
-    if (const Position* p = findIn(_positions, BybitMappers::positionKey(symbol, positionIdx))) {
-        if (qty > p->size) qty = p->size;
-        sizeBefore = p->size;
-    }
-    const std::string orderSide = _isLong(side) ? "Sell" : "Buy";
-    auto syncing = _rest->ensureTimeSynced();
-    co_await std::move(syncing);
-    if (!*alive) co_return ActionOutcome::unknown;
-
-    const auto [seed, orderLinkId] = _reduceAttempt(positionIdx, qty, symbol);
-    std::optional<BybitException> failure;
-    try {
-        nlohmann::ordered_json body;
-        body["category"] = kLinear;
-        body["symbol"] = symbol;
-        body["side"] = orderSide;
-        body["orderType"] = "Market";
-        body["qty"] = qty.toString();
-        body["reduceOnly"] = true;
-        body["positionIdx"] = positionIdx;
-        body["orderLinkId"] = orderLinkId;
-        auto request = _rest->post("/v5/order/create", body);
-        co_await std::move(request);
-    } catch (const BybitException& e) {
-        failure = e;
-    }
-    if (!*alive) co_return failure ? ActionOutcome::unknown : ActionOutcome::done;
-    if (!failure) {
-        _settleAttempt(seed, orderLinkId);
-        _markSuccess();
-        logLine("reduced " + symbol + " " + side + " by " + qty.toString());
-        co_return ActionOutcome::done;
-    }
-    if (failure->isDuplicateOrder()) {
-        _settleAttempt(seed, orderLinkId);
-        _markSuccess();
-        logLine("reduce " + symbol + ": биржа вернула дубликат " + orderLinkId + " — ордер уже принят");
-        co_return ActionOutcome::done;
-    }
-    if (failure->isUnanswered()) {
-        auto checking = _confirmReduced(positionIdx, qty, sizeBefore, symbol);
-        const ActionOutcome checked = co_await std::move(checking);
-        if (!*alive) co_return checked;
-        if (checked == ActionOutcome::done) {
-            _settleAttempt(seed, orderLinkId);
-            _markSuccess();
-            logLine("reduce " + symbol + ": ответ потерян, но позиция уже срезана");
-            co_return ActionOutcome::done;
-        }
-        // The attempt stays pending: a repeat within the window sends the same orderLinkId.
-        _setError(*failure);
-        co_return checked;
-    }
-    _settleAttempt(seed, orderLinkId);
-    _setError(*failure);
-    co_return ActionOutcome::failed;
-}
-
-QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx, Decimal qty,
-                                                                std::optional<Decimal> sizeBefore,
-                                                                std::string symbol) {
-    if (!sizeBefore) {
-        logLine("проверка сокращения " + symbol + " невозможна: размер «до» неизвестен");
-        co_return ActionOutcome::unknown;
-    }
-    auto alive = _alive;
-    std::vector<Position> fetched;
-    try {
-        QueryParams params{{"category", kLinear}, {"symbol", symbol}};
-        auto fetching = _fetchAllPages("/v5/position/list", params, 200);
-        const Json rows = co_await std::move(fetching);
-        fetched = BybitMappers::positions(rows);
-    } catch (const BybitException& e) {
-        if (*alive) logLine("проверка сокращения " + symbol + " не удалась: " + e.displayMessage());
-        co_return ActionOutcome::unknown;
-    }
-    if (!*alive) co_return ActionOutcome::unknown;
-    const std::string key = BybitMappers::positionKey(symbol, positionIdx);
-    std::optional<Position> now;
-    for (const auto& p : fetched) {
-        if (p.symbol == symbol && p.positionIdx == positionIdx) now = p;
-    }
-    if (now) {
-        storeIn(_positions, key, *now);
-    } else {
-        eraseFrom(_positions, key);
-    }
-    _publishPositions();
-    const Decimal sizeNow = now ? now->size : Decimal();
-    co_return sizeNow <= *sizeBefore - qty ? ActionOutcome::done : ActionOutcome::failed;
 }
 
 }  // namespace veltrane

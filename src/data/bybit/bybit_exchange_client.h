@@ -10,7 +10,7 @@
 
 #include <QCoro/QCoroTask>
 
-#include "domain/ports/async_util.h"
+#include "async/async_util.h"
 #include "data/bybit/bybit_endpoints.h"
 #include "data/bybit/bybit_error.h"
 #include "data/bybit/bybit_json.h"
@@ -22,9 +22,12 @@
 
 namespace veltrane {
 
-// One Bybit account (USDT linear perpetuals): verifies the keys, mirrors positions and open
-// orders from REST snapshots and the private stream, answers identity, equity and trading rules,
-// and carries out the enforcement actions, confirming doubtful outcomes with the exchange.
+// One Bybit account (USDT linear perpetuals). Two halves over one connection:
+// - the account's picture (bybit_exchange_client.cpp): verifies the keys, mirrors positions and
+//   open orders from REST snapshots and the private stream, answers identity, equity and trading
+//   rules;
+// - the enforcement actions (bybit_enforcement.cpp): cancel, amend, reduce, each confirming a
+//   doubtful outcome with the exchange.
 class BybitExchangeClient final : public ExchangeClient {
     Q_OBJECT
 public:
@@ -60,39 +63,56 @@ public:
     BybitRestClient& rest() { return *_rest; }
     const BybitPrivateWsClient& stream() const { return *_ws; }
 
-    // Pushed rows from the private stream (the stream client calls these).
-    void _applyOrderData(const std::vector<const Json*>& rows);
-    void _applyPositionData(const std::vector<const Json*>& rows);
+    // Rows pushed by the private stream ("order" and "position" topics), merged into the copies.
+    void applyOrderRows(const std::vector<const Json*>& rows);
+    void applyPositionRows(const std::vector<const Json*>& rows);
 
     static constexpr std::int64_t kReduceWindowMs = 60000;
     static constexpr std::int64_t kReducePurgeMs = 120000;
 
 private:
-    struct _CachedInstrument {
+    struct CachedInstrument {
         std::optional<Instrument> instrument;
         Timestamp expiresAt;
     };
-    struct _ReduceAttempt {
+    struct ReduceAttempt {
         std::string orderLinkId;
         std::int64_t createdAt = 0;
         int retry = 0;
         bool pending = true;
     };
+    // A REST call's answer, or the BybitException it ended with.
+    struct CallResult {
+        Json answer;
+        std::optional<BybitException> failure;
+    };
 
+    // ---- shared by both halves (bybit_exchange_client.cpp) ----
     void _setState(ConnectionState s);
     void _setError(const BybitException& e);
     void _markSuccess();
-    void _onWsState(ConnectionState s);
-    void _onWsError(const BybitException& e);
-    void _onWsSubscribed();
-    QCoro::Task<void> _refreshSnapshot();
+    // Awaits a request and hands back its answer or its failure instead of throwing.
+    static QCoro::Task<CallResult> _call(QCoro::Task<Json> request);
+    // True (and the failure made the connection's error) when the call failed.
+    bool _failed(const CallResult& result);
     QCoro::Task<Json> _fetchAllPages(std::string path, QueryParams params, int limit);
     void _publishPositions();
     void _publishOrders();
 
+    // ---- the account's picture (bybit_exchange_client.cpp) ----
+    void _onWsState(ConnectionState s);
+    void _onWsError(const BybitException& e);
+    void _onWsSubscribed();
+    QCoro::Task<void> _refreshSnapshot();
+
+    // ---- enforcement actions and their confirmations (bybit_enforcement.cpp) ----
     void _forgetOrder(const std::string& orderId, const std::optional<std::string>& logLine);
     QCoro::Task<std::optional<Json>> _findOrderRecord(std::string symbol, std::string orderId);
     static bool _isLong(const std::string& side);
+    // A lost answer proves nothing: `confirming` asks the exchange what became of the request.
+    // A confirmed success clears the connection's error; otherwise the request's own failure
+    // becomes it. Gives the confirmation's outcome.
+    QCoro::Task<ActionOutcome> _settleLostAnswer(BybitException failure, QCoro::Task<ActionOutcome> confirming);
     QCoro::Task<ActionOutcome> _confirmCancelled(std::string symbol, std::string orderId);
     QCoro::Task<ActionOutcome> _confirmAmended(Decimal newQty, std::string orderId, std::string symbol);
     QCoro::Task<ActionOutcome> _confirmReduced(int positionIdx, Decimal qty,
@@ -108,9 +128,9 @@ private:
 
     std::vector<std::pair<std::string, Position>> _positions;  // by positionKey, in order
     std::vector<std::pair<std::string, OpenOrder>> _orders;    // by orderId, in order
-    std::map<std::string, _CachedInstrument> _instruments;
+    std::map<std::string, CachedInstrument> _instruments;
     std::map<std::string, std::shared_ptr<async::Deferred<std::optional<Instrument>>>> _instrumentLoads;
-    std::map<std::string, _ReduceAttempt> _reduceAttempts;
+    std::map<std::string, ReduceAttempt> _reduceAttempts;
 
     ConnectionState _state = ConnectionState::disconnected;
     std::optional<std::string> _lastError;

@@ -5,7 +5,6 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QStringDecoder>
-#include <QTimer>
 #include <QUrl>
 
 namespace veltrane {
@@ -53,6 +52,18 @@ std::string redactKeys(std::string text, const std::optional<ExchangeCredentials
     return text;
 }
 
+// "10s", "2.5s": the configured limit as the timeout message shows it.
+std::string secondsText(Duration d) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
+    std::string text = std::to_string(ms / 1000);
+    if (const auto rest = ms % 1000; rest != 0) {
+        std::string fraction = std::to_string(1000 + rest).substr(1);
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        text += "." + fraction;
+    }
+    return text + "s";
+}
+
 }  // namespace
 
 BybitRestClient::BybitRestClient(Clock& clock, BybitEndpoints endpoints, Duration requestTimeout)
@@ -93,7 +104,7 @@ QCoro::Task<void> BybitRestClient::syncTime() {
     try {
         // Tasks are made in their own statements: g++ 12 mishandles temporaries that live across
         // a co_await in the same full-expression.
-        _Request request{"GET", "/v5/market/time", {}, false, std::nullopt};
+        Request request{"GET", "/v5/market/time", {}, false, std::nullopt};
         auto sending = _send(request);
         Json answer = co_await std::move(sending);
         if (!*alive) co_return;
@@ -136,14 +147,14 @@ QCoro::Task<void> BybitRestClient::_runSync(std::shared_ptr<async::Event> done) 
 }
 
 QCoro::Task<Json> BybitRestClient::get(std::string path, QueryParams query, bool signed_) {
-    return _withRetry(_Request{"GET", std::move(path), std::move(query), signed_, std::nullopt});
+    return _withRetry(Request{"GET", std::move(path), std::move(query), signed_, std::nullopt});
 }
 
 QCoro::Task<Json> BybitRestClient::post(std::string path, nlohmann::ordered_json body) {
-    return _withRetry(_Request{"POST", std::move(path), {}, true, body.dump()});
+    return _withRetry(Request{"POST", std::move(path), {}, true, body.dump()});
 }
 
-QCoro::Task<Json> BybitRestClient::_withRetry(_Request request) {
+QCoro::Task<Json> BybitRestClient::_withRetry(Request request) {
     auto alive = _alive;
     for (int attempt = 1;; ++attempt) {
         std::optional<BybitException> failure;
@@ -171,7 +182,7 @@ QCoro::Task<Json> BybitRestClient::_withRetry(_Request request) {
     }
 }
 
-QCoro::Task<Json> BybitRestClient::_send(_Request request) {
+QCoro::Task<Json> BybitRestClient::_send(Request request) {
     auto alive = _alive;
     const std::string path = request.path;
     if (request.signed_) {
@@ -206,13 +217,16 @@ QCoro::Task<Json> BybitRestClient::_send(_Request request) {
                                ? _http->get(req)
                                : _http->post(req, QByteArray::fromStdString(bodyText));
     _inFlight.append(QPointer<QNetworkReply>(reply));
+    // The limit runs on the injected clock like every other wait of the client.
     auto timedOut = std::make_shared<bool>(false);
-    const auto timeoutMs = std::chrono::duration_cast<std::chrono::milliseconds>(_requestTimeout);
-    QTimer::singleShot(timeoutMs, reply, [reply, timedOut] {
-        if (reply->isFinished()) return;
+    auto limit = _clock.createTimer();
+    QPointer<QNetworkReply> watched(reply);
+    limit->setCallback([watched, timedOut] {
+        if (!watched || watched->isFinished()) return;
         *timedOut = true;
-        reply->abort();
+        watched->abort();
     });
+    limit->start(_requestTimeout);
 
     auto finished = std::make_shared<async::Event>();
     QObject::connect(reply, &QNetworkReply::finished, reply,
@@ -220,6 +234,7 @@ QCoro::Task<Json> BybitRestClient::_send(_Request request) {
     if (reply->isFinished()) finished->resolve(async::Done{});
     auto finishing = finished->wait();
     co_await std::move(finishing);
+    limit->stop();
     // The reply is ours to free; later lines only read what we copy out of it now.
     reply->deleteLater();
     if (!*alive) throw BybitException::network("клиент закрыт", path);
@@ -227,7 +242,7 @@ QCoro::Task<Json> BybitRestClient::_send(_Request request) {
 
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
-    if (*timedOut) throw BybitException("таймаут 10s", BybitErrorKind::transient, path);
+    if (*timedOut) throw BybitException("таймаут " + secondsText(_requestTimeout), BybitErrorKind::transient, path);
     // Transport-level errors (connection, TLS, proxy, abort) come before any HTTP status: the
     // answer, if one started, is incomplete. Content and protocol errors carry a real status.
     if (!statusAttr.isValid() ||

@@ -9,7 +9,7 @@
 #include <QList>
 #include <QPointer>
 
-#include "domain/ports/async_util.h"
+#include "async/async_util.h"
 #include "data/bybit/bybit_endpoints.h"
 #include "data/bybit/bybit_error.h"
 #include "data/bybit/bybit_json.h"
@@ -52,6 +52,9 @@ public:
     QCoro::Task<Json> get(std::string path, QueryParams query = {}, bool signed_ = true);
     QCoro::Task<Json> post(std::string path, nlohmann::ordered_json body);
 
+    // Requests sent and not yet ended (answered, failed, timed out or aborted).
+    std::size_t requestsInFlight() const { return static_cast<std::size_t>(_inFlight.size()); }
+
     // Aborts requests in flight; the client is not used afterwards.
     void dispose();
 
@@ -59,7 +62,7 @@ public:
     static Duration retryDelay(int failedAttempt);
 
 private:
-    struct _Request {
+    struct Request {
         std::string method;
         std::string path;
         QueryParams query;
@@ -67,8 +70,8 @@ private:
         std::optional<std::string> body;
     };
 
-    QCoro::Task<Json> _withRetry(_Request request);
-    QCoro::Task<Json> _send(_Request request);
+    QCoro::Task<Json> _withRetry(Request request);
+    QCoro::Task<Json> _send(Request request);
     QCoro::Task<void> _runSync(std::shared_ptr<async::Event> done);
 
     Clock& _clock;

@@ -7,7 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QPointer>
 
-#include "domain/ports/async_util.h"
+#include "async/async_util.h"
 
 class QWebSocket;
 

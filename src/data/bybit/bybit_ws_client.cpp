@@ -2,7 +2,7 @@
 
 #include <QLoggingCategory>
 
-#include "domain/ports/async_util.h"
+#include "async/async_util.h"
 #include "data/bybit/bybit_signature.h"
 
 namespace veltrane {
@@ -62,7 +62,7 @@ QCoro::Task<void> BybitPrivateWsClient::_openSocket() {
         } else {
             _lastMessageAt = _nowMs();
             BybitSocket::Listener listener;
-            listener.onMessage = [this](const std::string& text) { _onMessage(text); };
+            listener.onMessage = [this](const std::string& text) { handleMessage(text); };
             listener.onError = [this](const std::string& text) { _onSocketFailure(text); };
             listener.onDone = [this] { _onSocketFailure("соединение закрыто биржей"); };
             socket->listen(std::move(listener));
@@ -124,7 +124,7 @@ void BybitPrivateWsClient::_send(const nlohmann::ordered_json& object) {
     }
 }
 
-void BybitPrivateWsClient::_onMessage(const std::string& text) {
+void BybitPrivateWsClient::handleMessage(const std::string& text) {
     _lastMessageAt = _nowMs();
     const Json msg = Json::parse(text, nullptr, false);
     if (msg.is_discarded() || !msg.is_object()) return;

@@ -50,7 +50,7 @@ public:
     ConnectionState state() const { return _state; }
 
     // One incoming frame, as the socket's listener delivers it.
-    void _onMessage(const std::string& text);
+    void handleMessage(const std::string& text);
     int attempt() const { return _attempt; }
     bool reconnectScheduled() const { return _reconnectScheduled; }
 

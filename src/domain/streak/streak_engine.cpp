@@ -147,7 +147,7 @@ StreakState StreakState::fromJson(const nlohmann::ordered_json& j) {
     return s;
 }
 
-std::int64_t StreakEngine::_spread(const std::string& accountId, ExchangeDay day) {
+std::int64_t StreakEngine::spread(const std::string& accountId, ExchangeDay day) {
     std::int64_t h = day & kMask31;
     for (std::uint32_t u : utf16Units(accountId)) {
         h = (h * 31 + static_cast<std::int64_t>(u)) & kMask31;
@@ -205,7 +205,7 @@ std::string StreakEngine::_pick(const StreakState& state, const std::string& acc
         if (shownDay(id) == oldest) least.push_back(id);
     }
     std::sort(least.begin(), least.end());
-    return least[static_cast<std::size_t>(_spread(accountId, today) % static_cast<std::int64_t>(least.size()))];
+    return least[static_cast<std::size_t>(spread(accountId, today) % static_cast<std::int64_t>(least.size()))];
 }
 
 StreakOutcome StreakEngine::resolve(const std::string& accountId, bool breached, ExchangeDay today, bool armed,

@@ -69,12 +69,14 @@ public:
     StreakOutcome resolve(const std::string& accountId, bool breachedToday, ExchangeDay today, bool armed,
                           const StreakState& state) const;
 
+    // A stable spread of (account, day) over message pools: low 31 bits of a ×31 hash over the
+    // id's UTF-16 code units, seeded with the day.
+    static std::int64_t spread(const std::string& accountId, ExchangeDay day);
+
+private:
     static StreakTone _toneFor(const StreakState& state, bool breached, ExchangeDay today);
     static std::string _pick(const StreakState& state, const std::string& accountId, ExchangeDay today,
                              StreakTone tone);
-    // A stable spread of (account, day) over message pools: low 31 bits of a ×31 hash over the
-    // id's UTF-16 code units, seeded with the day.
-    static std::int64_t _spread(const std::string& accountId, ExchangeDay day);
 };
 
 // The milestone message id of a streak length, or empty when the length is no milestone.

@@ -137,11 +137,11 @@ TEST(StreakEngine, MessagesAreFixedPerAccountAndDayAndSpreadAcrossAccounts) {
         seen.insert(a.banner->messageId);
     }
     EXPECT_GT(seen.size(), 1u);
-    EXPECT_EQ(StreakEngine::_spread("", 5), 5);
-    EXPECT_EQ(StreakEngine::_spread("a", 0), 97);
-    EXPECT_EQ(StreakEngine::_spread("ab", 1), ((1 * 31 + 97) * 31 + 98) & 2147483647);
+    EXPECT_EQ(StreakEngine::spread("", 5), 5);
+    EXPECT_EQ(StreakEngine::spread("a", 0), 97);
+    EXPECT_EQ(StreakEngine::spread("ab", 1), ((1 * 31 + 97) * 31 + 98) & 2147483647);
     // UTF-16 code units, not bytes: "é" is one unit 0xE9.
-    EXPECT_EQ(StreakEngine::_spread("é", 0), 0xE9);
+    EXPECT_EQ(StreakEngine::spread("é", 0), 0xE9);
 }
 
 TEST(StreakState, JsonRoundTripAndLenientReading) {

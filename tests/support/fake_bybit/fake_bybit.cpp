@@ -295,6 +295,7 @@ void FakeBybit::_handle(const QString& method, const QString& path, const QByteA
     if (failure && failure->noAnswer) {
         // A hang before the exchange looked at the request: nothing applied, nothing answered.
         _requests.push_back(r);
+        ++_held;
         Q_EMIT requestHandled();
         return;
     }

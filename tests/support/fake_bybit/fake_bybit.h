@@ -95,6 +95,8 @@ public:
         std::optional<long long> answeredRetCode;
     };
     const std::vector<Request>& requests() const { return _requests; }
+    // Requests met with `noAnswer` so far (left hanging on purpose), in all.
+    int requestsHeld() const { return _held; }
     std::vector<Request> requestsTo(const std::string& path) const;
     void clearRequests() { _requests.clear(); }
 
@@ -154,6 +156,7 @@ private:
     std::map<std::string, std::vector<std::pair<Failure, int>>> _failures;
     std::vector<Request> _requests;
     int _nextOrderNo = 1;
+    int _held = 0;
 
     struct Stream {
         QPointer<QWebSocket> socket;

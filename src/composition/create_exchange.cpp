@@ -1,9 +1,8 @@
-#include "data/bybit/create_exchange.h"
+#include "composition/create_exchange.h"
 
 #include <stdexcept>
 
 #include "data/bybit/bybit_exchange_client.h"
-#include "platform/system_clock.h"
 
 namespace veltrane {
 
@@ -11,10 +10,6 @@ std::unique_ptr<ExchangeClient> createExchange(const std::string& name, Clock& c
                                                const BybitSettings& settings) {
     if (name != "Bybit") throw std::invalid_argument("Биржа не поддерживается: " + name);
     return std::make_unique<BybitExchangeClient>(clock, settings);
-}
-
-std::unique_ptr<ExchangeClient> createExchange(const std::string& name) {
-    return createExchange(name, SystemClock::instance(), BybitSettings{});
 }
 
 }  // namespace veltrane

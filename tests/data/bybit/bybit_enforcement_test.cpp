@@ -2,7 +2,7 @@
 
 #include "data/bybit/bybit_mappers.h"
 #include "data/bybit/bybit_order_ids.h"
-#include "support/client_fixture.h"
+#include "data/bybit/client_fixture.h"
 
 namespace veltrane {
 namespace {
@@ -10,18 +10,17 @@ namespace {
 using namespace std::chrono_literals;
 using testing::FakeBybit;
 using testing::spinUntil;
-using testing::valueOf;
 
 class BybitEnforcementTest : public testing::ClientFixture {
 protected:
     ActionOutcome cancel(const std::string& id, const std::string& symbol = "BTCUSDT") {
-        return valueOf(run(client->cancelOrder(id, symbol)));
+        return run(client->cancelOrder(id, symbol));
     }
     ActionOutcome amend(const char* qty, const std::string& id, const std::string& symbol = "BTCUSDT") {
-        return valueOf(run(client->amendOrderQty(Decimal::fromString(qty), id, symbol)));
+        return run(client->amendOrderQty(Decimal::fromString(qty), id, symbol));
     }
     ActionOutcome reduce(int idx, const char* qty, const std::string& side, const std::string& symbol = "BTCUSDT") {
-        return valueOf(run(client->reducePosition(idx, Decimal::fromString(qty), side, symbol)));
+        return run(client->reducePosition(idx, Decimal::fromString(qty), side, symbol));
     }
     bool hasOrder(const std::string& id) const {
         for (const auto& o : client->currentOrders()) {
@@ -37,7 +36,7 @@ protected:
     // Sets a failure on the client so tests can see whether an outcome left it alone.
     void presetError() {
         fake.failNext("/v5/account/wallet-balance", FakeBybit::Failure{.retCode = 10001, .retMsg = "earlier"});
-        valueOf(run(client->fetchEquity()));
+        run(client->fetchEquity());
         ASSERT_EQ(client->lastError(), "earlier (retCode 10001)");
         fake.clearRequests();
     }

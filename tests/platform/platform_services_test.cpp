@@ -15,9 +15,10 @@
 #include "platform/event_log_impl.h"
 #include "platform/noop_append_only_log.h"
 #include "platform/settings_store_impl.h"
-#include "platform/shell/fake_command_runner.h"
+#include "platform/fake_command_runner.h"
 #include "platform/system_clock.h"
 #include "support/virtual_clock.h"
+#include "support/await_task.h"
 
 namespace veltrane {
 namespace {
@@ -69,7 +70,7 @@ protected:
         return o;
     }
     std::unique_ptr<PlatformServices> boot(PlatformServices::Options o) {
-        return QCoro::waitFor(PlatformServices::bootstrap(std::move(o)));
+        return AWAIT_TASK(PlatformServices::bootstrap(std::move(o)));
     }
     std::function<QCoro::Task<void>()> countingExit() {
         return [this]() -> QCoro::Task<void> {
@@ -121,7 +122,7 @@ TEST_F(PlatformServicesTest, UnusableDirectoryStillGivesARunningProgram) {
 
     s->startShell(countingExit());
     EXPECT_TRUE(window.isVisible());
-    QCoro::waitFor(s->window().setMinimizeToTray(false));
+    AWAIT_TASK(s->window().setMinimizeToTray(false));
     EXPECT_EQ(s->settingsStore().getString("window.minimize_to_tray"), "false");
 }
 
@@ -185,7 +186,7 @@ TEST_F(PlatformServicesTest, TrayExitSavesReleasesTheLockAndClosesTheWindow) {
 TEST_F(PlatformServicesTest, CloseButtonWithMinimizeToTrayOffEndsTheSameWay) {
     auto s = boot(options());
     ASSERT_NE(s, nullptr);
-    QCoro::waitFor(s->window().setMinimizeToTray(false));
+    AWAIT_TASK(s->window().setMinimizeToTray(false));
     bool closed = false;
     QObject::connect(&s->window(), &WindowManagerAppWindow::closed, [&] { closed = true; });
     s->startShell(countingExit());

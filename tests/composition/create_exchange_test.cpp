@@ -3,14 +3,16 @@
 #include <stdexcept>
 
 #include "data/bybit/bybit_exchange_client.h"
-#include "data/bybit/create_exchange.h"
+#include "composition/create_exchange.h"
+#include "support/virtual_clock.h"
 
 namespace veltrane {
 namespace {
 
 TEST(CreateExchangeTest, OnlyBybitByItsExactName) {
-    auto a = createExchange("Bybit");
-    auto b = createExchange("Bybit");
+    testing::VirtualClock clock;
+    auto a = createExchange("Bybit", clock);
+    auto b = createExchange("Bybit", clock);
     ASSERT_TRUE(a && b);
     EXPECT_NE(a.get(), b.get());
     EXPECT_NE(dynamic_cast<BybitExchangeClient*>(a.get()), nullptr);
@@ -18,7 +20,7 @@ TEST(CreateExchangeTest, OnlyBybitByItsExactName) {
     for (const char* name : {"bybit", "Binance", "", "Bybit "}) {
         SCOPED_TRACE(name);
         try {
-            createExchange(name);
+            createExchange(name, clock);
             ADD_FAILURE() << "no error";
         } catch (const std::invalid_argument& e) {
             EXPECT_EQ(std::string(e.what()), std::string("Биржа не поддерживается: ") + name);

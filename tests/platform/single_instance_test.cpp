@@ -11,8 +11,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "platform/shell/fake_command_runner.h"
+#include "platform/fake_command_runner.h"
 #include "support/virtual_clock.h"
+#include "support/await_task.h"
 
 namespace veltrane {
 namespace {
@@ -69,7 +70,7 @@ protected:
 
 TEST_F(SingleInstanceTest, FirstInstanceWritesItsLockInOrderAndAsksNothing) {
     auto guard = makeGuard();
-    EXPECT_EQ(QCoro::waitFor(guard->acquire()), SingleInstanceResult::acquired);
+    EXPECT_EQ(AWAIT_TASK(guard->acquire()), SingleInstanceResult::acquired);
     EXPECT_TRUE(guard->holdsLock());
     EXPECT_TRUE(runner.calls().empty());
     EXPECT_FALSE(QFileInfo::exists(lockPath() + QStringLiteral(".tmp")));
@@ -111,7 +112,7 @@ TEST_P(LockCaseTest, DecidesWhetherAnotherInstanceRuns) {
                                                          : QStringLiteral("/opt/veltrane/veltrane");
     auto guard = makeGuard(c.os, exe);
 
-    const auto result = QCoro::waitFor(guard->acquire());
+    const auto result = AWAIT_TASK(guard->acquire());
     EXPECT_EQ(result, c.expected);
 
     if (c.expectedCommand.isEmpty()) {
@@ -183,7 +184,7 @@ TEST_F(SingleInstanceTest, AnUnusableDirectoryStillLetsTheProgramStart) {
     // A file where the directory should be.
     writeFile(dir(), "in the way");
     auto guard = makeGuard();
-    EXPECT_EQ(QCoro::waitFor(guard->acquire()), SingleInstanceResult::acquired);
+    EXPECT_EQ(AWAIT_TASK(guard->acquire()), SingleInstanceResult::acquired);
     EXPECT_TRUE(guard->holdsLock());
     guard->release();  // must not touch the file in the way
     EXPECT_EQ(readFile(dir()), QByteArray("in the way"));
@@ -193,7 +194,7 @@ TEST_F(SingleInstanceTest, OldRequestIsDroppedAndANewOneIsNoticedWithinASecond) 
     QDir().mkpath(dir());
     writeFile(requestPath(), "2026-01-01T09:00:00.000");
     auto guard = makeGuard();
-    ASSERT_EQ(QCoro::waitFor(guard->acquire()), SingleInstanceResult::acquired);
+    ASSERT_EQ(AWAIT_TASK(guard->acquire()), SingleInstanceResult::acquired);
     EXPECT_FALSE(QFileInfo::exists(requestPath()));
 
     int shown = 0;
@@ -213,7 +214,7 @@ TEST_F(SingleInstanceTest, OldRequestIsDroppedAndANewOneIsNoticedWithinASecond) 
 
 TEST_F(SingleInstanceTest, ReleaseRemovesOnlyItsOwnLockAndStopsWatching) {
     auto guard = makeGuard();
-    ASSERT_EQ(QCoro::waitFor(guard->acquire()), SingleInstanceResult::acquired);
+    ASSERT_EQ(AWAIT_TASK(guard->acquire()), SingleInstanceResult::acquired);
     int shown = 0;
     guard->watchFocusRequests([&] { ++shown; });
     guard->release();
@@ -228,7 +229,7 @@ TEST_F(SingleInstanceTest, ReleaseRemovesOnlyItsOwnLockAndStopsWatching) {
 
     // Another instance took the lock over meanwhile: releasing leaves its lock alone.
     auto second = makeGuard();
-    ASSERT_EQ(QCoro::waitFor(second->acquire()), SingleInstanceResult::acquired);
+    ASSERT_EQ(AWAIT_TASK(second->acquire()), SingleInstanceResult::acquired);
     const QByteArray othersLock = lockOf(otherPid, "veltrane");
     writeFile(lockPath(), othersLock);
     second->release();
@@ -240,7 +241,7 @@ TEST_F(SingleInstanceTest, ASecondInstanceNeverWatchesNorWritesTheLock) {
     writeLock(lock);
     runner.answerAll(QStringLiteral("veltrane\n"));
     auto guard = makeGuard();
-    ASSERT_EQ(QCoro::waitFor(guard->acquire()), SingleInstanceResult::alreadyRunning);
+    ASSERT_EQ(AWAIT_TASK(guard->acquire()), SingleInstanceResult::alreadyRunning);
     guard->release();
     EXPECT_EQ(readFile(lockPath()), lock);
 }

@@ -1,4 +1,4 @@
-#include "domain/ports/async_util.h"
+#include "async/async_util.h"
 
 #include <QLoggingCategory>
 

@@ -9,7 +9,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-#include "platform/shell/fake_command_runner.h"
+#include "platform/fake_command_runner.h"
+#include "support/await_task.h"
 
 namespace veltrane {
 namespace {
@@ -38,8 +39,8 @@ protected:
         return std::make_unique<SystemAutostartService>(id, QStringLiteral("Morvane"), exe, home(), host);
     }
     QString home() const { return tmp.path() + QStringLiteral("/home"); }
-    bool on(SystemAutostartService& s, bool wanted) { return QCoro::waitFor(s.setEnabled(wanted)); }
-    bool enabled(SystemAutostartService& s) { return QCoro::waitFor(s.isEnabled()); }
+    bool on(SystemAutostartService& s, bool wanted) { return AWAIT_TASK(s.setEnabled(wanted)); }
+    bool enabled(SystemAutostartService& s) { return AWAIT_TASK(s.isEnabled()); }
 
     QTemporaryDir tmp;
     FakeCommandRunner runner;
@@ -83,7 +84,7 @@ TEST_F(AutostartTest, WindowsDisableReportsTheStateLeft) {
         });
         SystemAutostartService::Host host{local.runner(), "windows", [](const char*) { return std::optional<QString>(); }};
         SystemAutostartService service(appId, "Morvane", "C:\\Veltrane.exe", home(), host);
-        EXPECT_EQ(QCoro::waitFor(service.setEnabled(false)), c.expected);
+        EXPECT_EQ(AWAIT_TASK(service.setEnabled(false)), c.expected);
         ASSERT_EQ(local.calls().size(), c.commands);
         EXPECT_EQ(local.calls()[0].all(), (QStringList{"reg", "delete", runKey, "/v", "Morvane", "/f"}));
         if (c.commands == 2) {
@@ -171,7 +172,7 @@ TEST_F(AutostartTest, MacosUserIdComesFromIdWhenTheEnvironmentHasNone) {
                                               return std::nullopt;
                                           }};
         SystemAutostartService service(appId, "Morvane", "/usr/local/bin/veltrane", home(), host);
-        EXPECT_TRUE(QCoro::waitFor(service.setEnabled(true))) << "the agent file decides, not launchctl";
+        EXPECT_TRUE(AWAIT_TASK(service.setEnabled(true))) << "the agent file decides, not launchctl";
         QStringList ran;
         for (const auto& call : local.calls()) ran << call.executable;
         EXPECT_EQ(ran, c.expected);

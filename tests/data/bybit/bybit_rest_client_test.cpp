@@ -1,8 +1,9 @@
 #include <gtest/gtest.h>
 
 #include "data/bybit/bybit_rest_client.h"
-#include "support/async_test.h"
-#include "support/fixtures.h"
+#include "data/bybit/client_fixture.h"
+#include "data/bybit/fixture_files.h"
+#include "support/await_task.h"
 #include "support/fake_bybit/fake_bybit.h"
 #include "support/virtual_clock.h"
 
@@ -11,33 +12,55 @@ namespace {
 
 using namespace std::chrono_literals;
 using testing::FakeBybit;
-using testing::run;
 
 class BybitRestClientTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(fake.start());
         rest = std::make_unique<BybitRestClient>(
-            clock, BybitEndpoints::local(fake.restOrigin(), fake.wsUrl()), 400ms);
+            clock, BybitEndpoints::local(fake.restOrigin(), fake.wsUrl()), requestTimeout);
         rest->setCredentials(ExchangeCredentials{fake.apiKey, fake.apiSecret, false});
     }
 
-    testing::Outcome<Json> get(std::string path, QueryParams q = {}, Duration* waited = nullptr) {
-        return run(rest->get(std::move(path), std::move(q)), &clock, 1s, waited);
+    // The task's result (or what it threw); the virtual time that passed is added to `*waited`.
+    template <typename T>
+    T run(QCoro::Task<T> task, Duration* waited = nullptr,
+          std::source_location where = std::source_location::current()) {
+        testing::WaitOptions options;
+        options.deadline = 15s;
+        options.eachTurn = time.driver(waited);
+        return testing::awaitTask(std::move(task), options, where);
     }
 
+    Json get(std::string path, QueryParams q = {}, Duration* waited = nullptr,
+             std::source_location where = std::source_location::current()) {
+        return run(rest->get(std::move(path), std::move(q)), waited, where);
+    }
+
+    // The BybitException a call ended with, or none when it succeeded.
+    static std::optional<BybitException> failureOf(const std::function<void()>& call) {
+        try {
+            call();
+        } catch (const BybitException& e) {
+            return e;
+        }
+        return std::nullopt;
+    }
+
+    static constexpr Duration requestTimeout = 10s;
     testing::VirtualClock clock;
     // The exchange's clock runs five minutes ahead of ours: only a working sync gets through.
     std::int64_t skewMs = 5 * 60 * 1000;
     FakeBybit fake{[this] { return testing::epochMs(clock.now()) + skewMs; }};
     std::unique_ptr<BybitRestClient> rest;
+    testing::ExchangeTime time{clock, fake, [this] { return rest.get(); }, requestTimeout};
 };
 
 TEST_F(BybitRestClientTest, SignedGetDropsEmptyParametersFromUrlAndSignature) {
-    auto answer = testing::valueOf(get("/v5/order/realtime", {{"category", "linear"},
+    auto answer = get("/v5/order/realtime", {{"category", "linear"},
                                                               {"settleCoin", "USDT"},
                                                               {"limit", "50"},
-                                                              {"cursor", ""}}));
+                                                              {"cursor", ""}});
     EXPECT_EQ(answer["retCode"], 0);
     const auto sent = fake.requestsTo("/v5/order/realtime");
     ASSERT_EQ(sent.size(), 1u);
@@ -49,8 +72,8 @@ TEST_F(BybitRestClientTest, SignedGetDropsEmptyParametersFromUrlAndSignature) {
 }
 
 TEST_F(BybitRestClientTest, EncodedCursorIsSentAsSigned) {
-    testing::valueOf(get("/v5/position/list", {{"category", "linear"},
-                                               {"cursor", "LTCUSDT%2C1699948800031%2C0 x"}}));
+    get("/v5/position/list", {{"category", "linear"},
+                                               {"cursor", "LTCUSDT%2C1699948800031%2C0 x"}});
     const auto sent = fake.requestsTo("/v5/position/list");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].rawQuery, "category=linear&cursor=LTCUSDT%252C1699948800031%252C0+x");
@@ -58,7 +81,7 @@ TEST_F(BybitRestClientTest, EncodedCursorIsSentAsSigned) {
 }
 
 TEST_F(BybitRestClientTest, SignedGetWithoutParametersSignsTheEmptyPayload) {
-    auto answer = testing::valueOf(get("/v5/user/query-api"));
+    auto answer = get("/v5/user/query-api");
     EXPECT_EQ(answer["result"]["userID"], 1448939);
     const auto sent = fake.requestsTo("/v5/user/query-api");
     ASSERT_EQ(sent.size(), 1u);
@@ -77,7 +100,7 @@ TEST_F(BybitRestClientTest, PostBodyIsSentAndSignedInInsertionOrder) {
     body["reduceOnly"] = true;
     body["positionIdx"] = 0;
     body["orderLinkId"] = "mv-abc";
-    auto answer = testing::valueOf(run(rest->post("/v5/order/create", body), &clock));
+    auto answer = run(rest->post("/v5/order/create", body));
     EXPECT_EQ(answer["result"]["orderLinkId"], "mv-abc");
     const auto sent = fake.requestsTo("/v5/order/create");
     ASSERT_EQ(sent.size(), 1u);
@@ -89,14 +112,13 @@ TEST_F(BybitRestClientTest, PostBodyIsSentAndSignedInInsertionOrder) {
 
 TEST_F(BybitRestClientTest, ConcurrentCallersShareOneTimeSync) {
     EXPECT_FALSE(rest->isSynced());
-    auto a = std::make_shared<testing::Outcome<Json>>();
-    auto b = std::make_shared<testing::Outcome<Json>>();
-    auto c = std::make_shared<testing::Outcome<Json>>();
-    testing::detail::capture<Json>(rest->get("/v5/user/query-api"), a);
-    testing::detail::capture<Json>(rest->get("/v5/account/wallet-balance", {{"accountType", "UNIFIED"}}), b);
-    testing::detail::capture<Json>(rest->get("/v5/position/list", {{"category", "linear"}}), c);
-    ASSERT_TRUE(testing::spinUntil([&] { return a->finished && b->finished && c->finished; }));
-    EXPECT_FALSE(a->error || b->error || c->error);
+    // All three start before any is awaited.
+    auto a = rest->get("/v5/user/query-api");
+    auto b = rest->get("/v5/account/wallet-balance", {{"accountType", "UNIFIED"}});
+    auto c = rest->get("/v5/position/list", {{"category", "linear"}});
+    EXPECT_NO_THROW(run(std::move(a)));
+    EXPECT_NO_THROW(run(std::move(b)));
+    EXPECT_NO_THROW(run(std::move(c)));
     EXPECT_EQ(fake.requestsTo("/v5/market/time").size(), 1u);
     EXPECT_TRUE(rest->isSynced());
     // The exchange answers whole seconds; the offset is the skew to within a second.
@@ -107,24 +129,24 @@ TEST_F(BybitRestClientTest, TimeAnswerWithoutTimeLeavesTheClientUnsynced) {
     fake.timeAnswer = FakeBybit::Json{{"retCode", 0}, {"retMsg", "OK"},
                                       {"result", {{"timeSecond", "0"}}}, {"time", 0}};
     skewMs = 0;  // so the unadjusted local clock is accepted
-    testing::valueOf(get("/v5/user/query-api"));
+    get("/v5/user/query-api");
     EXPECT_FALSE(rest->isSynced());
     EXPECT_EQ(rest->timeOffsetMs(), 0);
     const auto sent = fake.requestsTo("/v5/user/query-api");
     ASSERT_EQ(sent.size(), 1u);
     EXPECT_EQ(sent[0].headers.at("x-bapi-timestamp"), std::to_string(testing::epochMs(clock.now())));
     // Every signed request tries again while unsynced.
-    testing::valueOf(get("/v5/user/query-api"));
+    get("/v5/user/query-api");
     EXPECT_EQ(fake.requestsTo("/v5/market/time").size(), 2u);
 }
 
 TEST_F(BybitRestClientTest, TimestampRefusalResyncsWaitsAndResignsOnce) {
-    testing::valueOf(get("/v5/user/query-api"));
+    get("/v5/user/query-api");
     fake.clearRequests();
     fake.failNext("/v5/account/wallet-balance", FakeBybit::Failure{.retCode = 10002, .retMsg = "bad time"});
     Duration waited{};
     clock.advance(1ms);  // so the second attempt's timestamp can differ
-    testing::valueOf(get("/v5/account/wallet-balance", {{"accountType", "UNIFIED"}}, &waited));
+    get("/v5/account/wallet-balance", {{"accountType", "UNIFIED"}}, &waited);
     EXPECT_EQ(waited, Duration(200ms));
     EXPECT_EQ(fake.requestsTo("/v5/market/time").size(), 1u);
     const auto sent = fake.requestsTo("/v5/account/wallet-balance");
@@ -137,8 +159,7 @@ TEST_F(BybitRestClientTest, TimestampRefusalResyncsWaitsAndResignsOnce) {
 TEST_F(BybitRestClientTest, ThreeTransientFailuresWaitOneSecondThenFail) {
     fake.failNext("/v5/user/query-api", FakeBybit::Failure{.httpStatus = 503, .httpBody = "busy"}, 3);
     Duration waited{};
-    auto out = get("/v5/user/query-api", {}, &waited);
-    auto e = testing::errorOf<BybitException>(out);
+    auto e = testing::errorOf<BybitException>([&] { return get("/v5/user/query-api", {}, &waited); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->httpStatus(), 503);
     EXPECT_EQ(e->message(), "HTTP 503: busy");
@@ -172,11 +193,12 @@ TEST_F(BybitRestClientTest, RetryDecisionsByFailure) {
         SCOPED_TRACE(c.name);
         fake.clearRequests();
         fake.failNext("/v5/user/query-api", c.failure);
-        auto out = get("/v5/user/query-api");
+        const auto e = failureOf([&] { get("/v5/user/query-api"); });
         EXPECT_EQ(fake.requestsTo("/v5/user/query-api").size(), c.requests);
         if (c.succeeds) {
-            EXPECT_FALSE(out.error);
-        } else if (auto e = testing::errorOf<BybitException>(out)) {
+            EXPECT_FALSE(e) << e->toString();
+        } else {
+            ASSERT_TRUE(e);
             EXPECT_EQ(e->kind(), *c.kind);
             EXPECT_EQ(e->path(), "/v5/user/query-api");
         }
@@ -185,7 +207,7 @@ TEST_F(BybitRestClientTest, RetryDecisionsByFailure) {
 
 TEST_F(BybitRestClientTest, AnswerWithoutRetCodeShowsMinusOne) {
     fake.failNext("/v5/user/query-api", FakeBybit::Failure{.httpStatus = 200, .httpBody = R"({"result":{}})"});
-    auto e = testing::errorOf<BybitException>(get("/v5/user/query-api"));
+    auto e = testing::errorOf<BybitException>([&] { return get("/v5/user/query-api"); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->retCode(), -1);
     EXPECT_EQ(e->displayMessage(), "Bybit error (retCode -1)");
@@ -193,44 +215,67 @@ TEST_F(BybitRestClientTest, AnswerWithoutRetCodeShowsMinusOne) {
 
 TEST_F(BybitRestClientTest, MalformedAndTimedOutAnswersAreTransientWithTheirTexts) {
     fake.failNext("/v5/user/query-api", FakeBybit::Failure{.malformed = true}, 3);
-    auto bad = testing::errorOf<BybitException>(get("/v5/user/query-api"));
+    auto bad = testing::errorOf<BybitException>([&] { return get("/v5/user/query-api"); });
     ASSERT_TRUE(bad);
     EXPECT_EQ(bad->message(), "битый ответ биржи");
     EXPECT_EQ(bad->kind(), BybitErrorKind::transient);
 
     fake.failNext("/v5/user/query-api", FakeBybit::Failure{.noAnswer = true}, 3);
-    auto slow = testing::errorOf<BybitException>(get("/v5/user/query-api"));
+    Duration waited{};
+    auto slow = testing::errorOf<BybitException>([&] { return get("/v5/user/query-api", {}, &waited); });
     ASSERT_TRUE(slow);
     EXPECT_EQ(slow->message(), "таймаут 10s");
     EXPECT_EQ(slow->kind(), BybitErrorKind::transient);
     EXPECT_TRUE(slow->isUnanswered());
     EXPECT_EQ(fake.requestsTo("/v5/user/query-api").size(), 6u);
+    // Three limits and the two pauses between them, all on the client's clock.
+    EXPECT_EQ(waited, Duration(3 * 10s + 200ms + 800ms));
+}
+
+TEST_F(BybitRestClientTest, TheTimeoutTextNamesTheConfiguredLimit) {
+    struct Case { Duration limit; const char* text; };
+    const Case cases[] = {{2500ms, "таймаут 2.5s"}, {3s, "таймаут 3s"}, {250ms, "таймаут 0.25s"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        BybitRestClient limited(clock, BybitEndpoints::local(fake.restOrigin(), fake.wsUrl()), c.limit);
+        limited.setCredentials(ExchangeCredentials{fake.apiKey, fake.apiSecret, false});
+        testing::ExchangeTime limitedTime{clock, fake, [&] { return &limited; }, c.limit};
+        fake.failNext("/v5/user/query-api", FakeBybit::Failure{.noAnswer = true}, 3);
+        testing::WaitOptions options;
+        options.deadline = 15s;
+        options.eachTurn = limitedTime.driver();
+        auto e = testing::errorOf<BybitException>(
+            [&] { return testing::awaitTask(limited.get("/v5/user/query-api"), options); });
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->message(), c.text);
+        EXPECT_TRUE(e->isUnanswered());
+    }
 }
 
 TEST_F(BybitRestClientTest, SignedRequestWithoutKeysIsRefusedLocally) {
     rest->setCredentials(ExchangeCredentials{"", fake.apiSecret, true});
-    auto e = testing::errorOf<BybitException>(get("/v5/user/query-api"));
+    auto e = testing::errorOf<BybitException>([&] { return get("/v5/user/query-api"); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->message(), "API-ключ не задан");
     EXPECT_EQ(e->kind(), BybitErrorKind::auth);
     EXPECT_TRUE(fake.requestsTo("/v5/user/query-api").empty());
 
     rest->setCredentials(std::nullopt);
-    EXPECT_TRUE(testing::errorOf<BybitException>(get("/v5/user/query-api")));
+    EXPECT_TRUE(testing::errorOf<BybitException>([&] { return get("/v5/user/query-api"); }));
     // Public paths need no keys.
-    auto out = run(rest->get("/v5/market/instruments-info", {{"category", "linear"}, {"symbol", "BTCUSDT"}}, false), &clock);
-    EXPECT_FALSE(out.error);
+    const QueryParams instrument{{"category", "linear"}, {"symbol", "BTCUSDT"}};
+    EXPECT_NO_THROW(run(rest->get("/v5/market/instruments-info", instrument, false)));
 }
 
 TEST_F(BybitRestClientTest, SwitchingBetweenLiveAndDemoForcesANewSync) {
-    testing::valueOf(get("/v5/user/query-api"));
+    get("/v5/user/query-api");
     ASSERT_TRUE(rest->isSynced());
     rest->setCredentials(ExchangeCredentials{fake.apiKey, fake.apiSecret, false});
     EXPECT_TRUE(rest->isSynced());  // same endpoint: offset kept
     rest->setCredentials(ExchangeCredentials{fake.apiKey, fake.apiSecret, true});
     EXPECT_FALSE(rest->isSynced());
     EXPECT_EQ(rest->timeOffsetMs(), 0);
-    testing::valueOf(get("/v5/user/query-api"));
+    get("/v5/user/query-api");
     EXPECT_EQ(fake.requestsTo("/v5/market/time").size(), 2u);
     rest->setCredentials(std::nullopt);
     EXPECT_FALSE(rest->isSynced());
@@ -253,12 +298,13 @@ TEST_F(BybitRestClientTest, DocumentedAnswersAreClassifiedByTheirRetCode) {
         const std::string body = testing::fixtureText(c.file);
         fake.clearFailures();
         fake.failNext("/v5/order/cancel", FakeBybit::Failure{.httpStatus = 200, .httpBody = body}, 3);
-        auto out = run(rest->post("/v5/order/cancel", nlohmann::ordered_json{{"category", "linear"}}), &clock);
+        std::optional<Json> answer;
+        const auto e = failureOf([&] { answer = run(rest->post("/v5/order/cancel", nlohmann::ordered_json{{"category", "linear"}})); });
         if (!c.retCode) {
-            EXPECT_EQ(testing::valueOf(out), Json::parse(body));
+            EXPECT_FALSE(e);
+            EXPECT_EQ(answer, Json::parse(body));
             continue;
         }
-        auto e = testing::errorOf<BybitException>(out);
         ASSERT_TRUE(e);
         EXPECT_EQ(e->retCode(), c.retCode);
         EXPECT_EQ(e->kind(), c.kind);
@@ -268,7 +314,7 @@ TEST_F(BybitRestClientTest, DocumentedAnswersAreClassifiedByTheirRetCode) {
 
 TEST_F(BybitRestClientTest, DocumentedTimeAnswerSetsTheOffset) {
     fake.timeAnswer = testing::fixture("market_time.json");
-    run(rest->syncTime(), &clock);
+    run(rest->syncTime());
     ASSERT_TRUE(rest->isSynced());
     // "timeSecond" 1688639403 wins over the envelope's "time".
     EXPECT_EQ(rest->timeOffsetMs(), 1688639403000LL - testing::epochMs(clock.now()));
@@ -289,12 +335,11 @@ TEST(BybitRestClientEndpointsTest, DemoWithoutCredentialsOrWhenAskedLiveOtherwis
 
 TEST_F(BybitRestClientTest, DisposeAbortsRequestsInFlight) {
     fake.failNext("/v5/user/query-api", FakeBybit::Failure{.noAnswer = true});
-    auto out = std::make_shared<testing::Outcome<Json>>();
-    testing::detail::capture<Json>(rest->get("/v5/user/query-api"), out);
+    auto asking = rest->get("/v5/user/query-api");
     ASSERT_TRUE(testing::spinUntil([&] { return !fake.requestsTo("/v5/user/query-api").empty(); }));
     rest->dispose();
-    ASSERT_TRUE(testing::spinUntil([&] { return out->finished; }));
-    auto e = testing::errorOf<BybitException>(*out);
+    // Ends without the clock moving: the abort, not the time limit, ends it.
+    auto e = testing::errorOf<BybitException>([&] { return testing::awaitTask(std::move(asking), 15s); });
     ASSERT_TRUE(e);
     EXPECT_EQ(e->kind(), BybitErrorKind::transient);
     EXPECT_EQ(fake.requestsTo("/v5/user/query-api").size(), 1u);

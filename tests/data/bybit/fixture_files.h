@@ -9,7 +9,7 @@
 
 namespace veltrane::testing {
 
-// A fixture of tests/data/bybit by file name, as text and decoded.
+// A fixture of tests/fixtures/bybit by file name, as text and decoded.
 inline std::string fixtureText(const std::string& name) {
     std::ifstream in(std::string(VELTRANE_BYBIT_FIXTURES) + "/" + name, std::ios::binary);
     if (!in) throw std::runtime_error("fixture missing: " + name);

@@ -3,9 +3,9 @@
 #include <QTcpServer>
 
 #include "data/bybit/bybit_ws_client.h"
-#include "support/async_test.h"
+#include "support/await_task.h"
 #include "support/fake_bybit/fake_bybit.h"
-#include "support/fixtures.h"
+#include "data/bybit/fixture_files.h"
 #include "support/virtual_clock.h"
 
 namespace veltrane {
@@ -50,8 +50,7 @@ protected:
     }
 
     void connect(ExchangeCredentials creds) {
-        auto out = testing::run(ws->connect(std::move(creds)));
-        ASSERT_FALSE(out.error);
+        ASSERT_NO_THROW(testing::awaitTask(ws->connect(std::move(creds)), 15s));
     }
     ExchangeCredentials keys() const { return {fake.apiKey, fake.apiSecret, false}; }
 
@@ -161,11 +160,10 @@ TEST_F(BybitWsClientTest, FailedOpeningsWaitOneTwoFiveTenThirtyThenSixtySeconds)
 
 TEST_F(BybitWsClientTest, SocketThatNeverOpensTimesOutAfterFifteenSeconds) {
     make(fake.blackholeWsUrl());
-    auto out = std::make_shared<testing::Outcome<void>>();
-    testing::detail::capture<void>(ws->connect(keys()), out);
+    auto connecting = ws->connect(keys());
     EXPECT_EQ(nextWait(), Duration(15s));
     clock.advance(15s);
-    ASSERT_TRUE(spinUntil([&] { return out->finished; }));
+    ASSERT_NO_THROW(testing::awaitTask(std::move(connecting), 15s));
     ASSERT_EQ(errors.size(), 1u);
     EXPECT_EQ(errors[0].message(), "WS: не удалось подключиться за 15 с");
     EXPECT_EQ(ws->state(), ConnectionState::error);
@@ -234,8 +232,7 @@ TEST_F(BybitWsClientTest, DisconnectDuringReconnectWaitPreventsReopening) {
     connectAndSubscribe();
     fake.closeStreams();
     ASSERT_TRUE(spinUntil([&] { return ws->reconnectScheduled(); }));
-    auto out = testing::run(ws->disconnect());
-    EXPECT_FALSE(out.error);
+    EXPECT_NO_THROW(testing::awaitTask(ws->disconnect(), 15s));
     EXPECT_EQ(ws->state(), ConnectionState::disconnected);
     EXPECT_FALSE(ws->reconnectScheduled());
     clock.advance(300s);
@@ -246,8 +243,7 @@ TEST_F(BybitWsClientTest, DisconnectDuringReconnectWaitPreventsReopening) {
 
 TEST_F(BybitWsClientTest, DisconnectClosesTheSocketAndReportsNothingLate) {
     connectAndSubscribe();
-    auto out = testing::run(ws->disconnect());
-    EXPECT_FALSE(out.error);
+    EXPECT_NO_THROW(testing::awaitTask(ws->disconnect(), 15s));
     EXPECT_EQ(ws->state(), ConnectionState::disconnected);
     ASSERT_TRUE(spinUntil([&] { return fake.openStreams() == 0; }));
     clock.advance(120s);

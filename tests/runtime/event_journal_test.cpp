@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "platform/event_log_impl.h"
-#include "test_files.h"
+#include "support/test_files.h"
 
 namespace veltrane {
 namespace {

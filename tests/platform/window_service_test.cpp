@@ -8,8 +8,9 @@
 #include <QWindow>
 #include <gtest/gtest.h>
 
-#include "platform/shell/counting_settings_store.h"
+#include "platform/counting_settings_store.h"
 #include "support/virtual_clock.h"
+#include "support/await_task.h"
 
 namespace veltrane {
 namespace {
@@ -138,17 +139,17 @@ TEST_F(WindowTest, MinimizedWindowIsNotSaved) {
     start();
     trayAvailable = false;  // keep it minimized rather than hidden
     window.showMinimized();
-    QCoro::waitFor(service->saveGeometry());
+    AWAIT_TASK(service->saveGeometry());
     EXPECT_EQ(settings.writes("window.x"), 0);
 }
 
 TEST_F(WindowTest, MinimizeToTraySettingIsStoredAsText) {
     start();
     EXPECT_TRUE(service->minimizeToTray()) << "missing counts as on";
-    QCoro::waitFor(service->setMinimizeToTray(false));
+    AWAIT_TASK(service->setMinimizeToTray(false));
     EXPECT_EQ(settings.getString("window.minimize_to_tray"), "false");
     EXPECT_FALSE(service->minimizeToTray());
-    QCoro::waitFor(service->setMinimizeToTray(true));
+    AWAIT_TASK(service->setMinimizeToTray(true));
     EXPECT_EQ(settings.getString("window.minimize_to_tray"), "true");
     EXPECT_TRUE(service->minimizeToTray());
     settings.put("window.minimize_to_tray", "yes");
@@ -219,7 +220,7 @@ TEST_F(WindowTest, DisposeStopsListening) {
     start();
     window.setFramePosition(QPoint(300, 200));
     settle();
-    QCoro::waitFor(service->dispose());
+    AWAIT_TASK(service->dispose());
     clock.advance(std::chrono::seconds(1));
     EXPECT_EQ(settings.writes("window.x"), 0) << "a pending save is cancelled";
     window.showMinimized();
@@ -229,7 +230,7 @@ TEST_F(WindowTest, DisposeStopsListening) {
 
 TEST_F(WindowTest, CloseSavesThenEndsForGood) {
     start();
-    QCoro::waitFor(service->close());
+    AWAIT_TASK(service->close());
     EXPECT_EQ(settings.writes("window.x"), 1);
     EXPECT_EQ(closedCount, 1);
     EXPECT_FALSE(window.isVisible());

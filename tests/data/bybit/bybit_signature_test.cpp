@@ -2,7 +2,7 @@
 
 #include "data/bybit/bybit_order_ids.h"
 #include "data/bybit/bybit_signature.h"
-#include "support/fixtures.h"
+#include "data/bybit/fixture_files.h"
 
 namespace veltrane {
 namespace {

@@ -2,8 +2,8 @@
 
 #include <QLoggingCategory>
 
-#include "support/client_fixture.h"
-#include "support/fixtures.h"
+#include "data/bybit/client_fixture.h"
+#include "data/bybit/fixture_files.h"
 
 namespace veltrane {
 namespace {
@@ -11,7 +11,6 @@ namespace {
 using namespace std::chrono_literals;
 using testing::FakeBybit;
 using testing::spinUntil;
-using testing::valueOf;
 
 class BybitExchangeClientTest : public testing::ClientFixture {};
 
@@ -19,8 +18,7 @@ TEST_F(BybitExchangeClientTest, ConnectVerifiesKeysTakesSnapshotThenOpensStream)
     const auto hedge = testing::fixture("position_list_hedge.json");
     for (const auto& row : hedge["result"]["list"]) fake.putPosition(row);
     fake.putOrder(orderRow("o-1", "BTCUSDT", "0.05"));
-    auto out = run(client->connect(keys()));
-    ASSERT_FALSE(out.error);
+    ASSERT_NO_THROW(run(client->connect(keys())));
     EXPECT_EQ(client->currentPositions().size(), 1u);  // the flat hedge leg is no position
     ASSERT_EQ(client->currentOrders().size(), 1u);
     ASSERT_FALSE(positionLists.empty());
@@ -60,7 +58,7 @@ TEST_F(BybitExchangeClientTest, FailedKeyCheckThrowsAndLeavesStreamUnstarted) {
         BybitSettings settings;
         settings.endpoints = BybitEndpoints::local(fake.restOrigin(), fake.wsUrl());
         BybitExchangeClient fresh(clock, settings);
-        auto e = testing::errorOf<BybitException>(run(fresh.connect(c.creds)));
+        auto e = testing::errorOf<BybitException>([&] { return run(fresh.connect(c.creds)); });
         ASSERT_TRUE(e);
         EXPECT_EQ(e->message(), c.message);
         EXPECT_EQ(e->path(), "/v5/account/wallet-balance");
@@ -74,8 +72,7 @@ TEST_F(BybitExchangeClientTest, FailedKeyCheckThrowsAndLeavesStreamUnstarted) {
 
 TEST_F(BybitExchangeClientTest, DisposedClientIgnoresConnect) {
     client->dispose();
-    auto out = run(client->connect(keys()));
-    EXPECT_FALSE(out.error);
+    EXPECT_NO_THROW(run(client->connect(keys())));
     EXPECT_TRUE(fake.requests().empty());
     EXPECT_TRUE(states.empty());
 }
@@ -86,10 +83,8 @@ TEST_F(BybitExchangeClientTest, FetchesAfterDisposeAnswerWithFallbacksInsteadOfC
     // Not yet synced with the exchange's clock: the first request after dispose starts a sync
     // that ends at once.
     client->dispose();
-    auto positions = run(client->fetchPositions());
-    auto orders = run(client->fetchOpenOrders());
-    EXPECT_TRUE(positions.finished);
-    EXPECT_TRUE(orders.finished);
+    EXPECT_TRUE(run(client->fetchPositions()).empty());
+    EXPECT_TRUE(run(client->fetchOpenOrders()).empty());
     EXPECT_TRUE(fake.requests().empty()) << "a disposed client sends nothing";
 }
 
@@ -107,32 +102,32 @@ TEST_F(BybitExchangeClientTest, AccountIdentity) {
         SCOPED_TRACE(c.userId.dump());
         fake.userId = c.userId;
         client->rest().setCredentials(keys(c.demo));
-        EXPECT_EQ(valueOf(run(client->fetchAccountIdentity())), c.want);
+        EXPECT_EQ(run(client->fetchAccountIdentity()), c.want);
     }
     // The documented answer carries the user id as a JSON number.
     client->rest().setCredentials(keys(false));
     fake.failNext("/v5/user/query-api",
                   FakeBybit::Failure{.httpStatus = 200, .httpBody = testing::fixtureText("user_query_api.json")});
-    EXPECT_EQ(valueOf(run(client->fetchAccountIdentity())), "real:1448939");
+    EXPECT_EQ(run(client->fetchAccountIdentity()), "real:1448939");
 
     fake.failNext("/v5/user/query-api", FakeBybit::Failure{.retCode = 10003});
-    EXPECT_EQ(valueOf(run(client->fetchAccountIdentity())), std::nullopt);
+    EXPECT_EQ(run(client->fetchAccountIdentity()), std::nullopt);
     EXPECT_EQ(client->state(), ConnectionState::disconnected);  // identity failures only log
     EXPECT_FALSE(client->lastError());
 }
 
 TEST_F(BybitExchangeClientTest, EquityAndFailureFallbacks) {
     client->rest().setCredentials(keys());
-    EXPECT_EQ(valueOf(run(client->fetchEquity())), "1439.61537267"_d);
+    EXPECT_EQ(run(client->fetchEquity()), "1439.61537267"_d);
     EXPECT_EQ(client->state(), ConnectionState::connected);
     EXPECT_EQ(fake.requestsTo("/v5/account/wallet-balance").back().rawQuery, "accountType=UNIFIED&coin=USDT");
 
     fake.failNext("/v5/account/wallet-balance", FakeBybit::Failure{.retCode = 10004, .retMsg = "error sign!"});
-    EXPECT_EQ(valueOf(run(client->fetchEquity())), Decimal());
+    EXPECT_EQ(run(client->fetchEquity()), Decimal());
     EXPECT_EQ(client->state(), ConnectionState::error);
     EXPECT_EQ(client->lastError(), "error sign! (retCode 10004) — проверьте API-ключ и его права");
 
-    EXPECT_EQ(valueOf(run(client->fetchEquity())), "1439.61537267"_d);
+    EXPECT_EQ(run(client->fetchEquity()), "1439.61537267"_d);
     EXPECT_EQ(client->state(), ConnectionState::connected);
     EXPECT_FALSE(client->lastError());
 }
@@ -144,15 +139,15 @@ TEST_F(BybitExchangeClientTest, FetchFailureKeepsPreviousListsUntilTheNextSucces
     fake.putPosition(positionRow("ETHUSDT", 0, "Sell", "2"));
     fake.failNext("/v5/position/list", FakeBybit::Failure{.retCode = 10001, .retMsg = "params error"});
     fake.failNext("/v5/order/realtime", FakeBybit::Failure{.httpStatus = 404});
-    const auto positions = valueOf(run(client->fetchPositions()));
+    const auto positions = run(client->fetchPositions());
     ASSERT_EQ(positions.size(), 1u);
     EXPECT_EQ(positions[0].symbol, "BTCUSDT");
     EXPECT_EQ(client->state(), ConnectionState::error);
     EXPECT_EQ(client->lastError(), "params error (retCode 10001)");
-    EXPECT_EQ(valueOf(run(client->fetchOpenOrders())).size(), 1u);
+    EXPECT_EQ(run(client->fetchOpenOrders()).size(), 1u);
     EXPECT_EQ(client->lastError(), "HTTP 404");
 
-    EXPECT_EQ(valueOf(run(client->fetchPositions())).size(), 2u);
+    EXPECT_EQ(run(client->fetchPositions()).size(), 2u);
     EXPECT_FALSE(client->lastError());
     EXPECT_EQ(client->state(), ConnectionState::connected);
 }
@@ -161,7 +156,7 @@ TEST_F(BybitExchangeClientTest, ListsArePagedWithCursors) {
     for (int i = 0; i < 5; ++i) fake.putOrder(orderRow("o-" + std::to_string(i), "BTCUSDT", "0.01"));
     fake.pageCap = 2;
     client->rest().setCredentials(keys());
-    const auto orders = valueOf(run(client->fetchOpenOrders()));
+    const auto orders = run(client->fetchOpenOrders());
     ASSERT_EQ(orders.size(), 5u);
     EXPECT_EQ(orders[4].orderId, "o-4");
     const auto pages = fake.requestsTo("/v5/order/realtime");
@@ -178,64 +173,62 @@ TEST_F(BybitExchangeClientTest, SnapshotOverTenPagesIsRefusedAndPreviousMapsKept
     for (int i = 2; i <= 12; ++i) fake.putOrder(orderRow("o-" + std::to_string(i), "BTCUSDT", "0.01"));
     fake.pageCap = 1;
     fake.endlessPages = true;
-    const auto orders = valueOf(run(client->fetchOpenOrders()));
+    const auto orders = run(client->fetchOpenOrders());
     ASSERT_EQ(orders.size(), 1u);
     EXPECT_EQ(orders[0].orderId, "o-1");
     EXPECT_EQ(fake.requestsTo("/v5/order/realtime").size(), 10u);
     EXPECT_EQ(client->state(), ConnectionState::error);
     EXPECT_EQ(client->lastError(), "список не поместился в 10 страниц — снимок мог оказаться неполным");
     EXPECT_EQ(client->currentOrders().size(), 1u);
-    EXPECT_EQ(valueOf(run(client->fetchPositions())).size(), 1u);
+    EXPECT_EQ(run(client->fetchPositions()).size(), 1u);
     EXPECT_EQ(client->state(), ConnectionState::connected);
     EXPECT_FALSE(client->lastError());
 }
 
 TEST_F(BybitExchangeClientTest, InstrumentLoadsAreSharedAndCached) {
     client->rest().setCredentials(keys());
-    auto a = std::make_shared<testing::Outcome<std::optional<Instrument>>>();
-    auto b = std::make_shared<testing::Outcome<std::optional<Instrument>>>();
-    testing::detail::capture<std::optional<Instrument>>(client->instrumentInfo("BTCUSDT"), a);
-    testing::detail::capture<std::optional<Instrument>>(client->instrumentInfo("BTCUSDT"), b);
-    ASSERT_TRUE(spinUntil([&] { return a->finished && b->finished; }));
-    ASSERT_FALSE(a->error);
-    ASSERT_TRUE(a->value);
-    ASSERT_TRUE(*a->value);
-    EXPECT_EQ(**a->value, (Instrument{"BTCUSDT", "0.001"_d, "0.001"_d, "0.1"_d}));
-    EXPECT_EQ(*b->value, *a->value);
+    // Both loads start before either is awaited.
+    auto loadA = client->instrumentInfo("BTCUSDT");
+    auto loadB = client->instrumentInfo("BTCUSDT");
+    const std::optional<Instrument> a = run(std::move(loadA));
+    const std::optional<Instrument> b = run(std::move(loadB));
+    ASSERT_TRUE(a);
+    EXPECT_EQ(*a, (Instrument{"BTCUSDT", "0.001"_d, "0.001"_d, "0.1"_d}));
+    EXPECT_EQ(b, a);
     EXPECT_EQ(fake.requestsTo("/v5/market/instruments-info").size(), 1u);
     // Answers from the cache are copies: reading it twice must not wear it out.
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(valueOf(run(client->instrumentInfo("BTCUSDT"))), **a->value);
+        EXPECT_EQ(run(client->instrumentInfo("BTCUSDT")), a);
     }
     EXPECT_EQ(fake.requestsTo("/v5/market/instruments-info").size(), 1u);
     EXPECT_EQ(fake.requestsTo("/v5/market/instruments-info")[0].rawQuery, "category=linear&symbol=BTCUSDT");
 
     auto count = [&] { return fake.requestsTo("/v5/market/instruments-info").size(); };
-    EXPECT_EQ(valueOf(run(client->instrumentInfo("NOPEUSDT"))), std::nullopt);
+    EXPECT_EQ(run(client->instrumentInfo("NOPEUSDT")), std::nullopt);
     EXPECT_EQ(count(), 2u);
     clock.advance(60s);
-    EXPECT_EQ(valueOf(run(client->instrumentInfo("NOPEUSDT"))), std::nullopt);
+    EXPECT_EQ(run(client->instrumentInfo("NOPEUSDT")), std::nullopt);
     EXPECT_EQ(count(), 2u);  // exactly 60 s old: still cached
     clock.advance(1s);
-    valueOf(run(client->instrumentInfo("NOPEUSDT")));
+    run(client->instrumentInfo("NOPEUSDT"));
     EXPECT_EQ(count(), 3u);
 
     clock.advance(11h);
-    EXPECT_TRUE(valueOf(run(client->instrumentInfo("BTCUSDT"))));
+    EXPECT_TRUE(run(client->instrumentInfo("BTCUSDT")));
     EXPECT_EQ(count(), 3u);
     clock.advance(1h + 1s);
-    EXPECT_TRUE(valueOf(run(client->instrumentInfo("BTCUSDT"))));
+    EXPECT_TRUE(run(client->instrumentInfo("BTCUSDT")));
     EXPECT_EQ(count(), 4u);
 
     fake.failNext("/v5/market/instruments-info", FakeBybit::Failure{.httpStatus = 404});
-    EXPECT_EQ(valueOf(run(client->instrumentInfo("ETHUSDT"))), std::nullopt);
+    EXPECT_EQ(run(client->instrumentInfo("ETHUSDT")), std::nullopt);
     EXPECT_EQ(client->state(), ConnectionState::disconnected);  // rules failures only log
 
     // connect empties the cache.
-    valueOf(run(client->instrumentInfo("BTCUSDT")));
+    run(client->instrumentInfo("BTCUSDT"));
     const auto before = count();
-    ASSERT_FALSE(run(client->connect(keys())).error);
-    valueOf(run(client->instrumentInfo("BTCUSDT")));
+    ASSERT_NO_THROW(run(client->connect(keys())));
+    run(client->instrumentInfo("BTCUSDT"));
     EXPECT_EQ(count(), before + 1);
 }
 
@@ -243,7 +236,7 @@ TEST_F(BybitExchangeClientTest, PushedRowsPatchTheMapsAndPublishWholeLists) {
     fake.putOrder(orderRow("o-1", "BTCUSDT", "0.05"));
     fake.putOrder(orderRow("o-2", "ETHUSDT", "1"));
     fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.5"));
-    ASSERT_FALSE(run(client->connect(keys())).error);
+    ASSERT_NO_THROW(run(client->connect(keys())));
     ASSERT_TRUE(spinUntil([&] { return fake.subscribedStreams() == 1; }));
     ASSERT_TRUE(spinUntil([&] { return fake.requestsTo("/v5/order/realtime").size() == 2; }));
     ASSERT_TRUE(spinUntil([&] { return orderLists.size() >= 2; }));
@@ -271,9 +264,9 @@ TEST_F(BybitExchangeClientTest, PushedRowsPatchTheMapsAndPublishWholeLists) {
 TEST_F(BybitExchangeClientTest, DisconnectPublishesEmptyListsAndClosesTheStream) {
     fake.putOrder(orderRow("o-1", "BTCUSDT", "0.05"));
     fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.5"));
-    ASSERT_FALSE(run(client->connect(keys())).error);
+    ASSERT_NO_THROW(run(client->connect(keys())));
     ASSERT_TRUE(spinUntil([&] { return client->state() == ConnectionState::connected; }));
-    ASSERT_FALSE(run(client->disconnect()).error);
+    ASSERT_NO_THROW(run(client->disconnect()));
     EXPECT_EQ(client->state(), ConnectionState::disconnected);
     EXPECT_TRUE(positionLists.back().empty());
     EXPECT_TRUE(orderLists.back().empty());
@@ -283,13 +276,13 @@ TEST_F(BybitExchangeClientTest, DisconnectPublishesEmptyListsAndClosesTheStream)
 }
 
 TEST_F(BybitExchangeClientTest, StreamStatesPassThroughAndRestSuccessDoesNotClaimConnectedWhileStreamIsDown) {
-    ASSERT_FALSE(run(client->connect(keys())).error);
+    ASSERT_NO_THROW(run(client->connect(keys())));
     ASSERT_TRUE(spinUntil([&] { return client->state() == ConnectionState::connected; }));
     fake.refuseAuth = true;
     fake.closeStreams();
     ASSERT_TRUE(spinUntil([&] { return client->state() == ConnectionState::error; }));
     EXPECT_EQ(client->lastError(), "WS: соединение закрыто биржей");
-    valueOf(run(client->fetchEquity()));
+    run(client->fetchEquity());
     EXPECT_FALSE(client->lastError());
     EXPECT_NE(client->state(), ConnectionState::connected);
     clock.advance(1s);
@@ -311,18 +304,18 @@ TEST_F(BybitExchangeClientTest, NoSecretAndNoFullKeyInAnyLogLineOrError) {
     fake.apiKey = "live-key-ABCDEFGH12345678";
     fake.apiSecret = "live-secret-ZYXWVUT987654321";
 
-    ASSERT_FALSE(run(client->connect(keys())).error);
+    ASSERT_NO_THROW(run(client->connect(keys())));
     ASSERT_TRUE(spinUntil([&] { return client->state() == ConnectionState::connected; }));
     // The exchange echoes the signed text, key included, when it refuses a signature.
     const std::string realSecret = fake.apiSecret;
     fake.apiSecret = "rotated-secret";
-    valueOf(run(client->fetchEquity()));
+    run(client->fetchEquity());
     const auto refusal = client->lastError();
     fake.apiSecret = realSecret;
     fake.refuseAuth = true;
     fake.closeStreams();
     ASSERT_TRUE(spinUntil([&] { return client->lastError() != refusal && client->lastError().has_value(); }));
-    valueOf(run(client->reducePosition(0, "1"_d, "Buy", "BTCUSDT")));
+    run(client->reducePosition(0, "1"_d, "Buy", "BTCUSDT"));
     run(client->disconnect());
 
     qInstallMessageHandler(previous);

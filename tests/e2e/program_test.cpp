@@ -12,7 +12,8 @@
 #include "asset_paths.h"
 #include "platform/fake_secret_storage.h"
 #include "platform/platform_services.h"
-#include "platform/shell/shell_process.h"
+#include "e2e/shell_process.h"
+#include "support/await_task.h"
 
 namespace veltrane {
 namespace {
@@ -82,7 +83,7 @@ TEST_F(ProgramTest, SecondStartShowsTheFirstInstancesWindow) {
         return dir;
     };
     options.createSecretStorage = [] { return std::make_unique<testing::FakeSecretStorage>(false); };
-    auto first = QCoro::waitFor(PlatformServices::bootstrap(std::move(options)));
+    auto first = AWAIT_TASK(PlatformServices::bootstrap(std::move(options)));
     ASSERT_NE(first, nullptr);
     first->startShell([]() -> QCoro::Task<void> { co_return; });
     ASSERT_TRUE(window.isVisible());
@@ -96,7 +97,7 @@ TEST_F(ProgramTest, SecondStartShowsTheFirstInstancesWindow) {
     EXPECT_EQ(readFile(sandbox.lockPath()), lock);
     EXPECT_TRUE(pollUntil([&] { return window.isVisible(); }, 2500)) << "the window was not shown within about 2 s";
 
-    QCoro::waitFor(first->dispose());
+    AWAIT_TASK(first->dispose());
     EXPECT_FALSE(QFileInfo::exists(sandbox.lockPath()));
 }
 

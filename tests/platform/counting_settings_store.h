@@ -4,6 +4,7 @@
 #include <string>
 
 #include "platform/settings_store_impl.h"
+#include "support/await_task.h"
 
 namespace veltrane::testing {
 
@@ -21,7 +22,7 @@ public:
         const auto it = _writes.find(key);
         return it == _writes.end() ? 0 : it->second;
     }
-    void put(const std::string& key, const std::string& value) { QCoro::waitFor(_inner.setString(key, value)); }
+    void put(const std::string& key, const std::string& value) { AWAIT_TASK(_inner.setString(key, value)); }
 
 private:
     InMemorySettingsStore _inner;

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "data/bybit/bybit_mappers.h"
-#include "support/fixtures.h"
+#include "data/bybit/fixture_files.h"
 
 namespace veltrane {
 namespace {

@@ -4,14 +4,8 @@
 #include <exception>
 #include <memory>
 #include <optional>
-#include <string>
 #include <utility>
 #include <vector>
-
-#include <QCoro/QCoroTask>
-#include <QLoggingCategory>
-
-#include "domain/ports/clock.h"
 
 namespace veltrane::async {
 
@@ -60,15 +54,5 @@ private:
 
 struct Done {};
 using Event = Deferred<Done>;
-
-// Starts `task` and leaves it to finish on its own. Anything it throws is written to the
-// diagnostic log under `what` instead of being lost.
-void startDetached(QCoro::Task<void> task, std::string what);
-// The same, logging under the caller's category.
-void startDetached(const QLoggingCategory& category, QCoro::Task<void> task, std::string what);
-
-// Waits for `task` at most `limit` on `clock`. True when it finished in time (rethrowing what it
-// threw), false on timeout; a task that loses the race runs on until it ends by itself.
-QCoro::Task<bool> withTimeout(QCoro::Task<void> task, Clock& clock, Duration limit);
 
 }  // namespace veltrane::async

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "asset_paths.h"
+#include "support/await_task.h"
 
 namespace veltrane {
 namespace {
@@ -105,7 +106,7 @@ TEST_F(TrayTest, DisposeRemovesTheIconAndStopsListening) {
     start();
     QPointer<QSystemTrayIcon> icon = tray->icon();
     QPointer<QAction> exit = tray->menuItem("exit");
-    QCoro::waitFor(tray->dispose());
+    AWAIT_TASK(tray->dispose());
     EXPECT_FALSE(tray->isCreated());
     EXPECT_FALSE(tray->isAvailable());
     if (exit) exit->trigger();
@@ -119,7 +120,7 @@ TEST_F(TrayTest, UnreadableIconLeavesTheProgramWithoutATray) {
     EXPECT_FALSE(tray->isCreated());
     EXPECT_FALSE(tray->isAvailable());
     EXPECT_EQ(tray->menuItem("exit"), nullptr);
-    QCoro::waitFor(tray->dispose());  // nothing to remove, nothing fails
+    AWAIT_TASK(tray->dispose());  // nothing to remove, nothing fails
 }
 
 }  // namespace

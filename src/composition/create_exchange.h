@@ -11,10 +11,9 @@ namespace veltrane {
 
 // A new, unconnected client for the exchange called `name`: only "Bybit" (exactly) is known;
 // anything else throws std::invalid_argument("Биржа не поддерживается: " + name).
-// This form talks to the exchange's own hosts with the system clock.
-std::unique_ptr<ExchangeClient> createExchange(const std::string& name);
-// The same with an explicit clock and settings (endpoints of a local fake or practice exchange).
+// `clock` drives the client's waits (the composition passes its `clock` slot); `settings` name
+// the endpoints, the exchange's own hosts unless a local fake or practice exchange is wanted.
 std::unique_ptr<ExchangeClient> createExchange(const std::string& name, Clock& clock,
-                                               const BybitSettings& settings);
+                                               const BybitSettings& settings = {});
 
 }  // namespace veltrane

@@ -1,0 +1,285 @@
+#include "data/bybit/bybit_exchange_client.h"
+
+#include "data/bybit/bybit_client_common.h"
+#include "data/bybit/bybit_mappers.h"
+#include "data/bybit/bybit_order_ids.h"
+
+// The enforcement half of BybitExchangeClient: cancel, amend and reduce, and the checks that
+// settle an action whose answer was lost.
+
+namespace veltrane {
+
+using bybit_client::eraseFrom;
+using bybit_client::findIn;
+using bybit_client::kLinear;
+using bybit_client::logLine;
+using bybit_client::storeIn;
+
+// ---- enforcement actions ----
+
+void BybitExchangeClient::_forgetOrder(const std::string& orderId, const std::optional<std::string>& line) {
+    if (line) logLine(*line);
+    if (eraseFrom(_orders, orderId)) _publishOrders();
+}
+
+QCoro::Task<std::optional<Json>> BybitExchangeClient::_findOrderRecord(std::string symbol, std::string orderId) {
+    QueryParams params{{"category", kLinear}, {"symbol", symbol}, {"orderId", orderId}};
+    auto request = _rest->get("/v5/order/realtime", params);
+    const Json answer = co_await std::move(request);
+    const Json* result = BybitJson::member(answer, "result");
+    const Json* list = result ? BybitJson::member(*result, "list") : nullptr;
+    const auto rows = list ? BybitJson::asList(*list) : std::vector<const Json*>{};
+    if (rows.empty()) co_return std::nullopt;
+    co_return *rows.front();
+}
+
+bool BybitExchangeClient::_isLong(const std::string& side) {
+    std::string lower = side;
+    for (char& c : lower) {
+        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c + 32);
+    }
+    return lower == "buy" || lower == "long";
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::_settleLostAnswer(BybitException failure,
+                                                                   QCoro::Task<ActionOutcome> confirming) {
+    auto alive = _alive;
+    const ActionOutcome checked = co_await std::move(confirming);
+    if (!*alive) co_return checked;
+    if (checked == ActionOutcome::done) {
+        _markSuccess();
+    } else {
+        _setError(failure);
+    }
+    co_return checked;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::cancelOrder(std::string orderId, std::string symbol) {
+    auto alive = _alive;
+    nlohmann::ordered_json body;
+    body["category"] = kLinear;
+    body["symbol"] = symbol;
+    body["orderId"] = orderId;
+    auto calling = _call(_rest->post("/v5/order/cancel", body));
+    const CallResult call = co_await std::move(calling);
+    const std::optional<BybitException>& failure = call.failure;
+    if (!*alive) co_return failure ? ActionOutcome::unknown : ActionOutcome::done;
+    if (!failure) {
+        _forgetOrder(orderId, std::nullopt);
+        _markSuccess();
+        co_return ActionOutcome::done;
+    }
+    if (failure->isOrderGone()) {
+        _forgetOrder(orderId, "cancel: ордер уже снят (" + std::to_string(*failure->retCode()) + ")");
+        co_return ActionOutcome::done;
+    }
+    if (failure->isUnanswered()) {
+        auto settling = _settleLostAnswer(*failure, _confirmCancelled(symbol, orderId));
+        co_return co_await std::move(settling);
+    }
+    _setError(*failure);
+    co_return ActionOutcome::failed;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmCancelled(std::string symbol, std::string orderId) {
+    auto alive = _alive;
+    std::optional<Json> record;
+    try {
+        auto finding = _findOrderRecord(symbol, orderId);
+        record = co_await std::move(finding);
+    } catch (const BybitException& e) {
+        if (*alive) logLine("проверка отмены " + orderId + " не удалась: " + e.displayMessage());
+        co_return ActionOutcome::unknown;
+    }
+    if (!*alive) co_return ActionOutcome::unknown;
+    if (!record) {
+        _forgetOrder(orderId, "cancel: ордера уже нет");
+        co_return ActionOutcome::done;
+    }
+    const std::string status = BybitJson::str(*record, "orderStatus");
+    if (BybitMappers::isActiveStatus(status)) co_return ActionOutcome::failed;
+    _forgetOrder(orderId, "cancel: ордер в статусе " + status);
+    // An order that executed, wholly or partly, was not prevented by the cancel.
+    if (status == "Filled" || status == "PartiallyFilledCanceled") co_return ActionOutcome::failed;
+    co_return ActionOutcome::done;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, std::string orderId,
+                                                              std::string symbol) {
+    if (!newQty.isPositive()) co_return ActionOutcome::failed;
+    if (const OpenOrder* cached = findIn(_orders, orderId); cached && newQty >= cached->qty) {
+        _lastError = "amend отклонён: новый размер не меньше текущего";
+        logLine("amend " + orderId + " rejected locally: " + newQty.toString() + " >= " + cached->qty.toString());
+        co_return ActionOutcome::failed;
+    }
+    auto alive = _alive;
+    nlohmann::ordered_json body;
+    body["category"] = kLinear;
+    body["symbol"] = symbol;
+    body["orderId"] = orderId;
+    body["qty"] = newQty.toString();
+    auto calling = _call(_rest->post("/v5/order/amend", body));
+    const CallResult call = co_await std::move(calling);
+    const std::optional<BybitException>& failure = call.failure;
+    if (!*alive) co_return failure ? ActionOutcome::unknown : ActionOutcome::done;
+    if (!failure) {
+        _markSuccess();
+        co_return ActionOutcome::done;
+    }
+    if (failure->isOrderGone()) {
+        _forgetOrder(orderId, "amend: ордера уже нет (" + std::to_string(*failure->retCode()) + ")");
+        co_return ActionOutcome::failed;
+    }
+    if (failure->isUnanswered()) {
+        auto settling = _settleLostAnswer(*failure, _confirmAmended(newQty, orderId, symbol));
+        co_return co_await std::move(settling);
+    }
+    _setError(*failure);
+    co_return ActionOutcome::failed;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmAmended(Decimal newQty, std::string orderId,
+                                                                std::string symbol) {
+    auto alive = _alive;
+    std::optional<Json> record;
+    try {
+        auto finding = _findOrderRecord(symbol, orderId);
+        record = co_await std::move(finding);
+    } catch (const BybitException& e) {
+        if (*alive) logLine("проверка amend " + orderId + " не удалась: " + e.displayMessage());
+        co_return ActionOutcome::unknown;
+    }
+    if (!*alive) co_return ActionOutcome::unknown;
+    if (!record) {
+        _forgetOrder(orderId, "amend: ордер исчез до подтверждения");
+        co_return ActionOutcome::failed;
+    }
+    const std::string status = BybitJson::str(*record, "orderStatus");
+    if (BybitMappers::isActiveStatus(status)) {
+        co_return BybitJson::dec(*record, "qty") == newQty ? ActionOutcome::done : ActionOutcome::failed;
+    }
+    _forgetOrder(orderId, "amend: ордер уже в статусе " + status);
+    co_return ActionOutcome::failed;
+}
+
+std::pair<std::string, std::string> BybitExchangeClient::_reduceAttempt(int positionIdx, const Decimal& qty,
+                                                                        const std::string& symbol) {
+    const std::int64_t now = _rest->nowMs();
+    for (auto it = _reduceAttempts.begin(); it != _reduceAttempts.end();) {
+        if (now - it->second.createdAt > kReducePurgeMs) {
+            it = _reduceAttempts.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    const std::string seed = BybitOrderIds::reduceSeed(positionIdx, qty, symbol);
+    int retry = 0;
+    if (auto it = _reduceAttempts.find(seed); it != _reduceAttempts.end()) {
+        const bool fresh = now - it->second.createdAt <= kReduceWindowMs;
+        if (fresh && it->second.pending) return {seed, it->second.orderLinkId};
+        retry = fresh ? it->second.retry + 1 : 0;
+    }
+    ReduceAttempt attempt{BybitOrderIds::reduceLinkId(now, positionIdx, qty, retry, symbol), now, retry, true};
+    _reduceAttempts[seed] = attempt;
+    return {seed, attempt.orderLinkId};
+}
+
+void BybitExchangeClient::_settleAttempt(const std::string& seed, const std::string& orderLinkId) {
+    auto it = _reduceAttempts.find(seed);
+    if (it != _reduceAttempts.end() && it->second.orderLinkId == orderLinkId) it->second.pending = false;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, Decimal qty, std::string side,
+                                                               std::string symbol) {
+    if (!qty.isPositive()) {
+        logLine("reducePosition(" + symbol + "): qty <= 0, пропуск");
+        co_return ActionOutcome::failed;
+    }
+    auto alive = _alive;
+    std::optional<Decimal> sizeBefore;
+    if (const Position* p = findIn(_positions, BybitMappers::positionKey(symbol, positionIdx))) {
+        if (qty > p->size) qty = p->size;
+        sizeBefore = p->size;
+    }
+    const std::string orderSide = _isLong(side) ? "Sell" : "Buy";
+    auto syncing = _rest->ensureTimeSynced();
+    co_await std::move(syncing);
+    if (!*alive) co_return ActionOutcome::unknown;
+
+    const auto [seed, orderLinkId] = _reduceAttempt(positionIdx, qty, symbol);
+    nlohmann::ordered_json body;
+    body["category"] = kLinear;
+    body["symbol"] = symbol;
+    body["side"] = orderSide;
+    body["orderType"] = "Market";
+    body["qty"] = qty.toString();
+    body["reduceOnly"] = true;
+    body["positionIdx"] = positionIdx;
+    body["orderLinkId"] = orderLinkId;
+    auto calling = _call(_rest->post("/v5/order/create", body));
+    const CallResult call = co_await std::move(calling);
+    const std::optional<BybitException>& failure = call.failure;
+    if (!*alive) co_return failure ? ActionOutcome::unknown : ActionOutcome::done;
+    if (!failure) {
+        _settleAttempt(seed, orderLinkId);
+        _markSuccess();
+        logLine("reduced " + symbol + " " + side + " by " + qty.toString());
+        co_return ActionOutcome::done;
+    }
+    if (failure->isDuplicateOrder()) {
+        _settleAttempt(seed, orderLinkId);
+        _markSuccess();
+        logLine("reduce " + symbol + ": биржа вернула дубликат " + orderLinkId + " — ордер уже принят");
+        co_return ActionOutcome::done;
+    }
+    if (failure->isUnanswered()) {
+        auto settling = _settleLostAnswer(*failure, _confirmReduced(positionIdx, qty, sizeBefore, symbol));
+        const ActionOutcome checked = co_await std::move(settling);
+        if (!*alive) co_return checked;
+        if (checked == ActionOutcome::done) {
+            _settleAttempt(seed, orderLinkId);
+            logLine("reduce " + symbol + ": ответ потерян, но позиция уже срезана");
+        }
+        // Otherwise the attempt stays pending: a repeat within the window sends the same orderLinkId.
+        co_return checked;
+    }
+    _settleAttempt(seed, orderLinkId);
+    _setError(*failure);
+    co_return ActionOutcome::failed;
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx, Decimal qty,
+                                                                std::optional<Decimal> sizeBefore,
+                                                                std::string symbol) {
+    if (!sizeBefore) {
+        logLine("проверка сокращения " + symbol + " невозможна: размер «до» неизвестен");
+        co_return ActionOutcome::unknown;
+    }
+    auto alive = _alive;
+    std::vector<Position> fetched;
+    try {
+        QueryParams params{{"category", kLinear}, {"symbol", symbol}};
+        auto fetching = _fetchAllPages("/v5/position/list", params, 200);
+        const Json rows = co_await std::move(fetching);
+        fetched = BybitMappers::positions(rows);
+    } catch (const BybitException& e) {
+        if (*alive) logLine("проверка сокращения " + symbol + " не удалась: " + e.displayMessage());
+        co_return ActionOutcome::unknown;
+    }
+    if (!*alive) co_return ActionOutcome::unknown;
+    const std::string key = BybitMappers::positionKey(symbol, positionIdx);
+    std::optional<Position> now;
+    for (const auto& p : fetched) {
+        if (p.symbol == symbol && p.positionIdx == positionIdx) now = p;
+    }
+    if (now) {
+        storeIn(_positions, key, *now);
+    } else {
+        eraseFrom(_positions, key);
+    }
+    _publishPositions();
+    const Decimal sizeNow = now ? now->size : Decimal();
+    co_return sizeNow <= *sizeBefore - qty ? ActionOutcome::done : ActionOutcome::failed;
+}
+
+}  // namespace veltrane

@@ -1,0 +1,34 @@
+#include "support/guard_rig.h"
+
+#include "composition/create_exchange.h"
+
+namespace veltrane::testing {
+
+GuardRig::GuardRig(FakeBybit& fake)
+    : _fake(fake), _adapter(std::make_shared<const LimitEngine>(Decimal::fromString("0.005"))) {}
+
+void GuardRig::listBtcusdt() {
+    _fake.putInstrument({{"symbol", "BTCUSDT"},
+                         {"status", "Trading"},
+                         {"priceFilter", {{"tickSize", "0.10"}}},
+                         {"lotSizeFilter", {{"qtyStep", "0.001"}, {"minOrderQty", "0.001"}}}});
+}
+
+std::unique_ptr<AccountsNotifier> GuardRig::start(SettingsStore& settings, SecureStore& secure, AppendOnlyLog& log) {
+    AccountsNotifier::Services s;
+    s.settings = &settings;
+    s.secure = &secure;
+    BybitSettings bybit;
+    bybit.endpoints = BybitEndpoints::local(_fake.restOrigin(), _fake.wsUrl());
+    Clock* clockOfClients = &clock;
+    s.clientFactory = [bybit, clockOfClients](const std::string& name) {
+        return createExchange(name, *clockOfClients, bybit);
+    };
+    s.engine = &_adapter;
+    s.config = &config;
+    s.log = &log;
+    s.clock = &clock;
+    return std::make_unique<AccountsNotifier>(s);
+}
+
+}  // namespace veltrane::testing
