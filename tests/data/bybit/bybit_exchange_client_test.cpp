@@ -278,6 +278,11 @@ TEST_F(BybitExchangeClientTest, DisconnectPublishesEmptyListsAndClosesTheStream)
 TEST_F(BybitExchangeClientTest, StreamStatesPassThroughAndRestSuccessDoesNotClaimConnectedWhileStreamIsDown) {
     ASSERT_NO_THROW(run(client->connect(keys())));
     ASSERT_TRUE(spinUntil([&] { return client->state() == ConnectionState::connected; }));
+    // The subscription's snapshot refresh is a REST success that clears the last error: let it
+    // end before the stream goes down, or it may clear the stream's error read below.
+    ASSERT_TRUE(spinUntil([&] {
+        return fake.requestsTo("/v5/order/realtime").size() == 2 && client->rest().requestsInFlight() == 0;
+    }));
     fake.refuseAuth = true;
     fake.closeStreams();
     ASSERT_TRUE(spinUntil([&] { return client->state() == ConnectionState::error; }));
