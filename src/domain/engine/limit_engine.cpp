@@ -122,7 +122,7 @@ std::optional<LimitEngine::OrderExposure> LimitEngine::_exposureOf(const EngineS
         // Hedge mode: a sell on the long leg (1) or a buy on the short leg only closes.
         if (order.positionIdx == 1 ? !buy : buy) return std::nullopt;
         const Position* leg = _legByIdx(s, order.symbol, order.positionIdx);
-        return OrderExposure{leg ? _positionNotional(*leg) : Decimal(), Decimal(), order.filled};
+        return OrderExposure{leg ? _positionNotional(*leg) : Decimal(), Decimal()};
     }
 
     const Position* same = nullptr;
@@ -135,13 +135,13 @@ std::optional<LimitEngine::OrderExposure> LimitEngine::_exposureOf(const EngineS
         if (!along && !opposite) opposite = &p;
         if (p.positionIdx != 0) anyHedged = true;
     }
-    if (anyHedged) return OrderExposure{same ? _positionNotional(*same) : Decimal(), Decimal(), order.filled};
-    if (same) return OrderExposure{_positionNotional(*same), Decimal(), order.filled};
-    if (!opposite) return OrderExposure{Decimal(), Decimal(), order.filled};
+    if (anyHedged) return OrderExposure{same ? _positionNotional(*same) : Decimal(), Decimal()};
+    if (same) return OrderExposure{_positionNotional(*same), Decimal()};
+    if (!opposite) return OrderExposure{Decimal(), Decimal()};
     // The opposite leg is what is left after the fills: while it stands, everything filled went
     // into closing it, and only a rest larger than the leg opens anything.
     if (rest <= opposite->size) return std::nullopt;
-    return OrderExposure{Decimal(), opposite->size, Decimal()};
+    return OrderExposure{Decimal(), opposite->size};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -333,11 +333,13 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const Limits& lim,
         const Decimal opening = unfilled - X->offset;
         if (!opening.isPositive()) continue;
 
-        // The entry is judged whole, as the user placed it (its filled part too); the leg is
-        // judged by what it would become, and its value already holds the filled part.
-        const Decimal openingValue = opening * *price;
-        const Decimal V = X->entered.isZero() ? openingValue : (X->entered + opening) * *price;
-        const Decimal R = X->current + openingValue;
+        // The entry is judged whole, as the user placed it: its filled part too, unless the fills
+        // went into closing an opposite leg that still stands. The leg is judged by what it would
+        // become, and its value already holds the filled part.
+        const bool filledInEntry = X->offset.isZero() && order.filled.isPositive();
+        Decimal V = opening * *price;
+        const Decimal R = X->current + V;
+        if (filledInEntry) V += order.filled * *price;
         const bool entryBreach = E && V > lim.entryWithTolerance;
         const bool positionBreach = P && R > lim.positionWithTolerance;
         if (!entryBreach && !positionBreach) {
@@ -365,7 +367,7 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const Limits& lim,
         Decimal allowed;
         std::string head;
         Decimal entryRoom;
-        if (E) entryRoom = X->entered.isZero() ? *E : *E - X->entered * *price;
+        if (E) entryRoom = filledInEntry ? *E - order.filled * *price : *E;
         if (entryBreach) {
             allowed = entryRoom;
             head = "Ордер " + symbol + " на " + formatMoney(V) + " больше лимита входа " + formatMoney(*E) + kDash;
@@ -411,7 +413,7 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const Limits& lim,
         } else if (N < order.qty) {
             // Named at the value of the entry that remains: the part of the order that does not
             // close an opposite leg, filled or not.
-            const Decimal entryAfter = X->entered + (N - kept);
+            const Decimal entryAfter = filledInEntry ? order.filled + (N - kept) : N - kept;
             actions.emplace_back(AmendOrderAction{
                 symbol,
                 head + "уменьшаю ордер до " + formatMoney(entryAfter * *price) + " (" + qty(N) +

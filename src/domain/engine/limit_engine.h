@@ -28,7 +28,6 @@ private:
     struct OrderExposure {
         Decimal current;  // value of the leg the rest of the order adds to
         Decimal offset;   // part of the rest (qty − filled) that first closes an opposite leg
-        Decimal entered;  // part of the entry already filled (0 when the fills closed an opposite leg)
     };
     struct Limits;  // the ceilings of one decide() call, tolerance applied once
 
