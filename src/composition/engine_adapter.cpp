@@ -33,9 +33,7 @@ QCoro::Task<std::vector<EnforcementAction>> LimitEngineAdapter::evaluate(runtime
             qCDebug(lcEngineAdapter) << "instrument lookup failed for" << symbol.c_str();
         }
     }
-    for (const auto& [key, inc] : snapshot.increases) {
-        es.increases.emplace(key, LegIncrease{inc.symbol, inc.positionIdx, inc.qty, inc.price, inc.since});
-    }
+    es.increases.insert(snapshot.increases.begin(), snapshot.increases.end());
     es.limits = std::move(snapshot.limits);
     es.positions = std::move(snapshot.positions);
     es.openOrders = std::move(snapshot.openOrders);

@@ -11,28 +11,12 @@
 #include "domain/models/decimal.h"
 #include "domain/models/enforcement_action.h"
 #include "domain/models/instrument.h"
+#include "domain/models/leg_increase.h"
 #include "domain/models/open_order.h"
 #include "domain/models/position.h"
 #include "domain/models/risk_limits.h"
-#include "domain/models/timestamp.h"
 
 namespace veltrane::runtime {
-
-// The runtime's own record of a recent leg increase (the engine keeps a twin, so that the engine
-// depends on nothing here).
-struct LegIncrease {
-    std::string symbol;
-    int positionIdx = 0;
-    Decimal qty;
-    Decimal price;
-    Timestamp since;
-
-    std::string key() const;
-    Decimal notional() const { return qty * price; }
-    // "LegIncrease(BTCUSDT#0 qty=0.05 price=30000 since=2024-05-01 12:30:45.123)"
-    std::string toString() const;
-    friend bool operator==(const LegIncrease&, const LegIncrease&) = default;
-};
 
 using InstrumentLookup = std::function<QCoro::Task<std::optional<Instrument>>(std::string symbol)>;
 

@@ -99,8 +99,8 @@ TEST(LimitEngineAdapter, CopiesTrackerIncreasesIntoTheEngine) {
     runtime::AccountSnapshot s;
     s.limits.maxEntryValue = "1000"_d;
     s.positions = {leg("BTCUSDT", "0.05", "1500")};
-    s.increases.emplace("BTCUSDT#0", runtime::LegIncrease{"BTCUSDT", 0, "0.05"_d, "30000"_d,
-                                                          veltrane::testing::VirtualClock::defaultStart()});
+    s.increases.emplace("BTCUSDT#0", LegIncrease{"BTCUSDT", 0, "0.05"_d, "30000"_d,
+                                                 veltrane::testing::VirtualClock::defaultStart()});
     s.instrumentLookup = lookup(log, {}, {});
     auto adapter = makeAdapter();
     const auto actions = AWAIT_TASK(adapter.evaluate(s));

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
+#include "domain/engine/limit_engine.h"
 #include "support/virtual_clock.h"
 
 using namespace veltrane;
@@ -26,7 +29,7 @@ protected:
     VirtualClock clock;
     EntryTracker tracker{clock};
 
-    std::optional<runtime::LegIncrease> only(const std::string& key = "BTCUSDT#0") {
+    std::optional<LegIncrease> only(const std::string& key = "BTCUSDT#0") {
         const auto inc = tracker.increasesAt();
         auto it = inc.find(key);
         if (it == inc.end()) return std::nullopt;
@@ -146,10 +149,122 @@ TEST_F(EntryTrackerTest, ResetForgetsLegsAndUnprimes) {
     EXPECT_TRUE(tracker.increasesAt().empty());
 }
 
-TEST(RuntimeLegIncrease, TextUsesLocalDateAndTime) {
-    setenv("TZ", "UTC", 1);
-    tzset();
-    runtime::LegIncrease inc{"ETHUSDT", 2, "1.50"_d, "2000"_d, VirtualClock::defaultStart()};
-    EXPECT_EQ(inc.key(), "ETHUSDT#2");
-    EXPECT_EQ(inc.toString(), "LegIncrease(ETHUSDT#2 qty=1.5 price=2000 since=2024-03-10 12:00:00.000)");
+namespace {
+
+Position sided(PositionSide side, const char* size, const char* mark = "60000", int idx = 0) {
+    Position p = leg(size, mark, "59000", idx);
+    p.side = side;
+    p.notional = p.size * p.markPrice;
+    return p;
+}
+
+constexpr auto kLong = PositionSide::long_;
+constexpr auto kShort = PositionSide::short_;
+
+// One leg's story: snapshots one second apart (an empty one is flat), then what is reported.
+struct FlipCase {
+    std::string name;
+    std::vector<std::vector<Position>> snapshots;
+    std::map<std::string, Decimal> expected;  // leg key -> quantity of the live burst
+};
+
+std::vector<FlipCase> flipCases() {
+    return {
+        {"long 1 to short 3 in one fill", {{sided(kLong, "1")}, {sided(kShort, "3")}}, {{"BTCUSDT#0", "3"_d}}},
+        {"long 1 to short 0.5 in one fill", {{sided(kLong, "1")}, {sided(kShort, "0.5")}}, {{"BTCUSDT#0", "0.5"_d}}},
+        {"short 2 to long 5", {{sided(kShort, "2")}, {sided(kLong, "5")}}, {{"BTCUSDT#0", "5"_d}}},
+        {"short 2 to long 1", {{sided(kShort, "2")}, {sided(kLong, "1")}}, {{"BTCUSDT#0", "1"_d}}},
+        {"a flip ends the old side's burst",
+         {{sided(kLong, "1")}, {sided(kLong, "2")}, {sided(kShort, "0.5")}},
+         {{"BTCUSDT#0", "0.5"_d}}},
+        {"growth after a flip adds to the new burst",
+         {{sided(kLong, "1")}, {sided(kShort, "3")}, {sided(kShort, "4")}},
+         {{"BTCUSDT#0", "4"_d}}},
+        {"flat and back on the same side within the window",
+         {{sided(kLong, "1")}, {sided(kLong, "2")}, {}, {sided(kLong, "0.4")}},
+         {{"BTCUSDT#0", "0.4"_d}}},
+        {"flat and back on the other side within the window",
+         {{sided(kLong, "1")}, {sided(kLong, "2")}, {}, {sided(kShort, "0.4")}},
+         {{"BTCUSDT#0", "0.4"_d}}},
+        // Hedge legs keep their side; closing one and opening the other are two legs.
+        {"hedge: the long leg closes and the short leg opens",
+         {{sided(kLong, "1", "60000", 1)}, {sided(kShort, "3", "60000", 2)}},
+         {{"BTCUSDT#2", "3"_d}}},
+        {"hedge: the long leg shrinks while the short leg grows",
+         {{sided(kLong, "1", "60000", 1), sided(kShort, "1", "60000", 2)},
+          {sided(kLong, "0.5", "60000", 1), sided(kShort, "1.5", "60000", 2)}},
+         {{"BTCUSDT#2", "0.5"_d}}},
+    };
+}
+
+}  // namespace
+
+TEST(EntryTrackerFlips, AChangeOfSideIsANewEntryOfTheWholeNewSize) {
+    for (const auto& c : flipCases()) {
+        SCOPED_TRACE(c.name);
+        VirtualClock clock;
+        EntryTracker tracker{clock};
+        for (const auto& snapshot : c.snapshots) {
+            clock.advance(1s);
+            tracker.observe(snapshot);
+        }
+        const auto increases = tracker.increasesAt();
+        std::map<std::string, Decimal> got;
+        for (const auto& [key, inc] : increases) got.emplace(key, inc.qty);
+        EXPECT_EQ(got, c.expected);
+        for (const auto& [key, inc] : increases) EXPECT_EQ(inc.price, Decimal(60000)) << key;
+    }
+}
+
+TEST(EntryTrackerFlips, FlipStartsItsBurstAtTheFlip) {
+    VirtualClock clock;
+    EntryTracker tracker{clock};
+    tracker.observe({sided(kLong, "1")});
+    tracker.observe({sided(kLong, "2")});  // a long burst of 1 starts here
+    clock.advance(2s);
+    tracker.observe({sided(kShort, "3", "61000")});
+    const auto inc = tracker.increasesAt().at("BTCUSDT#0");
+    EXPECT_EQ(inc.since, clock.now());
+    EXPECT_EQ(inc.price, Decimal(61000));
+    clock.advance(3s);
+    EXPECT_FALSE(tracker.increasesAt().empty()) << "the short entry lives its own 3 s";
+}
+
+// The tracker's record goes to the engine as it is: a flip over the entry limit is cut back by
+// the burst rule, the whole new leg counted.
+TEST(EntryTrackerFlips, FlipOverTheEntryLimitIsCutBack) {
+    struct Case {
+        const char* newSize;
+        const char* cut;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {"3", "2.834",
+         "Вход по BTCUSDT 180 000.00 $ больше лимита входа 10 000.00 $ — рыночный ордер перехватить не успели, "
+         "сокращаю на 170 040.00 $ (2.834 BTC)"},
+        {"0.5", "0.334",
+         "Вход по BTCUSDT 30 000.00 $ больше лимита входа 10 000.00 $ — рыночный ордер перехватить не успели, "
+         "сокращаю на 20 040.00 $ (0.334 BTC)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.newSize);
+        VirtualClock clock;
+        EntryTracker tracker{clock};
+        tracker.observe({sided(kLong, "1")});
+        clock.advance(1s);
+        const Position flipped = sided(kShort, c.newSize);
+        tracker.observe({flipped});
+
+        EngineSnapshot s;
+        s.limits.maxEntryValue = "10000"_d;
+        s.positions = {flipped};
+        s.instruments.emplace("BTCUSDT", Instrument{"BTCUSDT", "0.001"_d, "0.001"_d, "0.1"_d});
+        for (const auto& [key, inc] : tracker.increasesAt()) s.increases.emplace(key, inc);
+        const auto actions = LimitEngine(Decimal::fromString("0.005")).evaluate(s);
+        ASSERT_EQ(actions.size(), 1u);
+        const auto& r = std::get<ReducePositionAction>(actions[0]);
+        EXPECT_EQ(r.qty, Decimal::fromString(c.cut));
+        EXPECT_EQ(r.positionSide, "Sell");
+        EXPECT_EQ(r.message, c.message);
+    }
 }

@@ -78,6 +78,34 @@ TEST(VeltraneReplayTest, EntryThatFilledBeforeItCouldBeCaughtIsCut) {
               "сокращаю на 510.00 $ (0.017 BTC)");
 }
 
+TEST(VeltraneReplayTest, PartlyFilledOrdersAreJudgedByWhatIsLeft) {
+    // A long of 1 BTC half closed by its exit order: what is left of the exit only closes.
+    const std::string longHalfClosed =
+        R"({"symbol": "BTCUSDT", "avgPrice": "60000", "positionValue": "30000", "markPrice": "60000",
+            "positionIdx": 0, "side": "Buy", "size": "0.500", "leverage": "10"})";
+    const auto exit = replay(R"({"limits": {"maxEntryValue": "10000"}, "positions": [)" + longHalfClosed +
+                             R"(], "orders": [{"orderId": "exit-1", "symbol": "BTCUSDT", "price": "60000.00",
+                    "qty": "1.000", "side": "Sell", "positionIdx": 0, "orderStatus": "PartiallyFilled",
+                    "orderType": "Limit", "stopOrderType": "", "triggerPrice": "0.00", "cumExecQty": "0.500",
+                    "reduceOnly": false}], "instruments": [)" +
+                             kBtcRules + "]}");
+    ASSERT_EQ(exit.code, 0) << exit.err;
+    EXPECT_TRUE(exit.actions.empty()) << exit.actions.front().dump();
+
+    // A buy of 1 BTC half filled into that leg, under a position limit of 50 000: the amended
+    // total keeps the filled half and ends the leg at the limit.
+    const auto buy = replay(R"({"limits": {"maxPositionValue": "50000"}, "positions": [)" + longHalfClosed +
+                            R"(], "orders": [{"orderId": "buy-1", "symbol": "BTCUSDT", "price": "60000.00",
+                    "qty": "1.000", "side": "Buy", "positionIdx": 0, "orderStatus": "PartiallyFilled",
+                    "orderType": "Limit", "stopOrderType": "", "triggerPrice": "0.00", "cumExecQty": "0.500",
+                    "reduceOnly": false}], "instruments": [)" +
+                            kBtcRules + "]}");
+    ASSERT_EQ(buy.code, 0) << buy.err;
+    ASSERT_EQ(buy.actions.size(), 1u);
+    EXPECT_EQ(buy.actions[0], Json::parse(R"j({"type":"amend","symbol":"BTCUSDT","orderId":"buy-1","newQty":"0.833",
+        "message":"Ордер BTCUSDT на 60 000.00 $ поднимет позицию до 60 000.00 $ при лимите объёма 50 000.00 $ — уменьшаю ордер до 49 980.00 $ (0.833 BTC вместо 1 BTC)"})j"));
+}
+
 TEST(VeltraneReplayTest, NothingToDoPrintsNothing) {
     const auto r = replay(R"({"limits":{"maxEntryValue":"1000","enabled":false},"positions":[],"orders":[]})");
     EXPECT_EQ(r.code, 0);

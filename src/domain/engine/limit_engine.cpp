@@ -21,7 +21,7 @@ void skip(std::vector<EngineSkip>* skips, const std::string& symbol, SkipCode co
 
 }  // namespace
 
-struct LimitEngine::_Limits {
+struct LimitEngine::Limits {
     std::optional<Decimal> position;  // P
     std::optional<Decimal> entry;     // E
     Decimal positionWithTolerance;
@@ -60,7 +60,7 @@ EngineDecision LimitEngine::decide(const EngineSnapshot& snapshot, std::vector<E
     if (!L.enabled) return EngineDecision::empty();
     if (!L.hasPositionLimit() && !L.hasEntryLimit()) return EngineDecision::empty();
 
-    _Limits lim;
+    Limits lim;
     lim.policy = L.entryPolicy;
     if (L.hasPositionLimit()) {
         lim.position = *L.maxPositionValue;
@@ -112,14 +112,17 @@ std::optional<Decimal> LimitEngine::_orderPrice(const EngineSnapshot& s, const O
     return std::nullopt;
 }
 
-std::optional<LimitEngine::_OrderExposure> LimitEngine::_exposureOf(const EngineSnapshot& s,
-                                                                    const OpenOrder& order) {
+std::optional<LimitEngine::OrderExposure> LimitEngine::_exposureOf(const EngineSnapshot& s,
+                                                                   const OpenOrder& order,
+                                                                   const Decimal& rest) {
+    // Only the rest still to fill can open or add anything: the filled part is already inside the
+    // legs (it grew this leg, or it closed part of an opposite one).
     const bool buy = order.isBuy();
     if (order.positionIdx != 0) {
         // Hedge mode: a sell on the long leg (1) or a buy on the short leg only closes.
         if (order.positionIdx == 1 ? !buy : buy) return std::nullopt;
         const Position* leg = _legByIdx(s, order.symbol, order.positionIdx);
-        return _OrderExposure{leg ? _positionNotional(*leg) : Decimal(), Decimal()};
+        return OrderExposure{leg ? _positionNotional(*leg) : Decimal(), Decimal()};
     }
 
     const Position* same = nullptr;
@@ -132,12 +135,13 @@ std::optional<LimitEngine::_OrderExposure> LimitEngine::_exposureOf(const Engine
         if (!along && !opposite) opposite = &p;
         if (p.positionIdx != 0) anyHedged = true;
     }
-    if (anyHedged) return _OrderExposure{same ? _positionNotional(*same) : Decimal(), Decimal()};
-    if (same) return _OrderExposure{_positionNotional(*same), Decimal()};
-    if (!opposite) return _OrderExposure{Decimal(), Decimal()};
-    if (order.qty <= opposite->size) return std::nullopt;
-    // The order first closes the opposite leg and opens only the rest in its own direction.
-    return _OrderExposure{Decimal(), opposite->size};
+    if (anyHedged) return OrderExposure{same ? _positionNotional(*same) : Decimal(), Decimal()};
+    if (same) return OrderExposure{_positionNotional(*same), Decimal()};
+    if (!opposite) return OrderExposure{Decimal(), Decimal()};
+    // The opposite leg is what is left after the fills: while it stands, everything filled went
+    // into closing it, and only a rest larger than the leg opens anything.
+    if (rest <= opposite->size) return std::nullopt;
+    return OrderExposure{Decimal(), opposite->size};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -170,7 +174,7 @@ std::optional<std::pair<Decimal, Decimal>> LimitEngine::_entryOverflow(const Eng
     return std::make_pair(std::min(cut, position.size), v);
 }
 
-void LimitEngine::_checkPositions(const EngineSnapshot& s, const _Limits& lim,
+void LimitEngine::_checkPositions(const EngineSnapshot& s, const Limits& lim,
                                   std::vector<EnforcementAction>& actions,
                                   std::vector<EngineSkip>* skips) const {
     const auto& P = lim.position;
@@ -297,7 +301,7 @@ void LimitEngine::_checkPositions(const EngineSnapshot& s, const _Limits& lim,
 // ---------------------------------------------------------------------------------------------
 // Order checks: orders that would push an entry or a leg over its ceiling.
 
-void LimitEngine::_checkOrders(const EngineSnapshot& s, const _Limits& lim,
+void LimitEngine::_checkOrders(const EngineSnapshot& s, const Limits& lim,
                                std::vector<EnforcementAction>& actions,
                                std::vector<EngineSkip>* skips) const {
     const auto& P = lim.position;
@@ -310,7 +314,7 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const _Limits& lim,
         if (!unfilled.isPositive()) continue;
         const std::string& symbol = order.symbol;
 
-        const std::optional<_OrderExposure> X = _exposureOf(s, order);
+        const std::optional<OrderExposure> X = _exposureOf(s, order, unfilled);
         if (!X) {
             skip(skips, symbol, SkipCode::reducesExposure, [&] {
                 return "Ордер " + order.orderId + " по " + symbol + " уменьшает позицию — не трогаю";
@@ -325,12 +329,17 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const _Limits& lim,
             });
             continue;
         }
-        // The whole quantity (filled part included) less what closes an opposite leg.
-        const Decimal opening = order.qty - X->offset;
+        // What the rest still opens in the order's own direction, after closing an opposite leg.
+        const Decimal opening = unfilled - X->offset;
         if (!opening.isPositive()) continue;
 
-        const Decimal V = opening * *price;
+        // The entry is judged whole, as the user placed it: its filled part too, unless the fills
+        // went into closing an opposite leg that still stands. The leg is judged by what it would
+        // become, and its value already holds the filled part.
+        const bool filledInEntry = X->offset.isZero() && order.filled.isPositive();
+        Decimal V = opening * *price;
         const Decimal R = X->current + V;
+        if (filledInEntry) V += order.filled * *price;
         const bool entryBreach = E && V > lim.entryWithTolerance;
         const bool positionBreach = P && R > lim.positionWithTolerance;
         if (!entryBreach && !positionBreach) {
@@ -353,23 +362,24 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const _Limits& lim,
         }
         const Instrument& I = instrumentIt->second;
 
+        // The value the rest may still open: what the entry ceiling leaves after the part of the
+        // entry already filled, or the room left under the position ceiling, whichever is smaller.
         Decimal allowed;
         std::string head;
-        ReasonCode cause = ReasonCode::orderOverEntryLimit;
+        Decimal entryRoom;
+        if (E) entryRoom = filledInEntry ? *E - order.filled * *price : *E;
         if (entryBreach) {
-            allowed = *E;
+            allowed = entryRoom;
             head = "Ордер " + symbol + " на " + formatMoney(V) + " больше лимита входа " + formatMoney(*E) + kDash;
         }
         if (positionBreach) {
             const Decimal room = *P - X->current;
-            if (!entryBreach || room < *E) {
+            if (!entryBreach || room < entryRoom) {
                 allowed = room;
                 if (X->current.isPositive()) {
-                    cause = ReasonCode::orderWouldOverfillPosition;
                     head = "Ордер " + symbol + " на " + formatMoney(V) + " поднимет позицию до " +
                            formatMoney(R) + " при лимите объёма " + formatMoney(*P) + kDash;
                 } else {
-                    cause = ReasonCode::orderWouldOpenOverLimit;
                     head = "Ордер " + symbol + " на " + formatMoney(V) +
                            " откроет позицию сверх лимита объёма " + formatMoney(*P) + kDash;
                 }
@@ -381,31 +391,35 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const _Limits& lim,
             Q = _div(allowed, *price);
             if (I.qtyStep.isPositive()) Q = Q.floorToStep(I.qtyStep);
         }
+        // The amended total counts the filled part, as the exchange's amend expects.
         const bool shrink = lim.policy == EntryViolationPolicy::shrink;
-        const Decimal N = shrink ? X->offset + Q : X->offset;
+        const Decimal kept = order.filled + X->offset;
+        const Decimal N = shrink ? kept + Q : kept;
 
         auto qty = [&](const Decimal& q) { return formatQtyWithAsset(q, symbol, I.qtyStep); };
-        if (N < I.minOrderQty) {
-            cause = shrink ? ReasonCode::orderBelowMinQty : cause;
+        // Under cancel, an order whose rest closes nothing is cancelled as the policy says,
+        // however much of it has filled.
+        if (N < I.minOrderQty || (!shrink && N <= order.filled)) {
             std::string tail = shrink ? "разрешённый размер меньше минимального лота " + qty(I.minOrderQty) +
                                             ", снимаю ордер (" + qty(unfilled) + ")"
                                       : "снимаю ордер (" + qty(unfilled) + ")";
             actions.emplace_back(CancelOrderAction{symbol, head + tail, order.orderId});
         } else if (N <= order.filled) {
-            cause = ReasonCode::orderAlreadyFilled;
             actions.emplace_back(CancelOrderAction{
                 symbol,
                 head + "уже исполнено " + qty(order.filled) +
                     ", уменьшить нельзя, снимаю неисполненный остаток (" + qty(unfilled) + ")",
                 order.orderId});
         } else if (N < order.qty) {
+            // Named at the value of the entry that remains: the part of the order that does not
+            // close an opposite leg, filled or not.
+            const Decimal entryAfter = filledInEntry ? order.filled + (N - kept) : N - kept;
             actions.emplace_back(AmendOrderAction{
                 symbol,
-                head + "уменьшаю ордер до " + formatMoney((N - X->offset) * *price) + " (" + qty(N) +
+                head + "уменьшаю ордер до " + formatMoney(entryAfter * *price) + " (" + qty(N) +
                     " вместо " + qty(order.qty) + ")",
                 order.orderId, N});
         }
-        (void)cause;  // classifies the cut for diagnostics only
     }
 }
 

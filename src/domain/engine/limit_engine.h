@@ -24,29 +24,31 @@ public:
     // As decide(), also collecting why items were left alone.
     EngineDecision decide(const EngineSnapshot& snapshot, std::vector<EngineSkip>* skips) const;
 
+private:
+    struct OrderExposure {
+        Decimal current;  // value of the leg the rest of the order adds to
+        Decimal offset;   // part of the rest (qty − filled) that first closes an opposite leg
+    };
+    struct Limits;  // the ceilings of one decide() call, tolerance applied once
+
     // L × (1 + tolerance), rounded half away from zero to 18 places.
     Decimal _withTolerance(const Decimal& limit) const;
     // a ÷ b, exact when it terminates, else truncated toward zero at 18 places.
     static Decimal _div(const Decimal& a, const Decimal& b);
     static Decimal _positionNotional(const Position& position);
 
-private:
-    struct _OrderExposure {
-        Decimal current;  // value of the leg the order adds to
-        Decimal offset;   // quantity that first closes an opposite leg (one-way mode)
-    };
-    struct _Limits;  // the ceilings of one decide() call, tolerance applied once
-
-    void _checkPositions(const EngineSnapshot& s, const _Limits& lim,
+    void _checkPositions(const EngineSnapshot& s, const Limits& lim,
                          std::vector<EnforcementAction>& actions,
                          std::vector<EngineSkip>* skips) const;
-    void _checkOrders(const EngineSnapshot& s, const _Limits& lim,
+    void _checkOrders(const EngineSnapshot& s, const Limits& lim,
                       std::vector<EnforcementAction>& actions, std::vector<EngineSkip>* skips) const;
 
     static const Position* _legByIdx(const EngineSnapshot& s, const std::string& symbol, int idx);
     static const Position* _positionFor(const EngineSnapshot& s, const OpenOrder& order);
     static std::optional<Decimal> _orderPrice(const EngineSnapshot& s, const OpenOrder& order);
-    static std::optional<_OrderExposure> _exposureOf(const EngineSnapshot& s, const OpenOrder& order);
+    // `rest` is the order's quantity still to fill (qty − filled).
+    static std::optional<OrderExposure> _exposureOf(const EngineSnapshot& s, const OpenOrder& order,
+                                                    const Decimal& rest);
     // The leg's increase when its quantity and price are both above 0, else none.
     static const LegIncrease* _usableIncrease(const EngineSnapshot& s, const Position& position);
     static std::optional<Decimal> _increaseValue(const EngineSnapshot& s, const Position& position);

@@ -40,6 +40,11 @@ std::string LegIncrease::toString() const {
            toIso8601Local(since) + ")";
 }
 
+std::string LegIncrease::toLocalString() const {
+    return "LegIncrease(" + key() + " qty=" + qty.toString() + " price=" + price.toString() +
+           " since=" + toLocalDateTimeText(since) + ")";
+}
+
 const EngineDecision& EngineDecision::empty() {
     static const EngineDecision kEmpty;
     return kEmpty;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "domain/engine/limit_engine.h"
 #include "engine_test_util.h"
 
@@ -171,12 +173,112 @@ std::vector<OrderCase> orderCases() {
     return c;
 }
 
-}  // namespace
+// Orders with a filled part are judged by what is still to fill: the fills already changed the
+// legs. All at 60 000, step and minimum 0.001.
+std::vector<OrderCase> partlyFilledCases() {
+    const auto btc = [](const std::string& side, const char* qty, const char* filled, int idx = 0) {
+        return order("o1", "BTCUSDT", side, qty, "60000", OrderType::limit, idx, filled);
+    };
+    std::vector<OrderCase> c;
+    // An exit of a long that was 1 BTC: the fills already shrank the leg by what they closed.
+    for (const auto& [qty, filled, legSize, legValue] :
+         std::vector<std::tuple<const char*, const char*, const char*, const char*>>{
+             {"1", "0", "1", "60000"}, {"1", "0.5", "0.5", "30000"}, {"1", "0.999", "0.001", "60"}}) {
+        c.push_back({std::string("closing order, filled ") + filled + " of " + qty,
+                     snap(limits(std::nullopt, "10000"), {leg("BTCUSDT", L, legSize, legValue)},
+                          {btc(kSell, qty, filled)}),
+                     std::nullopt});
+    }
+    // A sell of 1.5 against that long, 0.5 filled: the rest closes the 0.5 left and opens 0.5 short.
+    c.push_back({"closing order that opens beyond the shrunk leg",
+                 snap(limits(std::nullopt, "10000"), {leg("BTCUSDT", L, "0.5", "30000")}, {btc(kSell, "1.5", "0.5")}),
+                 AmendOrderAction{"BTCUSDT",
+                                  "Ордер BTCUSDT на 30 000.00 $ больше лимита входа 10 000.00 $ — уменьшаю ордер "
+                                  "до 9 960.00 $ (1.166 BTC вместо 1.5 BTC)",
+                                  "o1", "1.166"_d}});
+    c.push_back({"closing part of a partly filled order kept under cancel",
+                 snap(limits(std::nullopt, "10000", EntryViolationPolicy::cancel), {leg("BTCUSDT", L, "0.5", "30000")},
+                      {btc(kSell, "1.5", "0.5")}),
+                 AmendOrderAction{"BTCUSDT",
+                                  "Ордер BTCUSDT на 30 000.00 $ больше лимита входа 10 000.00 $ — уменьшаю ордер "
+                                  "до 0.00 $ (1 BTC вместо 1.5 BTC)",
+                                  "o1", "1"_d}});
+    // A buy of 1 that grew the leg by its fills, under P = 50 000: whatever has filled, the amended
+    // total ends the leg at the ceiling (0.833 BTC = 49 980 $).
+    for (const auto& [filled, legValue] :
+         std::vector<std::pair<const char*, const char*>>{{"0.5", "30000"}, {"0.8", "48000"}}) {
+        c.push_back({std::string("buy filled ") + filled + " under the position limit",
+                     snap(limits("50000", std::nullopt), {leg("BTCUSDT", L, filled, legValue)}, {btc(kBuy, "1", filled)}),
+                     AmendOrderAction{"BTCUSDT",
+                                      "Ордер BTCUSDT на 60 000.00 $ поднимет позицию до 60 000.00 $ при лимите "
+                                      "объёма 50 000.00 $ — уменьшаю ордер до 49 980.00 $ (0.833 BTC вместо 1 BTC)",
+                                      "o1", "0.833"_d}});
+    }
+    c.push_back({"buy whose fills already passed the position limit",
+                 snap(limits("50000", std::nullopt), {leg("BTCUSDT", L, "0.84", "50400")}, {btc(kBuy, "1", "0.84")}),
+                 CancelOrderAction{"BTCUSDT",
+                                   "Ордер BTCUSDT на 60 000.00 $ поднимет позицию до 60 000.00 $ при лимите объёма "
+                                   "50 000.00 $ — уже исполнено 0.84 BTC, уменьшить нельзя, снимаю неисполненный "
+                                   "остаток (0.16 BTC)",
+                                   "o1"}});
+    c.push_back({"buy whose rest fits under the position limit",
+                 snap(limits("60000", std::nullopt), {leg("BTCUSDT", L, "0.5", "30000")}, {btc(kBuy, "1", "0.5")}),
+                 std::nullopt});
+    // The entry is the whole order as placed, filled part included.
+    c.push_back({"partly filled buy over the entry limit",
+                 snap(limits(std::nullopt, "10000"), {leg("BTCUSDT", L, "0.1", "6000")}, {btc(kBuy, "0.5", "0.1")}),
+                 AmendOrderAction{"BTCUSDT",
+                                  "Ордер BTCUSDT на 30 000.00 $ больше лимита входа 10 000.00 $ — уменьшаю ордер "
+                                  "до 9 960.00 $ (0.166 BTC вместо 0.5 BTC)",
+                                  "o1", "0.166"_d}});
+    c.push_back({"partly filled buy over the entry limit under cancel",
+                 snap(limits(std::nullopt, "10000", EntryViolationPolicy::cancel), {leg("BTCUSDT", L, "0.1", "6000")},
+                      {btc(kBuy, "0.5", "0.1")}),
+                 CancelOrderAction{"BTCUSDT",
+                                   "Ордер BTCUSDT на 30 000.00 $ больше лимита входа 10 000.00 $ — снимаю ордер "
+                                   "(0.4 BTC)",
+                                   "o1"}});
+    // Both ceilings: the room under P (4 000) is smaller than what E leaves after the filled 6 000.
+    c.push_back({"partly filled buy over both limits, room smaller",
+                 snap(limits("10000", "20000"), {leg("BTCUSDT", L, "0.1", "6000")}, {btc(kBuy, "0.5", "0.1")}),
+                 AmendOrderAction{"BTCUSDT",
+                                  "Ордер BTCUSDT на 30 000.00 $ поднимет позицию до 30 000.00 $ при лимите объёма "
+                                  "10 000.00 $ — уменьшаю ордер до 9 960.00 $ (0.166 BTC вместо 0.5 BTC)",
+                                  "o1", "0.166"_d}});
+    // ... and here E leaves 4 000 after the filled part while the room under P is 9 000.
+    c.push_back({"partly filled buy over both limits, entry rest smaller",
+                 snap(limits("15000", "10000"), {leg("BTCUSDT", L, "0.1", "6000")}, {btc(kBuy, "0.5", "0.1")}),
+                 AmendOrderAction{"BTCUSDT",
+                                  "Ордер BTCUSDT на 30 000.00 $ больше лимита входа 10 000.00 $ — уменьшаю ордер "
+                                  "до 9 960.00 $ (0.166 BTC вместо 0.5 BTC)",
+                                  "o1", "0.166"_d}});
+    // Hedge mode: a leg is never closed by the other side's order, and each order adds to its own leg.
+    c.push_back({"hedge sell on the long leg, partly filled, only closes",
+                 snap(limits("1", "1"), {leg("BTCUSDT", L, "0.5", "30000", 1)}, {btc(kSell, "1", "0.5", 1)}),
+                 std::nullopt});
+    c.push_back({"hedge buy partly filled under the position limit",
+                 snap(limits("50000", std::nullopt),
+                      {leg("BTCUSDT", S, "5", "300000", 2), leg("BTCUSDT", L, "0.5", "30000", 1)},
+                      {btc(kBuy, "1", "0.5", 1)}),
+                 AmendOrderAction{"BTCUSDT",
+                                  "Ордер BTCUSDT на 60 000.00 $ поднимет позицию до 60 000.00 $ при лимите объёма "
+                                  "50 000.00 $ — уменьшаю ордер до 49 980.00 $ (0.833 BTC вместо 1 BTC)",
+                                  "o1", "0.833"_d}});
+    c.push_back({"hedge sell opening the short leg beside a large long",
+                 snap(limits(std::nullopt, "10000"),
+                      {leg("BTCUSDT", L, "2", "120000", 1), leg("BTCUSDT", S, "0.1", "6000", 2)},
+                      {btc(kSell, "0.5", "0.1", 2)}),
+                 AmendOrderAction{"BTCUSDT",
+                                  "Ордер BTCUSDT на 30 000.00 $ больше лимита входа 10 000.00 $ — уменьшаю ордер "
+                                  "до 9 960.00 $ (0.166 BTC вместо 0.5 BTC)",
+                                  "o1", "0.166"_d}});
+    return c;
+}
 
-TEST(LimitEngineOrders, ScenariosProduceExactActions) {
-    for (const auto& c : orderCases()) {
+// Only the order actions count here; position reductions are covered on their own.
+void expectExactOrderActions(const std::vector<OrderCase>& cases) {
+    for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        // Position reductions are covered on their own; here only the order actions count.
         auto actions = standardEngine().evaluate(c.snapshot);
         std::erase_if(actions, [](const EnforcementAction& a) { return std::holds_alternative<ReducePositionAction>(a); });
         if (!c.expected) {
@@ -186,6 +288,14 @@ TEST(LimitEngineOrders, ScenariosProduceExactActions) {
         ASSERT_EQ(actions.size(), 1u);
         EXPECT_EQ(actions.front(), *c.expected) << actionMessage(actions.front());
     }
+}
+
+}  // namespace
+
+TEST(LimitEngineOrders, ScenariosProduceExactActions) { expectExactOrderActions(orderCases()); }
+
+TEST(LimitEngineOrders, PartlyFilledOrdersAreJudgedByWhatIsLeft) {
+    expectExactOrderActions(partlyFilledCases());
 }
 
 TEST(LimitEngineOrders, DisabledOrUnsetLimitsDecideNothing) {
@@ -212,6 +322,10 @@ TEST(LimitEngineOrders, SkipsExplainWhyAnOrderWasLeftAlone) {
         {"only closes", snap(limits(std::nullopt, "50"), {leg("SOLUSDT", L, "2", "200")},
                              {order("o1", "SOLUSDT", kSell, "2", "100")}),
          SkipCode::reducesExposure, "Ордер o1 по SOLUSDT уменьшает позицию — не трогаю"},
+        {"partly filled exit only closes what is left",
+         snap(limits(std::nullopt, "10000"), {leg("BTCUSDT", L, "0.5", "30000")},
+              {order("o2", "BTCUSDT", kSell, "1", "60000", OrderType::limit, 0, "0.5")}),
+         SkipCode::reducesExposure, "Ордер o2 по BTCUSDT уменьшает позицию — не трогаю"},
         {"no price", snap(limits(std::nullopt, "10"), {}, {order("o1", "BTCUSDT", kBuy, "1", std::nullopt, OrderType::market)}),
          SkipCode::noPrice,
          "Ордер o1 по BTCUSDT: не знаю цену (рыночный ордер без позиции и без последней цены) — пропускаю"},

@@ -143,6 +143,10 @@ TEST(Records, EngineLegIncreaseTextUsesLocalIsoTime) {
     EXPECT_EQ(inc.key(), "BTCUSDT#0");
     EXPECT_EQ(inc.notional(), "1500"_d);
     EXPECT_EQ(inc.toString(), "LegIncrease(BTCUSDT#0 +0.05 по 30000 с 2024-05-01T12:30:45.123)");
+    // The tracker's form of the same record: fields named, local date and time.
+    const LegIncrease hedged{"ETHUSDT", 2, "1.50"_d, "2000"_d, since};
+    EXPECT_EQ(hedged.key(), "ETHUSDT#2");
+    EXPECT_EQ(hedged.toLocalString(), "LegIncrease(ETHUSDT#2 qty=1.5 price=2000 since=2024-05-01 12:30:45.123)");
     EXPECT_EQ(toIso8601Utc(since + microseconds{7}), "2024-05-01T12:30:45.123007Z");
     Timestamp parsed;
     ASSERT_TRUE(parseIso8601("2024-05-01T12:30:45.123007Z", parsed));
