@@ -8,6 +8,8 @@
 #include <QString>
 #include <QTextStream>
 
+#include "domain/models/decimal.h"
+#include "ui/format/limit_sentences.h"
 #include "ui/l10n/app_language.h"
 #include "ui/l10n/texts.h"
 
@@ -59,6 +61,15 @@ int main(int argc, char** argv) {
             }
             out << '\n';
         }
+        // The sentences the account card builds from patterns, with sample numbers, so they can be
+        // read as a trader reads them.
+        out << "# Filled in as the account card shows them\n";
+        for (const L* table : {&english, &texts}) {
+            if (table != &english && code == u"en") break;
+            out << "  " << table->code() << ": " << usageCaption(*table, 0.853, veltrane::Decimal(5000)) << '\n';
+            out << "  " << table->code() << ": " << orderOverLimitTooltip(*table, veltrane::Decimal(5000)) << '\n';
+        }
+        out << '\n';
         if (code != u"en") out << "# " << same << " plain texts are identical to English\n";
     } catch (const std::exception& e) {
         std::fprintf(stderr, "veltrane-l10n-review: %s\n", e.what());

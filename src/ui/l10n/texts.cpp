@@ -48,6 +48,7 @@ const std::array<TextKey, kTextKeyCount> kTextKeys = {{
     TextKey{"limitDisabled", 0, false},
     TextKey{"limitOf", 1, false},
     TextKey{"ofLimit", 0, false},
+    TextKey{"usageOfLimit", 2, false},
     TextKey{"worstUsage", 0, false},
     TextKey{"limitScope", 0, false},
     TextKey{"basisHintNotional", 2, false},
@@ -86,6 +87,7 @@ const std::array<TextKey, kTextKeyCount> kTextKeys = {{
     TextKey{"orderFilled", 0, false},
     TextKey{"orderMarket", 0, false},
     TextKey{"orderOverLimit", 0, false},
+    TextKey{"orderOverLimitOf", 1, false},
     TextKey{"reduceOnly", 0, false},
     TextKey{"reduceOnlyHint", 0, false},
     TextKey{"noPositions", 0, false},
@@ -266,6 +268,7 @@ QString L::limitActive() const { return text("limitActive"); }
 QString L::limitDisabled() const { return text("limitDisabled"); }
 QString L::limitOf(const QString& amount) const { return text("limitOf").arg(amount); }
 QString L::ofLimit() const { return text("ofLimit"); }
+QString L::usageOfLimit(const QString& percent, const QString& amount) const { return text("usageOfLimit").arg(percent, amount); }
 QString L::worstUsage() const { return text("worstUsage"); }
 QString L::limitScope() const { return text("limitScope"); }
 QString L::basisHintNotional(const QString& limit, const QString& own) const { return text("basisHintNotional").arg(limit, own); }
@@ -304,6 +307,7 @@ QString L::sideShort() const { return text("sideShort"); }
 QString L::orderFilled() const { return text("orderFilled"); }
 QString L::orderMarket() const { return text("orderMarket"); }
 QString L::orderOverLimit() const { return text("orderOverLimit"); }
+QString L::orderOverLimitOf(const QString& amount) const { return text("orderOverLimitOf").arg(amount); }
 QString L::reduceOnly() const { return text("reduceOnly"); }
 QString L::reduceOnlyHint() const { return text("reduceOnlyHint"); }
 QString L::noPositions() const { return text("noPositions"); }

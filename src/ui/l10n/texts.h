@@ -19,7 +19,7 @@ struct TextKey {
     bool plural;
 };
 
-inline constexpr std::size_t kTextKeyCount = 164;
+inline constexpr std::size_t kTextKeyCount = 166;
 // Every key of the table, in catalogue order.
 extern const std::array<TextKey, kTextKeyCount> kTextKeys;
 
@@ -88,6 +88,10 @@ public:
     Q_INVOKABLE QString limitDisabled() const;
     Q_INVOKABLE QString limitOf(const QString& amount) const;
     Q_INVOKABLE QString ofLimit() const;
+    // Whole sentences with the words in the language's own order; screens build them through
+    // usageCaption() and orderOverLimitTooltip() (ui/format/limit_sentences.h) rather than
+    // joining ofLimit / orderOverLimit / limitOf / usdt, which reads right only in English.
+    Q_INVOKABLE QString usageOfLimit(const QString& percent, const QString& amount) const;
     Q_INVOKABLE QString worstUsage() const;
     Q_INVOKABLE QString limitScope() const;
     Q_INVOKABLE QString basisHintNotional(const QString& limit, const QString& own) const;
@@ -126,6 +130,7 @@ public:
     Q_INVOKABLE QString orderFilled() const;
     Q_INVOKABLE QString orderMarket() const;
     Q_INVOKABLE QString orderOverLimit() const;
+    Q_INVOKABLE QString orderOverLimitOf(const QString& amount) const;
     Q_INVOKABLE QString reduceOnly() const;
     Q_INVOKABLE QString reduceOnlyHint() const;
     Q_INVOKABLE QString noPositions() const;

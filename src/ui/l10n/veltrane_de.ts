@@ -90,7 +90,7 @@
     </message>
     <message id="apiSecret">
         <source>API secret</source>
-        <translation>API-Secret</translation>
+        <translation>Geheimer API-Schlüssel</translation>
     </message>
     <message id="apiDemo">
         <source>Demo account</source>
@@ -160,6 +160,11 @@
     <message id="ofLimit">
         <source>of limit</source>
         <translation>vom Limit</translation>
+    </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>%1 des Limits von %2 USDT</translation>
     </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
@@ -252,7 +257,7 @@
     </message>
     <message id="protSwitchOff">
         <source>Protection switch is off</source>
-        <translation>Schutzschalter ist aus</translation>
+        <translation>Schutz per Schalter ausgeschaltet</translation>
     </message>
     <message id="statusProtectionOn">
         <source>Protection is on</source>
@@ -319,9 +324,14 @@
         <source>Over the entry limit</source>
         <translation>Über dem Einstiegslimit</translation>
     </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>Über dem Einstiegslimit von %1 USDT</translation>
+    </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
-        <translation>reduce-only</translation>
+        <translation>Nur reduzieren</translation>
     </message>
     <message id="reduceOnlyHint">
         <source>protection never touches these orders, they only reduce risk</source>

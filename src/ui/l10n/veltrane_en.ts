@@ -58,10 +58,12 @@
     </message>
     <message id="badgeDemo">
         <source>DEMO</source>
+        <extracomment>Not translated: the same text in every language.</extracomment>
         <translation>DEMO</translation>
     </message>
     <message id="badgeReal">
         <source>REAL</source>
+        <extracomment>Not translated: the same text in every language.</extracomment>
         <translation>REAL</translation>
     </message>
     <message id="equity">
@@ -70,6 +72,7 @@
     </message>
     <message id="usdt">
         <source>USDT</source>
+        <extracomment>Not translated: the same text in every language.</extracomment>
         <translation>USDT</translation>
     </message>
     <message id="statusNoAccounts">
@@ -98,6 +101,7 @@
     </message>
     <message id="apiDemoHint">
         <source>api-demo.bybit.com</source>
+        <extracomment>Not translated: the same text in every language.</extracomment>
         <translation>api-demo.bybit.com</translation>
     </message>
     <message id="apiTest">
@@ -122,6 +126,7 @@
     </message>
     <message id="apiSecurityNote">
         <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
+        <extracomment>May stay as written: Keychain, Credential Manager</extracomment>
         <translation>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</translation>
     </message>
     <message id="protectionTitle">
@@ -160,6 +165,11 @@
     <message id="ofLimit">
         <source>of limit</source>
         <translation>of limit</translation>
+    </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>%1 of limit %2 USDT</translation>
     </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
@@ -297,14 +307,17 @@
     </message>
     <message id="colPnl">
         <source>PnL</source>
+        <extracomment>May stay as written: PnL</extracomment>
         <translation>PnL</translation>
     </message>
     <message id="sideLong">
         <source>Long</source>
+        <extracomment>May stay as written: Long</extracomment>
         <translation>Long</translation>
     </message>
     <message id="sideShort">
         <source>Short</source>
+        <extracomment>May stay as written: Short</extracomment>
         <translation>Short</translation>
     </message>
     <message id="orderFilled">
@@ -318,6 +331,11 @@
     <message id="orderOverLimit">
         <source>Over the entry limit</source>
         <translation>Over the entry limit</translation>
+    </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>Over the entry limit · of %1 USDT</translation>
     </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
@@ -376,7 +394,8 @@
     </message>
     <message id="minutesShort">
         <source>%1 min</source>
-        <extracomment>%1: count</extracomment>
+        <extracomment>%1: count
+May stay as written: min</extracomment>
         <translation>%1 min</translation>
     </message>
     <message id="hoursMore">
@@ -634,6 +653,7 @@
     </message>
     <message id="tipNoRevenge">
         <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
+        <extracomment>May stay as written: revenge trading</extracomment>
         <translation>Do not try to win it back today. Revenge trading is the same entry, only bigger.</translation>
     </message>
     <message id="tipSleep">

@@ -13,7 +13,7 @@
     </message>
     <message id="accountNameLabel">
         <source>Card name</source>
-        <translation>Nombre de la tarjeta</translation>
+        <translation>Nombre de la cuenta</translation>
     </message>
     <message id="accountRemove">
         <source>Remove account</source>
@@ -21,7 +21,7 @@
     </message>
     <message id="accountRemoveBody">
         <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
-        <translation>Las claves API y los límites guardados se eliminan junto con la tarjeta, y la protección de esta cuenta deja de funcionar. Las posiciones abiertas en el exchange no se tocan.</translation>
+        <translation>Las claves API y los límites guardados se eliminan junto con la cuenta en la app, y la protección de esta cuenta deja de funcionar. Las posiciones abiertas en el exchange no se tocan.</translation>
     </message>
     <message id="accountRemoveTitle">
         <source>Remove “%1”?</source>
@@ -34,7 +34,7 @@
     </message>
     <message id="accountRenameTitle">
         <source>Rename the card</source>
-        <translation>Renombrar la tarjeta</translation>
+        <translation>Renombrar la cuenta</translation>
     </message>
     <message id="accountsCount" numerus="yes">
         <source>%n accounts</source>
@@ -160,6 +160,11 @@
     <message id="ofLimit">
         <source>of limit</source>
         <translation>del límite</translation>
+    </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>%1 del límite de %2 USDT</translation>
     </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
@@ -319,9 +324,14 @@
         <source>Over the entry limit</source>
         <translation>Por encima del límite de entrada</translation>
     </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>Por encima del límite de entrada de %1 USDT</translation>
+    </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
-        <translation>reduce-only</translation>
+        <translation>Solo reducir</translation>
     </message>
     <message id="reduceOnlyHint">
         <source>protection never touches these orders, they only reduce risk</source>
@@ -482,7 +492,7 @@
     </message>
     <message id="streakPausedNote">
         <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
-        <translation>La protección no está funcionando ahora, así que los días no se cuentan. Lo que has ganado se conserva y continúa cuando vuelva la protección.</translation>
+        <translation>La protección no está funcionando ahora, así que los días no se cuentan. Tus días acumulados se conservan y el conteo continúa cuando vuelva la protección.</translation>
     </message>
     <message id="streakBest" numerus="yes">
         <source>Best streak — %n days</source>

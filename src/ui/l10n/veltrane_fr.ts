@@ -66,7 +66,7 @@
     </message>
     <message id="equity">
         <source>Equity</source>
-        <translation>Capitaux propres</translation>
+        <translation>Valeur nette du compte</translation>
     </message>
     <message id="usdt">
         <source>USDT</source>
@@ -160,6 +160,11 @@
     <message id="ofLimit">
         <source>of limit</source>
         <translation>de la limite</translation>
+    </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>%1 de la limite de %2 USDT</translation>
     </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
@@ -319,9 +324,14 @@
         <source>Over the entry limit</source>
         <translation>Au-dessus de la limite d’entrée</translation>
     </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>Au-dessus de la limite d’entrée de %1 USDT</translation>
+    </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
-        <translation>reduce-only</translation>
+        <translation>Réduire uniquement</translation>
     </message>
     <message id="reduceOnlyHint">
         <source>protection never touches these orders, they only reduce risk</source>
@@ -349,7 +359,7 @@
     </message>
     <message id="noEventsHint">
         <source>Every action shows up here: position reduced, order shrunk or cancelled</source>
-        <translation>Chaque action apparaît ici : position réduite, ordre diminué ou annulé</translation>
+        <translation>Chaque action apparaît ici : position réduite, ordre réduit ou annulé</translation>
     </message>
     <message id="eventAccountChanged">
         <source>API keys now point to a different account — earlier history was cleared</source>

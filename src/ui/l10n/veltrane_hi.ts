@@ -161,6 +161,11 @@
         <source>of limit</source>
         <translation>सीमा का</translation>
     </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>%2 USDT की सीमा का %1</translation>
+    </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
         <translation>सीमा के सबसे नज़दीक पोज़िशन</translation>
@@ -180,7 +185,7 @@
     </message>
     <message id="limitsCancel">
         <source>Discard</source>
-        <translation>छोड़ें</translation>
+        <translation>बदलाव रद्द करें</translation>
     </message>
     <message id="limitsDirty">
         <source>Changes are not applied</source>
@@ -319,9 +324,14 @@
         <source>Over the entry limit</source>
         <translation>एंट्री सीमा से ऊपर</translation>
     </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>%1 USDT की एंट्री सीमा से ऊपर</translation>
+    </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
-        <translation>reduce-only</translation>
+        <translation>केवल घटाने वाला</translation>
     </message>
     <message id="reduceOnlyHint">
         <source>protection never touches these orders, they only reduce risk</source>
@@ -372,7 +382,7 @@
     <message id="secondsShort">
         <source>%1 s</source>
         <extracomment>%1: count</extracomment>
-        <translation>%1 से.</translation>
+        <translation>%1 सेकंड</translation>
     </message>
     <message id="minutesShort">
         <source>%1 min</source>
@@ -482,7 +492,7 @@
     </message>
     <message id="streakPausedNote">
         <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
-        <translation>सुरक्षा अभी नहीं चल रही, इसलिए दिन गिने नहीं जा रहे। आपने जो कमाया है वह सुरक्षित है और सुरक्षा लौटते ही आगे बढ़ेगा।</translation>
+        <translation>सुरक्षा अभी नहीं चल रही, इसलिए दिन गिने नहीं जा रहे। अब तक के आपके दिन बने रहते हैं और सुरक्षा लौटते ही गिनती आगे बढ़ेगी।</translation>
     </message>
     <message id="streakBest" numerus="yes">
         <source>Best streak — %n days</source>

@@ -13,7 +13,7 @@
     </message>
     <message id="accountNameLabel">
         <source>Card name</source>
-        <translation>Nama kartu</translation>
+        <translation>Nama akun</translation>
     </message>
     <message id="accountRemove">
         <source>Remove account</source>
@@ -21,7 +21,7 @@
     </message>
     <message id="accountRemoveBody">
         <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
-        <translation>Kunci API dan batas yang tersimpan dihapus bersama kartu, dan perlindungan untuk akun ini berhenti bekerja. Posisi terbuka di bursa tidak disentuh.</translation>
+        <translation>Kunci API dan batas yang tersimpan dihapus bersama akun di aplikasi, dan perlindungan untuk akun ini berhenti bekerja. Posisi terbuka di bursa tidak disentuh.</translation>
     </message>
     <message id="accountRemoveTitle">
         <source>Remove “%1”?</source>
@@ -34,7 +34,7 @@
     </message>
     <message id="accountRenameTitle">
         <source>Rename the card</source>
-        <translation>Ganti nama kartu</translation>
+        <translation>Ganti nama akun</translation>
     </message>
     <message id="accountsCount" numerus="yes">
         <source>%n accounts</source>
@@ -160,6 +160,11 @@
         <source>of limit</source>
         <translation>dari batas</translation>
     </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>%1 dari batas %2 USDT</translation>
+    </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
         <translation>Posisi terdekat ke batas</translation>
@@ -201,7 +206,7 @@
         <source>It will cut %n positions at market by about %1 USDT.</source>
         <extracomment>%n: count (plural count); %1: amount</extracomment>
         <translation>
-            <numerusform>Akan memangkas %n posisi dengan harga pasar sekitar %1 USDT.</numerusform>
+            <numerusform>%n posisi akan dipangkas sekitar %1 USDT pada harga pasar.</numerusform>
         </translation>
     </message>
     <message id="cutOrders">
@@ -299,11 +304,11 @@
     </message>
     <message id="sideLong">
         <source>Long</source>
-        <translation>Beli</translation>
+        <translation>Long</translation>
     </message>
     <message id="sideShort">
         <source>Short</source>
-        <translation>Jual</translation>
+        <translation>Short</translation>
     </message>
     <message id="orderFilled">
         <source>filled</source>
@@ -317,9 +322,14 @@
         <source>Over the entry limit</source>
         <translation>Melebihi batas entri</translation>
     </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>Melebihi batas entri %1 USDT</translation>
+    </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
-        <translation>reduce-only</translation>
+        <translation>Hanya kurangi</translation>
     </message>
     <message id="reduceOnlyHint">
         <source>protection never touches these orders, they only reduce risk</source>
@@ -424,7 +434,7 @@
     </message>
     <message id="languageMachine">
         <source>machine</source>
-        <translation>mesin</translation>
+        <translation>terjemahan mesin</translation>
     </message>
     <message id="languageMachineNote">
         <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>

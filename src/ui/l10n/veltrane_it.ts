@@ -161,6 +161,11 @@
         <source>of limit</source>
         <translation>del limite</translation>
     </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>%1 del limite di %2 USDT</translation>
+    </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
         <translation>Posizione più vicina al limite</translation>
@@ -172,7 +177,7 @@
     <message id="basisHintNotional">
         <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
-        <translation>Il limite copre l’intero valore della posizione, leva inclusa — lo stesso numero della colonna “Valore” sull’exchange. Un limite di %1 a 20x corrisponde a %2 dei tuoi soldi.</translation>
+        <translation>Il limite pone un tetto all’intero valore della posizione, leva inclusa — lo stesso numero della colonna “Valore” sull’exchange. Un limite di %1 a 20x corrisponde a %2 dei tuoi soldi.</translation>
     </message>
     <message id="limitsApply">
         <source>Apply</source>
@@ -319,9 +324,14 @@
         <source>Over the entry limit</source>
         <translation>Oltre il limite d’ingresso</translation>
     </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>Oltre il limite d’ingresso di %1 USDT</translation>
+    </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
-        <translation>reduce-only</translation>
+        <translation>Solo riduzione</translation>
     </message>
     <message id="reduceOnlyHint">
         <source>protection never touches these orders, they only reduce risk</source>
@@ -482,7 +492,7 @@
     </message>
     <message id="streakPausedNote">
         <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
-        <translation>La protezione non è attiva in questo momento, quindi i giorni non vengono contati. Quello che hai guadagnato resta e riprende quando la protezione torna.</translation>
+        <translation>La protezione non è attiva in questo momento, quindi i giorni non vengono contati. I giorni già accumulati restano e il conteggio riprende quando la protezione torna.</translation>
     </message>
     <message id="streakBest" numerus="yes">
         <source>Best streak — %n days</source>

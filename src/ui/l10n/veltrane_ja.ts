@@ -13,7 +13,7 @@
     </message>
     <message id="accountNameLabel">
         <source>Card name</source>
-        <translation>カード名</translation>
+        <translation>アカウント名</translation>
     </message>
     <message id="accountRemove">
         <source>Remove account</source>
@@ -21,7 +21,7 @@
     </message>
     <message id="accountRemoveBody">
         <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
-        <translation>保存された API キーと上限はカードと一緒に削除され、このアカウントの保護は停止します。取引所の未決済ポジションはそのまま残ります。</translation>
+        <translation>保存された API キーと上限はアプリ上のアカウントと一緒に削除され、このアカウントの保護は停止します。取引所の未決済ポジションはそのまま残ります。</translation>
     </message>
     <message id="accountRemoveTitle">
         <source>Remove “%1”?</source>
@@ -34,7 +34,7 @@
     </message>
     <message id="accountRenameTitle">
         <source>Rename the card</source>
-        <translation>カードの名前を変更</translation>
+        <translation>アカウント名を変更</translation>
     </message>
     <message id="accountsCount" numerus="yes">
         <source>%n accounts</source>
@@ -65,7 +65,7 @@
     </message>
     <message id="equity">
         <source>Equity</source>
-        <translation>資産</translation>
+        <translation>純資産</translation>
     </message>
     <message id="usdt">
         <source>USDT</source>
@@ -159,6 +159,11 @@
     <message id="ofLimit">
         <source>of limit</source>
         <translation>上限に対して</translation>
+    </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>上限 %2 USDT の %1</translation>
     </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
@@ -317,9 +322,14 @@
         <source>Over the entry limit</source>
         <translation>エントリー上限を超過</translation>
     </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>エントリー上限 %1 USDT を超過</translation>
+    </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
-        <translation>reduce-only</translation>
+        <translation>決済のみ</translation>
     </message>
     <message id="reduceOnlyHint">
         <source>protection never touches these orders, they only reduce risk</source>
@@ -497,7 +507,7 @@
     </message>
     <message id="msFirstDay">
         <source>First day under protection. The limit is set and the ceiling works.</source>
-        <translation>保護下での初日です。上限が設定され、天井が機能しています。</translation>
+        <translation>保護下での初日です。上限が設定され、その上限が機能しています。</translation>
     </message>
     <message id="msThree">
         <source>Three days in a row without a breach. That is no longer an accident.</source>
@@ -589,7 +599,7 @@
     </message>
     <message id="stdCeilingUntested">
         <source>Another day when the ceiling did not have to be tested.</source>
-        <translation>天井を試す必要のなかった一日がまた過ぎました。</translation>
+        <translation>上限を試す必要のなかった一日がまた過ぎました。</translation>
     </message>
     <message id="stdBoringIsGood">
         <source>Discipline looks boring. Boring is good.</source>
@@ -609,7 +619,7 @@
     </message>
     <message id="tipDontRaise">
         <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
-        <translation>今日は上限を引き上げないでください。違反の直後に高い天井を望んでいるのは、判断力ではありません。</translation>
+        <translation>今日は上限を引き上げないでください。違反の直後により高い上限を望んでいるのは、判断力ではありません。</translation>
     </message>
     <message id="tipWriteDown">
         <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>

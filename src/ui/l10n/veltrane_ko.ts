@@ -13,15 +13,15 @@
     </message>
     <message id="accountNameLabel">
         <source>Card name</source>
-        <translation>카드 이름</translation>
+        <translation>계정 이름</translation>
     </message>
     <message id="accountRemove">
         <source>Remove account</source>
-        <translation>계정 삭제</translation>
+        <translation>계정 제거</translation>
     </message>
     <message id="accountRemoveBody">
         <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
-        <translation>저장된 API 키와 한도가 카드와 함께 삭제되며, 이 계정의 보호가 중단됩니다. 거래소의 미결제 포지션은 그대로 유지됩니다.</translation>
+        <translation>저장된 API 키와 한도는 앱에서 계정을 제거할 때 함께 삭제되며, 이 계정의 보호가 중단됩니다. 거래소의 미결제 포지션은 그대로 유지됩니다.</translation>
     </message>
     <message id="accountRemoveTitle">
         <source>Remove “%1”?</source>
@@ -34,7 +34,7 @@
     </message>
     <message id="accountRenameTitle">
         <source>Rename the card</source>
-        <translation>카드 이름 변경</translation>
+        <translation>계정 이름 변경</translation>
     </message>
     <message id="accountsCount" numerus="yes">
         <source>%n accounts</source>
@@ -65,7 +65,7 @@
     </message>
     <message id="equity">
         <source>Equity</source>
-        <translation>자산</translation>
+        <translation>순자산</translation>
     </message>
     <message id="usdt">
         <source>USDT</source>
@@ -159,6 +159,11 @@
     <message id="ofLimit">
         <source>of limit</source>
         <translation>한도 대비</translation>
+    </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>한도 %2 USDT의 %1</translation>
     </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
@@ -317,9 +322,14 @@
         <source>Over the entry limit</source>
         <translation>진입 한도 초과</translation>
     </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>진입 한도 %1 USDT 초과</translation>
+    </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
-        <translation>reduce-only</translation>
+        <translation>감소 전용</translation>
     </message>
     <message id="reduceOnlyHint">
         <source>protection never touches these orders, they only reduce risk</source>

@@ -162,6 +162,11 @@
         <source>of limit</source>
         <translation>limitu</translation>
     </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>%1 limitu %2 USDT</translation>
+    </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
         <translation>Pozycja najbliżej limitu</translation>
@@ -321,9 +326,14 @@
         <source>Over the entry limit</source>
         <translation>Powyżej limitu wejścia</translation>
     </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>Powyżej limitu wejścia wynoszącego %1 USDT</translation>
+    </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
-        <translation>reduce-only</translation>
+        <translation>Tylko redukcja</translation>
     </message>
     <message id="reduceOnlyHint">
         <source>protection never touches these orders, they only reduce risk</source>

@@ -13,7 +13,7 @@
     </message>
     <message id="accountNameLabel">
         <source>Card name</source>
-        <translation>Nome do cartão</translation>
+        <translation>Nome da conta</translation>
     </message>
     <message id="accountRemove">
         <source>Remove account</source>
@@ -21,7 +21,7 @@
     </message>
     <message id="accountRemoveBody">
         <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
-        <translation>As chaves de API e os limites salvos são removidos junto com o cartão, e a proteção desta conta deixa de funcionar. As posições abertas na corretora não são tocadas.</translation>
+        <translation>As chaves de API e os limites salvos são removidos junto com a conta no app, e a proteção desta conta deixa de funcionar. As posições abertas na corretora não são tocadas.</translation>
     </message>
     <message id="accountRemoveTitle">
         <source>Remove “%1”?</source>
@@ -34,7 +34,7 @@
     </message>
     <message id="accountRenameTitle">
         <source>Rename the card</source>
-        <translation>Renomear o cartão</translation>
+        <translation>Renomear a conta</translation>
     </message>
     <message id="accountsCount" numerus="yes">
         <source>%n accounts</source>
@@ -160,6 +160,11 @@
     <message id="ofLimit">
         <source>of limit</source>
         <translation>do limite</translation>
+    </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>%1 do limite de %2 USDT</translation>
     </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
@@ -301,11 +306,11 @@
     </message>
     <message id="sideLong">
         <source>Long</source>
-        <translation>Compra</translation>
+        <translation>Comprado</translation>
     </message>
     <message id="sideShort">
         <source>Short</source>
-        <translation>Venda</translation>
+        <translation>Vendido</translation>
     </message>
     <message id="orderFilled">
         <source>filled</source>
@@ -319,9 +324,14 @@
         <source>Over the entry limit</source>
         <translation>Acima do limite de entrada</translation>
     </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>Acima do limite de entrada de %1 USDT</translation>
+    </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
-        <translation>reduce-only</translation>
+        <translation>Apenas reduzir</translation>
     </message>
     <message id="reduceOnlyHint">
         <source>protection never touches these orders, they only reduce risk</source>

@@ -162,6 +162,11 @@
         <source>of limit</source>
         <translation>от лимита</translation>
     </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>%1 от лимита %2 USDT</translation>
+    </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
         <translation>Позиция ближе всех к лимиту</translation>
@@ -321,9 +326,14 @@
         <source>Over the entry limit</source>
         <translation>Выше лимита входа</translation>
     </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>Выше лимита входа · из %1 USDT</translation>
+    </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
-        <translation>reduce-only</translation>
+        <translation>только сокращение</translation>
     </message>
     <message id="reduceOnlyHint">
         <source>protection never touches these orders, they only reduce risk</source>

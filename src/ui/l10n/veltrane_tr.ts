@@ -13,7 +13,7 @@
     </message>
     <message id="accountNameLabel">
         <source>Card name</source>
-        <translation>Kart adı</translation>
+        <translation>Hesap adı</translation>
     </message>
     <message id="accountRemove">
         <source>Remove account</source>
@@ -21,7 +21,7 @@
     </message>
     <message id="accountRemoveBody">
         <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
-        <translation>Kayıtlı API anahtarları ve limitler kartla birlikte silinir ve bu hesabın koruması çalışmayı durdurur. Borsadaki açık pozisyonlara dokunulmaz.</translation>
+        <translation>Kayıtlı API anahtarları ve limitler hesapla birlikte uygulamadan silinir ve bu hesabın koruması çalışmayı durdurur. Borsadaki açık pozisyonlara dokunulmaz.</translation>
     </message>
     <message id="accountRemoveTitle">
         <source>Remove “%1”?</source>
@@ -34,7 +34,7 @@
     </message>
     <message id="accountRenameTitle">
         <source>Rename the card</source>
-        <translation>Kartı yeniden adlandır</translation>
+        <translation>Hesabı yeniden adlandır</translation>
     </message>
     <message id="accountsCount" numerus="yes">
         <source>%n accounts</source>
@@ -65,7 +65,7 @@
     </message>
     <message id="equity">
         <source>Equity</source>
-        <translation>Özkaynak</translation>
+        <translation>Net hesap değeri</translation>
     </message>
     <message id="usdt">
         <source>USDT</source>
@@ -159,6 +159,11 @@
     <message id="ofLimit">
         <source>of limit</source>
         <translation>limitin</translation>
+    </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>%2 USDT limitin %1 kadarı</translation>
     </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
@@ -299,11 +304,11 @@
     </message>
     <message id="sideLong">
         <source>Long</source>
-        <translation>Uzun</translation>
+        <translation>Long</translation>
     </message>
     <message id="sideShort">
         <source>Short</source>
-        <translation>Kısa</translation>
+        <translation>Short</translation>
     </message>
     <message id="orderFilled">
         <source>filled</source>
@@ -317,9 +322,14 @@
         <source>Over the entry limit</source>
         <translation>Giriş limitinin üzerinde</translation>
     </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>%1 USDT giriş limitinin üzerinde</translation>
+    </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
-        <translation>reduce-only</translation>
+        <translation>Yalnızca azalt</translation>
     </message>
     <message id="reduceOnlyHint">
         <source>protection never touches these orders, they only reduce risk</source>
@@ -424,7 +434,7 @@
     </message>
     <message id="languageMachine">
         <source>machine</source>
-        <translation>makine</translation>
+        <translation>makine çevirisi</translation>
     </message>
     <message id="languageMachineNote">
         <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>
@@ -479,7 +489,7 @@
     </message>
     <message id="streakPausedNote">
         <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
-        <translation>Koruma şu anda çalışmıyor, bu yüzden günler sayılmıyor. Kazandıklarınız saklanır ve koruma geri geldiğinde devam eder.</translation>
+        <translation>Koruma şu anda çalışmıyor, bu yüzden günler sayılmıyor. Biriktirdiğiniz günler saklanır ve koruma geri geldiğinde sayım devam eder.</translation>
     </message>
     <message id="streakBest" numerus="yes">
         <source>Best streak — %n days</source>

@@ -13,7 +13,7 @@
     </message>
     <message id="accountNameLabel">
         <source>Card name</source>
-        <translation>Назва картки</translation>
+        <translation>Назва акаунта</translation>
     </message>
     <message id="accountRemove">
         <source>Remove account</source>
@@ -21,7 +21,7 @@
     </message>
     <message id="accountRemoveBody">
         <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
-        <translation>Збережені API-ключі та ліміти видаляються разом із карткою, і захист цього акаунта припиняє роботу. Відкриті позиції на біржі залишаються недоторканими.</translation>
+        <translation>Збережені API-ключі та ліміти видаляються разом з акаунтом у програмі, і захист цього акаунта припиняє роботу. Відкриті позиції на біржі залишаються недоторканими.</translation>
     </message>
     <message id="accountRemoveTitle">
         <source>Remove “%1”?</source>
@@ -34,7 +34,7 @@
     </message>
     <message id="accountRenameTitle">
         <source>Rename the card</source>
-        <translation>Перейменувати картку</translation>
+        <translation>Перейменувати акаунт</translation>
     </message>
     <message id="accountsCount" numerus="yes">
         <source>%n accounts</source>
@@ -95,7 +95,7 @@
     </message>
     <message id="apiDemo">
         <source>Demo account</source>
-        <translation>Демо-рахунок</translation>
+        <translation>Демо-акаунт</translation>
     </message>
     <message id="apiDemoHint">
         <source>api-demo.bybit.com</source>
@@ -162,6 +162,11 @@
         <source>of limit</source>
         <translation>від ліміту</translation>
     </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>%1 від ліміту %2 USDT</translation>
+    </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
         <translation>Позиція, найближча до ліміту</translation>
@@ -181,7 +186,7 @@
     </message>
     <message id="limitsCancel">
         <source>Discard</source>
-        <translation>Скинути</translation>
+        <translation>Скасувати зміни</translation>
     </message>
     <message id="limitsDirty">
         <source>Changes are not applied</source>
@@ -321,9 +326,14 @@
         <source>Over the entry limit</source>
         <translation>Понад ліміт входу</translation>
     </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>Понад ліміт входу в %1 USDT</translation>
+    </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
-        <translation>reduce-only</translation>
+        <translation>лише зменшення</translation>
     </message>
     <message id="reduceOnlyHint">
         <source>protection never touches these orders, they only reduce risk</source>

@@ -13,7 +13,7 @@
     </message>
     <message id="accountNameLabel">
         <source>Card name</source>
-        <translation>Tên thẻ</translation>
+        <translation>Tên tài khoản</translation>
     </message>
     <message id="accountRemove">
         <source>Remove account</source>
@@ -21,7 +21,7 @@
     </message>
     <message id="accountRemoveBody">
         <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
-        <translation>Khóa API và giới hạn đã lưu sẽ bị xóa cùng với thẻ, và tính năng bảo vệ cho tài khoản này sẽ ngừng hoạt động. Các vị thế đang mở trên sàn được giữ nguyên.</translation>
+        <translation>Khóa API và giới hạn đã lưu sẽ bị xóa cùng với tài khoản trong ứng dụng, và tính năng bảo vệ cho tài khoản này sẽ ngừng hoạt động. Các vị thế đang mở trên sàn được giữ nguyên.</translation>
     </message>
     <message id="accountRemoveTitle">
         <source>Remove “%1”?</source>
@@ -34,7 +34,7 @@
     </message>
     <message id="accountRenameTitle">
         <source>Rename the card</source>
-        <translation>Đổi tên thẻ</translation>
+        <translation>Đổi tên tài khoản</translation>
     </message>
     <message id="accountsCount" numerus="yes">
         <source>%n accounts</source>
@@ -65,7 +65,7 @@
     </message>
     <message id="equity">
         <source>Equity</source>
-        <translation>Vốn chủ sở hữu</translation>
+        <translation>Giá trị ròng tài khoản</translation>
     </message>
     <message id="usdt">
         <source>USDT</source>
@@ -160,6 +160,11 @@
         <source>of limit</source>
         <translation>so với giới hạn</translation>
     </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>%1 của giới hạn %2 USDT</translation>
+    </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
         <translation>Vị thế gần giới hạn nhất</translation>
@@ -201,7 +206,7 @@
         <source>It will cut %n positions at market by about %1 USDT.</source>
         <extracomment>%n: count (plural count); %1: amount</extracomment>
         <translation>
-            <numerusform>Sẽ cắt bớt %n vị thế theo giá thị trường, khoảng %1 USDT.</numerusform>
+            <numerusform>Sẽ cắt bớt khoảng %1 USDT từ %n vị thế theo giá thị trường.</numerusform>
         </translation>
     </message>
     <message id="cutOrders">
@@ -210,7 +215,7 @@
     </message>
     <message id="cutTail">
         <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
-        <translation>Một phần khối lượng sẽ đóng theo giá thị trường — khoản lỗ sẽ được hiện thực hóa. Các con số chỉ là ước tính: bộ máy tính kích thước chính xác có làm tròn theo bước lô.</translation>
+        <translation>Một phần khối lượng sẽ đóng theo giá thị trường — khoản lỗ sẽ được hiện thực hóa. Các con số chỉ là ước tính: hệ thống sẽ tính khối lượng chính xác có làm tròn theo bước lô.</translation>
     </message>
     <message id="protectionBlockedCredentials">
         <source>Protection needs API keys to work</source>
@@ -299,11 +304,11 @@
     </message>
     <message id="sideLong">
         <source>Long</source>
-        <translation>Mua</translation>
+        <translation>Long</translation>
     </message>
     <message id="sideShort">
         <source>Short</source>
-        <translation>Bán</translation>
+        <translation>Short</translation>
     </message>
     <message id="orderFilled">
         <source>filled</source>
@@ -317,9 +322,14 @@
         <source>Over the entry limit</source>
         <translation>Vượt giới hạn vào lệnh</translation>
     </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>Vượt giới hạn vào lệnh %1 USDT</translation>
+    </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
-        <translation>reduce-only</translation>
+        <translation>Chỉ giảm vị thế</translation>
     </message>
     <message id="reduceOnlyHint">
         <source>protection never touches these orders, they only reduce risk</source>
@@ -424,7 +434,7 @@
     </message>
     <message id="languageMachine">
         <source>machine</source>
-        <translation>máy dịch</translation>
+        <translation>dịch máy</translation>
     </message>
     <message id="languageMachineNote">
         <source>Machine-translated, not reviewed by a native speaker. English and Russian are written by hand.</source>

@@ -85,11 +85,11 @@
     </message>
     <message id="apiKey">
         <source>API key</source>
-        <translation>API Key</translation>
+        <translation>API 公钥</translation>
     </message>
     <message id="apiSecret">
         <source>API secret</source>
-        <translation>API Secret</translation>
+        <translation>API 私钥</translation>
     </message>
     <message id="apiDemo">
         <source>Demo account</source>
@@ -160,6 +160,11 @@
         <source>of limit</source>
         <translation>占限额</translation>
     </message>
+    <message id="usageOfLimit">
+        <source>%1 of limit %2 USDT</source>
+        <extracomment>%1: percentage used; %2: position limit. One whole caption: order the words as the language does</extracomment>
+        <translation>占 %2 USDT 限额的 %1</translation>
+    </message>
     <message id="worstUsage">
         <source>Closest position to the limit</source>
         <translation>最接近限额的仓位</translation>
@@ -201,7 +206,7 @@
         <source>It will cut %n positions at market by about %1 USDT.</source>
         <extracomment>%n: count (plural count); %1: amount</extracomment>
         <translation>
-            <numerusform>将以市价削减 %n 个仓位，约 %1 USDT。</numerusform>
+            <numerusform>将以市价削减 %n 个仓位，合计约 %1 USDT。</numerusform>
         </translation>
     </message>
     <message id="cutOrders">
@@ -317,9 +322,14 @@
         <source>Over the entry limit</source>
         <translation>超出入场限额</translation>
     </message>
+    <message id="orderOverLimitOf">
+        <source>Over the entry limit · of %1 USDT</source>
+        <extracomment>%1: entry limit. One whole tooltip: order the words as the language does</extracomment>
+        <translation>超出入场限额 %1 USDT</translation>
+    </message>
     <message id="reduceOnly">
         <source>reduce-only</source>
-        <translation>reduce-only</translation>
+        <translation>只减仓</translation>
     </message>
     <message id="reduceOnlyHint">
         <source>protection never touches these orders, they only reduce risk</source>
@@ -471,15 +481,15 @@
     </message>
     <message id="streakBrokenHeadline">
         <source>The streak broke today</source>
-        <translation>连续记录今天中断了</translation>
+        <translation>连续纪录今天中断了</translation>
     </message>
     <message id="streakPausedHeadline">
         <source>Streak on hold</source>
-        <translation>连续记录已暂停</translation>
+        <translation>连续纪录已暂停</translation>
     </message>
     <message id="streakPausedNote">
         <source>Protection is not running right now, so days are not being counted. What you have earned is kept and continues once protection is back.</source>
-        <translation>保护目前未运行，因此不计天数。你已取得的记录会保留，保护恢复后继续累计。</translation>
+        <translation>保护目前未运行，因此不计天数。你已取得的纪录会保留，保护恢复后继续累计。</translation>
     </message>
     <message id="streakBest" numerus="yes">
         <source>Best streak — %n days</source>
@@ -545,7 +555,7 @@
     </message>
     <message id="recHabitStays">
         <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
-        <translation>连续记录清零了，习惯没有。习惯以回归来计，而不是以天数。</translation>
+        <translation>连续纪录清零了，习惯没有。习惯以回归来计，而不是以天数。</translation>
     </message>
     <message id="recCameBackWithLimit">
         <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
@@ -573,7 +583,7 @@
     </message>
     <message id="stdGrowsQuietly">
         <source>The streak grows for exactly as long as you do nothing extra.</source>
-        <translation>只要你不做多余的事，连续记录就会一直增长。</translation>
+        <translation>只要你不做多余的事，连续纪录就会一直增长。</translation>
     </message>
     <message id="stdNotNeeded">
         <source>The limiter was not needed today. That is how it should be most of the time.</source>

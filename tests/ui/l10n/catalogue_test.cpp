@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <map>
 #include <set>
 #include <stdexcept>
@@ -23,6 +24,7 @@ struct TsMessage {
     bool numerus = false;
     QString type;            // "unfinished", "vanished", "obsolete" or empty when finished
     QStringList forms;       // one translation, or the numerus forms
+    QString comment;         // the note for translators (extracomment)
 };
 
 struct TsCatalogue {
@@ -55,6 +57,8 @@ TsCatalogue readTs(const QString& code) {
                 inTranslation = true;
                 if (!message.numerus) message.forms << xml.readElementText(QXmlStreamReader::IncludeChildElements);
                 if (!message.numerus) inTranslation = false;
+            } else if (name == u"extracomment") {
+                message.comment = xml.readElementText();
             } else if (name == u"numerusform" && inTranslation) {
                 message.forms << xml.readElementText();
             }
@@ -107,12 +111,27 @@ QStringList placeholders(const QString& text) {
     return out;
 }
 
-const QStringList kInvariantKeys = {"badgeDemo", "badgeReal", "reduceOnly", "usdt", "apiDemoHint"};
 const std::vector<int> kSampleCounts = {0, 1, 2, 3, 4, 5, 11, 12, 14, 21, 22, 25, 100, 101, 111, 1000};
 
 const TsCatalogue& english() {
     static const TsCatalogue catalogue = readTs("en");
     return catalogue;
+}
+
+// The English catalogue is the source of what is translated. Its note marks a text that keeps
+// one value in every language ("Not translated: ...") and the terms of a text that a market may
+// keep as written ("May stay as written: Long"); everything else is to be translated.
+bool isUntranslated(const QString& id) {
+    return english().messages.at(id).comment.contains(QLatin1String("Not translated:"));
+}
+
+QStringList termsThatMayStay(const QString& id) {
+    static const QRegularExpression mark(QStringLiteral("May stay as written: ([^\\n]*)"));
+    const auto match = mark.match(english().messages.at(id).comment);
+    if (!match.hasMatch()) return {};
+    QStringList terms = match.captured(1).split(u',', Qt::SkipEmptyParts);
+    for (QString& term : terms) term = term.trimmed();
+    return terms;
 }
 
 class CatalogueTest : public ::testing::TestWithParam<QString> {};
@@ -149,7 +168,7 @@ TEST_P(CatalogueTest, EveryKeyIsPresentFinishedAndShapedLikeEnglish) {
             EXPECT_FALSE(form.trimmed().isEmpty());
             EXPECT_EQ(placeholders(form), wanted) << form.toStdString();
         }
-        if (kInvariantKeys.contains(id)) {
+        if (isUntranslated(id)) {
             EXPECT_EQ(message.forms, source.forms);
         }
     }
@@ -192,12 +211,134 @@ TEST(CatalogueTest, MachineTranslationsAreNotEnglishLeftInPlace) {
         const TsCatalogue ts = readTs(language.code);
         QStringList same;
         for (const auto& [id, message] : ts.messages) {
-            if (!kInvariantKeys.contains(id) && message.forms == english().messages.at(id).forms) same << id;
+            if (!isUntranslated(id) && message.forms == english().messages.at(id).forms) same << id;
         }
         // Short trading terms ("PnL", "Long", "%1 s") may stay as they are; a catalogue left
         // half in English may not.
         EXPECT_LE(same.size(), 8) << same.join(", ").toStdString();
     }
+}
+
+// A word of an interface text: a run of Latin letters, accented ones included, so that English
+// left inside a Cyrillic, CJK or Devanagari text stands out as a word of its own.
+struct Word {
+    QString lower;
+    qsizetype begin = 0;
+    qsizetype end = 0;
+};
+
+struct WordsOf {
+    QString plain;            // the text with its placeholders blanked
+    std::vector<Word> words;  // its Latin words of two letters or more
+};
+
+WordsOf latinWords(const QString& text) {
+    static const QRegularExpression placeholder(QStringLiteral("%(?:L?n|\\d+)"));
+    static const QRegularExpression letters(QStringLiteral("[A-Za-z\\x{00C0}-\\x{024F}\\x{1E00}-\\x{1EFF}]+"));
+    WordsOf out;
+    out.plain = text;
+    out.plain.replace(placeholder, QStringLiteral(" "));
+    for (auto it = letters.globalMatch(out.plain); it.hasNext();) {
+        const auto match = it.next();
+        if (match.capturedLength() < 2) continue;
+        out.words.push_back({match.captured().toLower(), match.capturedStart(), match.capturedEnd()});
+    }
+    return out;
+}
+
+// Two words that stand side by side in a text, apart only by blanks or a hyphen.
+std::vector<QString> adjacentPairs(const WordsOf& text, const std::set<QString>& skip) {
+    static const QRegularExpression joint(QStringLiteral("^[\\s\\x{2010}\\x{2011}-]+$"));
+    std::vector<QString> out;
+    for (std::size_t i = 1; i < text.words.size(); ++i) {
+        const Word& a = text.words[i - 1];
+        const Word& b = text.words[i];
+        if (skip.count(a.lower) || skip.count(b.lower)) continue;
+        if (joint.match(text.plain.mid(a.end, b.begin - a.end)).hasMatch()) out.push_back(a.lower + u' ' + b.lower);
+    }
+    return out;
+}
+
+QStringList lowerWords(const WordsOf& text) {
+    QStringList out;
+    for (const Word& word : text.words) out << word.lower;
+    return out;
+}
+
+TEST(CatalogueTest, TranslatedTextsLeaveNoEnglishSourceWordInPlace) {
+    // Names are the same in every market.
+    const std::set<QString> names = {"veltrane", "usdt", "api", "demo", "real"};
+    // Catalogues written in another script: any Latin word taken from the English text is English
+    // left in place.
+    const QStringList otherScripts = {"ru", "uk", "zh", "ja", "ko", "hi"};
+    // In a Latin-script catalogue a single word may be the language's own ("Symbol" in German), so
+    // there English shows as a text left as it was, or as two English words side by side.
+    const std::map<QString, std::set<QString>> spelledAlike = {
+        {"de", {"symbol", "system"}}, {"pl", {"symbol", "system"}}, {"fr", {"protection"}}, {"es", {"error"}},
+    };
+
+    for (const AppLanguage& language : appLanguages()) {
+        if (language.code == u"en") continue;
+        SCOPED_TRACE(language.code.toStdString());
+        const TsCatalogue ts = readTs(language.code);
+        const bool otherScript = otherScripts.contains(language.code);
+        const auto alike = spelledAlike.find(language.code);
+        QStringList left;
+        for (const TextKey& key : kTextKeys) {
+            const QString id = QString::fromLatin1(key.id);
+            if (isUntranslated(id)) continue;
+            std::set<QString> kept = names;
+            for (const QString& term : termsThatMayStay(id)) {
+                for (const Word& word : latinWords(term).words) kept.insert(word.lower);
+            }
+            std::set<QString> sourceWords;
+            std::set<QString> sourcePairs;
+            std::vector<QStringList> sourceTexts;
+            for (const QString& form : english().messages.at(id).forms) {
+                const WordsOf source = latinWords(form);
+                for (const Word& word : source.words) {
+                    if (!kept.count(word.lower)) sourceWords.insert(word.lower);
+                }
+                for (const QString& pair : adjacentPairs(source, kept)) sourcePairs.insert(pair);
+                sourceTexts.push_back(lowerWords(source));
+            }
+            const auto message = ts.messages.find(id);
+            if (message == ts.messages.end()) continue;  // reported by the shape check
+            for (const QString& form : message->second.forms) {
+                const WordsOf translation = latinWords(form);
+                if (otherScript) {
+                    for (const Word& word : translation.words) {
+                        if (sourceWords.count(word.lower)) left << id + QStringLiteral(": ") + word.lower;
+                    }
+                    continue;
+                }
+                for (const QString& pair : adjacentPairs(translation, kept)) {
+                    if (sourcePairs.count(pair)) left << id + QStringLiteral(": ") + pair;
+                }
+                const QStringList words = lowerWords(translation);
+                if (std::find(sourceTexts.begin(), sourceTexts.end(), words) == sourceTexts.end()) continue;
+                const bool ownWordsOnly = std::all_of(words.begin(), words.end(), [&](const QString& word) {
+                    return kept.count(word) || (alike != spelledAlike.end() && alike->second.count(word));
+                });
+                if (!ownWordsOnly) left << id + QStringLiteral(": ") + form;
+            }
+        }
+        left.removeDuplicates();
+        EXPECT_TRUE(left.isEmpty()) << "English left in place: " << left.join(" | ").toStdString();
+    }
+}
+
+TEST(CatalogueTest, EnglishMarksTheTextsThatAreTheSameEverywhere) {
+    // The marks decide which texts the checks above hold to English; losing one would let that
+    // text drift in every language unnoticed.
+    QStringList untranslated;
+    for (const TextKey& key : kTextKeys) {
+        if (isUntranslated(QString::fromLatin1(key.id))) untranslated << QString::fromLatin1(key.id);
+    }
+    EXPECT_EQ(untranslated, QStringList({"badgeDemo", "badgeReal", "usdt", "apiDemoHint"}));
+    EXPECT_EQ(termsThatMayStay("apiSecurityNote"), QStringList({"Keychain", "Credential Manager"}));
+    EXPECT_EQ(termsThatMayStay("minutesShort"), QStringList({"min"}));
+    EXPECT_TRUE(termsThatMayStay("reduceOnly").isEmpty());
 }
 
 TEST(CatalogueTest, EveryLanguageOfTheSettingsListHasACatalogue) {
