@@ -145,14 +145,19 @@ TEST_F(BybitExchangeClientTest, FetchFailureKeepsPreviousListsUntilTheNextSucces
     fake.failNext("/v5/position/list", FakeBybit::Failure{.retCode = 10001, .retMsg = "params error"});
     fake.failNext("/v5/order/realtime", FakeBybit::Failure{.httpStatus = 404});
     const auto positions = valueOf(run(client->fetchPositions()));
-    ASSERT_EQ(positions.size(), 1u);
-    EXPECT_EQ(positions[0].symbol, "BTCUSDT");
+    EXPECT_FALSE(positions.answered) << "a fallback is never reported as the exchange's answer";
+    ASSERT_EQ(positions.value.size(), 1u);
+    EXPECT_EQ(positions.value[0].symbol, "BTCUSDT");
     EXPECT_EQ(client->state(), ConnectionState::error);
     EXPECT_EQ(client->lastError(), "params error (retCode 10001)");
-    EXPECT_EQ(valueOf(run(client->fetchOpenOrders())).size(), 1u);
+    const auto orders = valueOf(run(client->fetchOpenOrders()));
+    EXPECT_FALSE(orders.answered);
+    EXPECT_EQ(orders.value.size(), 1u);
     EXPECT_EQ(client->lastError(), "HTTP 404");
 
-    EXPECT_EQ(valueOf(run(client->fetchPositions())).size(), 2u);
+    const auto again = valueOf(run(client->fetchPositions()));
+    EXPECT_TRUE(again.answered);
+    EXPECT_EQ(again.value.size(), 2u);
     EXPECT_FALSE(client->lastError());
     EXPECT_EQ(client->state(), ConnectionState::connected);
 }
@@ -161,7 +166,7 @@ TEST_F(BybitExchangeClientTest, ListsArePagedWithCursors) {
     for (int i = 0; i < 5; ++i) fake.putOrder(orderRow("o-" + std::to_string(i), "BTCUSDT", "0.01"));
     fake.pageCap = 2;
     client->rest().setCredentials(keys());
-    const auto orders = valueOf(run(client->fetchOpenOrders()));
+    const auto orders = valueOf(run(client->fetchOpenOrders())).value;
     ASSERT_EQ(orders.size(), 5u);
     EXPECT_EQ(orders[4].orderId, "o-4");
     const auto pages = fake.requestsTo("/v5/order/realtime");
@@ -178,14 +183,14 @@ TEST_F(BybitExchangeClientTest, SnapshotOverTenPagesIsRefusedAndPreviousMapsKept
     for (int i = 2; i <= 12; ++i) fake.putOrder(orderRow("o-" + std::to_string(i), "BTCUSDT", "0.01"));
     fake.pageCap = 1;
     fake.endlessPages = true;
-    const auto orders = valueOf(run(client->fetchOpenOrders()));
+    const auto orders = valueOf(run(client->fetchOpenOrders())).value;
     ASSERT_EQ(orders.size(), 1u);
     EXPECT_EQ(orders[0].orderId, "o-1");
     EXPECT_EQ(fake.requestsTo("/v5/order/realtime").size(), 10u);
     EXPECT_EQ(client->state(), ConnectionState::error);
     EXPECT_EQ(client->lastError(), "список не поместился в 10 страниц — снимок мог оказаться неполным");
     EXPECT_EQ(client->currentOrders().size(), 1u);
-    EXPECT_EQ(valueOf(run(client->fetchPositions())).size(), 1u);
+    EXPECT_EQ(valueOf(run(client->fetchPositions())).value.size(), 1u);
     EXPECT_EQ(client->state(), ConnectionState::connected);
     EXPECT_FALSE(client->lastError());
 }
@@ -266,6 +271,44 @@ TEST_F(BybitExchangeClientTest, PushedRowsPatchTheMapsAndPublishWholeLists) {
     ASSERT_TRUE(spinUntil([&] { return positionLists.size() == positionListsBefore + 1; }));
     EXPECT_TRUE(positionLists.back().empty());
     EXPECT_TRUE(client->currentPositions().empty());
+}
+
+// A snapshot whose request left before a push must not undo the push when its answer lands
+// after it: pushed rows (and removals) win, untouched rows follow the snapshot.
+TEST_F(BybitExchangeClientTest, SnapshotAnsweredAfterAPushKeepsThePushedRows) {
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.01"));
+    fake.putPosition(positionRow("ETHUSDT", 0, "Buy", "1"));
+    fake.putOrder(orderRow("o-1", "BTCUSDT", "0.05"));
+    fake.putOrder(orderRow("o-2", "ETHUSDT", "1"));
+    ASSERT_FALSE(run(client->connect(keys())).error);
+    ASSERT_TRUE(spinUntil([&] { return fake.subscribedStreams() == 1; }));
+
+    fake.failNext("/v5/position/list", FakeBybit::Failure{.hold = true});
+    fake.failNext("/v5/order/realtime", FakeBybit::Failure{.hold = true});
+    auto positions = std::make_shared<testing::Outcome<Fetched<std::vector<Position>>>>();
+    auto orders = std::make_shared<testing::Outcome<Fetched<std::vector<OpenOrder>>>>();
+    testing::detail::capture<Fetched<std::vector<Position>>>(client->fetchPositions(), positions);
+    testing::detail::capture<Fetched<std::vector<OpenOrder>>>(client->fetchOpenOrders(), orders);
+    ASSERT_TRUE(spinUntil([&] { return fake.heldAnswers() == 2; })) << "both snapshot requests left";
+
+    // Meanwhile the BTC leg grows and o-1 fills.
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.06"));
+    fake.pushPositionRows(FakeBybit::Json::array({positionRow("BTCUSDT", 0, "Buy", "0.06")}));
+    fake.pushOrderRows(FakeBybit::Json::array({orderRow("o-1", "BTCUSDT", "0.05", "Filled")}));
+    ASSERT_TRUE(spinUntil([&] { return client->currentOrders().size() == 1; }));
+    fake.releaseHeld();  // answers as of 0.01 BTC and o-1 open
+    ASSERT_TRUE(spinUntil([&] { return positions->finished && orders->finished; }));
+
+    ASSERT_TRUE(positions->value && positions->value->answered);
+    const auto& legs = positions->value->value;
+    ASSERT_EQ(legs.size(), 2u);
+    EXPECT_EQ(legs[0].symbol, "BTCUSDT");
+    EXPECT_EQ(legs[0].size, "0.06"_d) << "the pushed leg is newer than the snapshot";
+    EXPECT_EQ(legs[1].symbol, "ETHUSDT");
+    ASSERT_TRUE(orders->value && orders->value->answered);
+    ASSERT_EQ(orders->value->value.size(), 1u);
+    EXPECT_EQ(orders->value->value[0].orderId, "o-2") << "the filled order does not come back";
+    EXPECT_EQ(positionLists.back().front().size, "0.06"_d) << "what the client publishes agrees";
 }
 
 TEST_F(BybitExchangeClientTest, DisconnectPublishesEmptyListsAndClosesTheStream) {

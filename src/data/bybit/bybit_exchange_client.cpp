@@ -175,6 +175,8 @@ QCoro::Task<void> BybitExchangeClient::disconnect() {
     _rest->setCredentials(std::nullopt);
     _positions.clear();
     _orders.clear();
+    _positionLedger.clear();
+    _orderLedger.clear();
     _publishPositions();
     _publishOrders();
     _setState(ConnectionState::disconnected);
@@ -274,8 +276,9 @@ QCoro::Task<Json> BybitExchangeClient::_fetchAllPages(std::string path, QueryPar
                          BybitErrorKind::business, path);
 }
 
-QCoro::Task<std::vector<OpenOrder>> BybitExchangeClient::fetchOpenOrders() {
+QCoro::Task<Fetched<std::vector<OpenOrder>>> BybitExchangeClient::fetchOpenOrders() {
     auto alive = _alive;
+    const PushLedger::Ticket ticket = _orderLedger.send();
     std::optional<BybitException> failure;
     std::vector<OpenOrder> orders;
     try {
@@ -286,20 +289,27 @@ QCoro::Task<std::vector<OpenOrder>> BybitExchangeClient::fetchOpenOrders() {
     } catch (const BybitException& e) {
         failure = e;
     }
-    if (!*alive) co_return orders;
+    if (!*alive) co_return Fetched<std::vector<OpenOrder>>{std::move(orders), false};
     if (failure) {
         _setError(*failure);
-        co_return currentOrders();
+        co_return Fetched<std::vector<OpenOrder>>{currentOrders(), false};
     }
-    _orders.clear();
-    for (const auto& o : orders) storeIn(_orders, o.orderId, o);
     _markSuccess();
-    _publishOrders();
-    co_return currentOrders();
+    if (!_orderLedger.superseded(ticket)) {
+        std::vector<std::pair<std::string, OpenOrder>> polled;
+        polled.reserve(orders.size());
+        for (auto& o : orders) polled.emplace_back(o.orderId, std::move(o));
+        _orders = _orderLedger.overlay(
+            ticket, std::move(polled), _orders, [](const auto& e) { return e.first; },
+            [](const auto&) { return true; });
+        _publishOrders();
+    }
+    co_return Fetched<std::vector<OpenOrder>>{currentOrders(), true};
 }
 
-QCoro::Task<std::vector<Position>> BybitExchangeClient::fetchPositions() {
+QCoro::Task<Fetched<std::vector<Position>>> BybitExchangeClient::fetchPositions() {
     auto alive = _alive;
+    const PushLedger::Ticket ticket = _positionLedger.send();
     std::optional<BybitException> failure;
     std::vector<Position> positions;
     try {
@@ -310,16 +320,22 @@ QCoro::Task<std::vector<Position>> BybitExchangeClient::fetchPositions() {
     } catch (const BybitException& e) {
         failure = e;
     }
-    if (!*alive) co_return positions;
+    if (!*alive) co_return Fetched<std::vector<Position>>{std::move(positions), false};
     if (failure) {
         _setError(*failure);
-        co_return currentPositions();
+        co_return Fetched<std::vector<Position>>{currentPositions(), false};
     }
-    _positions.clear();
-    for (const auto& p : positions) storeIn(_positions, BybitMappers::positionKey(p.symbol, p.positionIdx), p);
     _markSuccess();
-    _publishPositions();
-    co_return currentPositions();
+    if (!_positionLedger.superseded(ticket)) {
+        std::vector<std::pair<std::string, Position>> polled;
+        polled.reserve(positions.size());
+        for (auto& p : positions) polled.emplace_back(BybitMappers::positionKey(p.symbol, p.positionIdx), std::move(p));
+        _positions = _positionLedger.overlay(
+            ticket, std::move(polled), _positions, [](const auto& e) { return e.first; },
+            [](const auto&) { return true; });
+        _publishPositions();
+    }
+    co_return Fetched<std::vector<Position>>{currentPositions(), true};
 }
 
 QCoro::Task<std::optional<Instrument>> BybitExchangeClient::instrumentInfo(std::string symbol) {
@@ -376,9 +392,11 @@ QCoro::Task<std::optional<Instrument>> BybitExchangeClient::instrumentInfo(std::
 
 void BybitExchangeClient::_applyOrderData(const std::vector<const Json*>& rows) {
     bool changed = false;
+    _orderLedger.beginPush();
     for (const Json* row : rows) {
         const std::string id = BybitJson::str(*row, "orderId");
         if (id.empty()) continue;
+        _orderLedger.touch(id);
         const std::string status = BybitJson::str(*row, "orderStatus");
         if (BybitMappers::isActiveStatus(status)) {
             if (auto order = BybitMappers::order(*row)) {
@@ -394,10 +412,12 @@ void BybitExchangeClient::_applyOrderData(const std::vector<const Json*>& rows) 
 
 void BybitExchangeClient::_applyPositionData(const std::vector<const Json*>& rows) {
     bool changed = false;
+    _positionLedger.beginPush();
     for (const Json* row : rows) {
         const std::string symbol = BybitJson::str(*row, "symbol");
         if (symbol.empty()) continue;
         const std::string key = BybitMappers::positionKey(symbol, BybitJson::integer(*row, "positionIdx"));
+        _positionLedger.touch(key);
         if (auto position = BybitMappers::position(*row)) {
             Position* existing = findIn(_positions, key);
             if (!existing || !(*existing == *position)) {
@@ -415,6 +435,9 @@ void BybitExchangeClient::_applyPositionData(const std::vector<const Json*>& row
 
 void BybitExchangeClient::_forgetOrder(const std::string& orderId, const std::optional<std::string>& line) {
     if (line) logLine(*line);
+    // Known gone now: a snapshot that left earlier must not bring it back.
+    _orderLedger.beginPush();
+    _orderLedger.touch(orderId);
     if (eraseFrom(_orders, orderId)) _publishOrders();
 }
 
@@ -680,6 +703,8 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx,
     }
     if (!*alive) co_return ActionOutcome::unknown;
     const std::string key = BybitMappers::positionKey(symbol, positionIdx);
+    _positionLedger.beginPush();
+    _positionLedger.touch(key);
     std::optional<Position> now;
     for (const auto& p : fetched) {
         if (p.symbol == symbol && p.positionIdx == positionIdx) now = p;
