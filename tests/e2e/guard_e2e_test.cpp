@@ -222,6 +222,7 @@ TEST_F(GuardEndToEnd, SlowPollAnswerDoesNotUndoTheFillPushedMeanwhile) {
 // account reads as stale after 12 s; answers coming back make it fresh again.
 TEST_F(GuardEndToEnd, RefusedRequestsLetTheDataGoStaleUntilAnswersReturn) {
     startWith(R"({"maxPositionValue":null,"maxEntryValue":null,"enabled":true,"entryPolicy":"shrink"})");
+    ASSERT_TRUE(pollUntil([&] { return view().lastSyncAt.has_value(); })) << "the first poll landed";
     for (const char* path : {"/v5/position/list", "/v5/order/realtime", "/v5/account/wallet-balance"}) {
         fake.failNext(path, FakeBybit::Failure{.httpStatus = 503}, 1000);
     }
