@@ -201,6 +201,8 @@ QCoro::Task<void> AccountRuntime::_dropForeignHistory(std::string identity) {
     _historyDropped = true;
     _positions.clear();
     _openOrders.clear();
+    _positionLedger.clear();
+    _orderLedger.clear();
     _clearEnforcementState();
     _trackerRef().reset();
     _stale = false;
@@ -226,17 +228,23 @@ QCoro::Task<void> AccountRuntime::_poll() {
     auto client = _client;
     if (!client) co_return;
     auto alive = _alive;
+    const PushLedger::Ticket positionTicket = _positionLedger.send();
+    const PushLedger::Ticket orderTicket = _orderLedger.send();
     std::exception_ptr failure;
     try {
-        std::vector<Position> positions = co_await client->fetchPositions();
+        Fetched<std::vector<Position>> positions = co_await client->fetchPositions();
         // A released client is never asked again: a stop may have disposed it meanwhile.
         if (!*alive || _client != client) co_return;
-        std::vector<OpenOrder> orders = co_await client->fetchOpenOrders();
+        Fetched<std::vector<OpenOrder>> orders = co_await client->fetchOpenOrders();
         if (!*alive || _client != client) co_return;
-        std::erase_if(positions, [](const Position& p) { return !p.size.isPositive(); });
-        _positions = std::move(positions);
-        _openOrders = std::move(orders);
-        _trackerRef().observe(_positions);
+        // A newer poll already put its picture in place: this older answer would undo it.
+        if (_positionLedger.superseded(positionTicket) || _orderLedger.superseded(orderTicket)) co_return;
+
+        if (positions.answered) {
+            _applyPolledPositions(positionTicket, std::move(positions.value));
+            _trackerRef().observe(_positions);
+        }
+        if (orders.answered) _applyPolledOrders(orderTicket, std::move(orders.value));
 
         std::optional<Decimal> equity;
         try {
@@ -245,11 +253,14 @@ QCoro::Task<void> AccountRuntime::_poll() {
             equity.reset();
         }
         if (!*alive || _client != client) co_return;
-        _publish({.connection = client->state(),
-                  .equity = equity,
-                  .positions = _positions,
-                  .openOrders = _openOrders,
-                  .lastSyncAt = _s.clock->now()});
+        // Only a poll that really heard from the exchange makes the data fresh; a fallback leaves
+        // the age running so the screen can say the data is old.
+        AccountView::Changes changes{.connection = client->state(),
+                                     .equity = equity,
+                                     .positions = _positions,
+                                     .openOrders = _openOrders};
+        if (positions.answered && orders.answered) changes.lastSyncAt = _s.clock->now();
+        _publish(std::move(changes));
         co_await _tick();
     } catch (...) {
         failure = std::current_exception();
@@ -296,7 +307,9 @@ void AccountRuntime::_listen(ExchangeClient& client) {
 }
 
 void AccountRuntime::_mergePositions(const std::vector<Position>& list) {
+    _positionLedger.beginPush();
     for (const Position& p : list) {
+        _positionLedger.touch(legKey(p.symbol, p.positionIdx));
         // Same leg key (symbol + "#" + positionIdx), compared without building the texts.
         auto it = std::find_if(_positions.begin(), _positions.end(), [&](const Position& x) {
             return x.positionIdx == p.positionIdx && x.symbol == p.symbol;
@@ -314,7 +327,9 @@ void AccountRuntime::_mergePositions(const std::vector<Position>& list) {
 }
 
 void AccountRuntime::_mergeOrders(const std::vector<OpenOrder>& list) {
+    _orderLedger.beginPush();
     for (const OpenOrder& o : list) {
+        _orderLedger.touch(o.orderId);
         auto it = std::find_if(_openOrders.begin(), _openOrders.end(),
                                [&](const OpenOrder& x) { return x.orderId == o.orderId; });
         if ((o.qty - o.filled).isPositive()) {
@@ -327,6 +342,18 @@ void AccountRuntime::_mergeOrders(const std::vector<OpenOrder>& list) {
             _openOrders.erase(it);
         }
     }
+}
+
+void AccountRuntime::_applyPolledPositions(const PushLedger::Ticket& ticket, std::vector<Position> polled) {
+    _positions = _positionLedger.overlay(
+        ticket, std::move(polled), _positions, [](const Position& p) { return legKey(p.symbol, p.positionIdx); },
+        [](const Position& p) { return p.size.isPositive(); });
+}
+
+void AccountRuntime::_applyPolledOrders(const PushLedger::Ticket& ticket, std::vector<OpenOrder> polled) {
+    _openOrders = _orderLedger.overlay(
+        ticket, std::move(polled), _openOrders, [](const OpenOrder& o) { return o.orderId; },
+        [](const OpenOrder&) { return true; });
 }
 
 void AccountRuntime::_schedule() {
@@ -395,6 +422,8 @@ QCoro::Task<void> AccountRuntime::_stop(std::optional<AccountPauseReason> reason
     _starting = false;
     _positions.clear();
     _openOrders.clear();
+    _positionLedger.clear();
+    _orderLedger.clear();
     _clearEnforcementState();
     _trackerRef().reset();
     _stale = false;
@@ -606,10 +635,14 @@ QCoro::Task<void> AccountRuntime::_execute(std::shared_ptr<ExchangeClient> clien
 QCoro::Task<bool> AccountRuntime::_orderVanished(std::shared_ptr<ExchangeClient> client, std::string orderId) {
     auto alive = _alive;
     try {
-        std::vector<OpenOrder> orders = co_await client->fetchOpenOrders();
-        if (!*alive) co_return false;
-        _openOrders = orders;
-        co_return std::none_of(orders.begin(), orders.end(), [&](const OpenOrder& o) { return o.orderId == orderId; });
+        const PushLedger::Ticket ticket = _orderLedger.send();
+        Fetched<std::vector<OpenOrder>> orders = co_await client->fetchOpenOrders();
+        // Without an answer nothing is known about the order.
+        if (!*alive || !orders.answered) co_return false;
+        const bool vanished = std::none_of(orders.value.begin(), orders.value.end(),
+                                           [&](const OpenOrder& o) { return o.orderId == orderId; });
+        if (!_orderLedger.superseded(ticket)) _applyPolledOrders(ticket, std::move(orders.value));
+        co_return vanished;
     } catch (...) {
         co_return false;
     }

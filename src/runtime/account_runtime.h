@@ -11,6 +11,7 @@
 #include <QCoro/QCoroTask>
 
 #include "app_state/account_view.h"
+#include "domain/models/push_ledger.h"
 #include "domain/ports/clock.h"
 #include "domain/ports/exchange_client.h"
 #include "domain/ports/secure_store.h"
@@ -92,6 +93,8 @@ private:
     void _refreshStaleness();
     void _mergePositions(const std::vector<Position>& list);
     void _mergeOrders(const std::vector<OpenOrder>& list);
+    void _applyPolledPositions(const PushLedger::Ticket& ticket, std::vector<Position> polled);
+    void _applyPolledOrders(const PushLedger::Ticket& ticket, std::vector<OpenOrder> polled);
     void _schedule();
     void _record(EnforcementKind kind, std::string message, bool success, std::string symbol,
                  std::optional<std::string> error = std::nullopt);
@@ -133,6 +136,9 @@ private:
     std::unique_ptr<EntryTracker> _tracker;
     std::vector<Position> _positions;
     std::vector<OpenOrder> _openOrders;
+    // Pushed rows newer than a poll's request win over its answer (keys: leg key, order id).
+    PushLedger _positionLedger;
+    PushLedger _orderLedger;
 
     bool _ticking = false;
     bool _tickPending = false;

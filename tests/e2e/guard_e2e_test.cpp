@@ -175,6 +175,46 @@ TEST_F(GuardEndToEnd, EntryThatFilledAtOnceIsCutBackFromItsBurst) {
               "сокращаю на 510.00 $ (0.017 BTC)");
 }
 
+// A poll's position list leaves while the leg is 0.01, the fill is pushed, and only then does the
+// poll's answer arrive: the older answer must not put the 0.01 leg back, or the guard would cut a
+// leg that no longer exists (closing 0.01 instead of cutting the 0.05 entry back).
+TEST_F(GuardEndToEnd, SlowPollAnswerDoesNotUndoTheFillPushedMeanwhile) {
+    fake.putPosition(positionRow("0.01", "300"));
+    startWith(R"({"maxPositionValue":null,"maxEntryValue":"1000","enabled":true,"entryPolicy":"shrink"})");
+    ASSERT_TRUE(streamReady());
+    fake.failNext("/v5/position/list", FakeBybit::Failure{.hold = true});
+    ASSERT_TRUE(pollUntil([&] { return fake.heldAnswers() == 1; }, 8000ms)) << "the next poll's request left";
+    fake.putPosition(positionRow("0.06", "1800"));
+    fake.pushPositionRows(Json::array({positionRow("0.06", "1800")}));
+    ASSERT_TRUE(pollUntil([&] { return !view().positions.empty() && view().positions[0].size == "0.06"_d; }));
+    fake.releaseHeld();  // the answer as of 0.01 lands after the push
+    ASSERT_TRUE(pollUntil([&] { return firstEventOf(EnforcementKind::positionReduced).has_value(); }));
+    const auto creates = fake.requestsTo("/v5/order/create");
+    ASSERT_EQ(creates.size(), 1u);
+    EXPECT_EQ(Json::parse(creates.front().body).at("qty"), "0.017");
+    EXPECT_EQ(firstEventOf(EnforcementKind::positionReduced)->message,
+              "Вход по BTCUSDT 1 500.00 $ больше лимита входа 1 000.00 $ — рыночный ордер перехватить не успели, "
+              "сокращаю на 510.00 $ (0.017 BTC)");
+}
+
+// While the exchange refuses every request the data must age: the sync time stands still and the
+// account reads as stale after 12 s; answers coming back make it fresh again.
+TEST_F(GuardEndToEnd, RefusedRequestsLetTheDataGoStaleUntilAnswersReturn) {
+    startWith(R"({"maxPositionValue":null,"maxEntryValue":null,"enabled":true,"entryPolicy":"shrink"})");
+    ASSERT_TRUE(pollUntil([&] { return view().lastSyncAt.has_value(); })) << "the first poll landed";
+    for (const char* path : {"/v5/position/list", "/v5/order/realtime", "/v5/account/wallet-balance"}) {
+        fake.failNext(path, FakeBybit::Failure{.httpStatus = 503}, 1000);
+    }
+    const std::size_t refusedBefore = fake.requestsTo("/v5/position/list").size();
+    Clock& clock = rig.clock;
+    const auto age = [&] { return clock.now() - *view().lastSyncAt; };
+    ASSERT_TRUE(pollUntil([&] { return age() > config.staleAfter; }, 20000ms)) << "the sync time stands still";
+    EXPECT_GE(fake.requestsTo("/v5/position/list").size(), refusedBefore + 3) << "polls went on meanwhile";
+    EXPECT_EQ(view().connection, ConnectionState::error);
+    fake.clearFailures();
+    ASSERT_TRUE(pollUntil([&] { return age() < 4s; }, 8000ms)) << "answers make the data fresh again";
+}
+
 TEST_F(GuardEndToEnd, LostAnswerIsConfirmedWithTheExchangeAndJournaled) {
     startWith(R"({"maxPositionValue":null,"maxEntryValue":"1000","enabled":true,"entryPolicy":"shrink"})");
     ASSERT_TRUE(streamReady());
@@ -192,9 +232,9 @@ TEST_F(GuardEndToEnd, LostAnswerIsConfirmedWithTheExchangeAndJournaled) {
 
 TEST_F(GuardEndToEnd, KeysOfAnotherAccountPurgeTheOldHistory) {
     AWAIT_TASK(log->append(encodeEvent(
-        EnforcementEvent{SystemClock::instance().now() - 1h, "a", "BTCUSDT", EnforcementKind::orderShrunk, "old", true})));
+        EnforcementEvent{rig.clock.now() - 1h, "a", "BTCUSDT", EnforcementKind::orderShrunk, "old", true})));
     AWAIT_TASK(log->append(encodeEvent(
-        EnforcementEvent{SystemClock::instance().now() - 1h, "b", "", EnforcementKind::error, "other account", false})));
+        EnforcementEvent{rig.clock.now() - 1h, "b", "", EnforcementKind::error, "other account", false})));
     startWith(R"({"maxPositionValue":null,"maxEntryValue":null,"enabled":true,"entryPolicy":"shrink"})",
               R"(,"accountIdentity":"real:42")");
     ASSERT_TRUE(pollUntil([&] { return firstEventOf(EnforcementKind::accountChanged).has_value(); }));

@@ -415,20 +415,122 @@ TEST_F(AccountRuntimeTest, FailedFetchKeepsTheLastKnownPositions) {
     EXPECT_EQ(view().connection, ConnectionState::error);
 }
 
+// A poll that threw and a poll whose fetches fell back to the last lists both bring no news:
+// neither may stamp the data as fresh, or the screen would call data fresh while the exchange is
+// unreachable.
 TEST_F(AccountRuntimeTest, StaleAfterTwelveSecondsWithoutASuccessfulSync) {
+    struct Case {
+        const char* name;
+        std::function<void(FakeExchangeClient&)> fail;
+        std::function<void(FakeExchangeClient&)> heal;
+        std::string error;
+    };
+    const std::vector<Case> cases = {
+        {"poll throws", [](FakeExchangeClient& c) { c.throwOnFetch = "socket closed"; },
+         [](FakeExchangeClient& c) { c.throwOnFetch.reset(); }, "Опрос биржи: socket closed"},
+        {"fetches fall back", [](FakeExchangeClient& c) { c.fetchError = "HTTP 503"; },
+         [](FakeExchangeClient& c) { c.fetchError.reset(); }, "HTTP 503"},
+    };
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        clients.clear();
+        published.clear();
+        make();
+        startAndSettle();
+        const Timestamp synced = *view().lastSyncAt;
+        const std::size_t before = published.size();
+        tc.fail(client());
+        clock.advance(12s);
+        EXPECT_EQ(view().lastSyncAt, synced) << "no answer, no newer sync";
+        EXPECT_FALSE(runtime->isStale()) << "12 s is not yet more than 12 s";
+        clock.advance(3s);
+        EXPECT_TRUE(runtime->isStale());
+        EXPECT_GT(published.size(), before);
+        EXPECT_EQ(view().lastError, tc.error);
+        tc.heal(client());
+        clock.advance(3s);
+        EXPECT_FALSE(runtime->isStale());
+        EXPECT_EQ(view().lastSyncAt, clock.now());
+        AWAIT_TASK(runtime->dispose());
+    }
+}
+
+// Polls and pushes interleave: whatever the order of arrival, the picture the engine evaluates is
+// never older than a row the runtime has already seen.
+TEST_F(AccountRuntimeTest, PollAnswerDoesNotUndoAPushThatCameAfterItsRequest) {
+    prepare = [](FakeExchangeClient& c) {
+        c.positions = {leg("BTCUSDT", "0.01", "300"), leg("ETHUSDT", "1", "2000")};
+        c.fetchDelays = {0s, 2s};  // the connect's poll answers at once, the next one after 2 s
+    };
+    make({.limits = configured()});
+    startAndSettle();
+    ASSERT_EQ(view().positions.size(), 2u);
+    clock.advance(3s);  // the second poll leaves: the exchange still holds 0.01 BTC
+    client().pushPositions({leg("BTCUSDT", "0.06", "1800"), leg("ETHUSDT", "1", "2000")});
+    ASSERT_EQ(view().positions[0].size, "0.06"_d);
+    clock.advance(2s);  // ... and its answer lands after the push
+    ASSERT_EQ(view().positions.size(), 2u);
+    EXPECT_EQ(view().positions[0].size, "0.06"_d) << "the pushed row is newer than the poll's request";
+    EXPECT_EQ(view().positions[1].symbol, "ETHUSDT");
+    ASSERT_FALSE(engine.seen.empty());
+    for (const auto& p : engine.seen.back().positions) {
+        if (p.symbol == "BTCUSDT") EXPECT_EQ(p.size, "0.06"_d) << "the engine acts on the newest row";
+    }
+    // The next poll, sent after the push, is the exchange's word again.
+    client().positions = {leg("BTCUSDT", "0.05", "1500")};
+    clock.advance(1s);
+    ASSERT_EQ(view().positions.size(), 1u);
+    EXPECT_EQ(view().positions[0].size, "0.05"_d);
+}
+
+TEST_F(AccountRuntimeTest, RemovalPushedDuringAPollStaysRemoved) {
+    prepare = [](FakeExchangeClient& c) {
+        c.positions = {leg("BTCUSDT", "1", "30000")};
+        c.orders = {openOrder("o1"), openOrder("o2")};
+        c.fetchDelays = {0s, 2s};
+    };
     make();
     startAndSettle();
-    const std::size_t before = published.size();
-    client().throwOnFetch = "socket closed";
-    clock.advance(12s);
-    EXPECT_FALSE(runtime->isStale()) << "12 s is not yet more than 12 s";
+    clock.advance(3s);  // a poll leaves while the leg and both orders are open
+    client().pushPositions({leg("BTCUSDT", "0", "0")});          // the leg was closed
+    client().pushOrders({openOrder("o1", "1", "1")});             // o1 filled completely
+    client().orders = {openOrder("o1"), openOrder("o2")};        // ... but the answer still lists it
+    ASSERT_TRUE(view().positions.empty());
+    ASSERT_EQ(view().openOrders.size(), 1u);
+    clock.advance(2s);
+    EXPECT_TRUE(view().positions.empty()) << "a closed leg does not come back from an older answer";
+    ASSERT_EQ(view().openOrders.size(), 1u) << "nor a filled order";
+    EXPECT_EQ(view().openOrders[0].orderId, "o2") << "untouched rows follow the poll";
+}
+
+TEST_F(AccountRuntimeTest, OlderPollAnsweringLastIsDropped) {
+    prepare = [](FakeExchangeClient& c) {
+        c.positions = {leg("BTCUSDT", "1", "30000")};
+        c.fetchDelays = {0s, 5s, 0s};  // the poll at +3 s answers at +8 s, after the one at +6 s
+    };
+    make();
+    startAndSettle();
     clock.advance(3s);
-    EXPECT_TRUE(runtime->isStale());
-    EXPECT_GT(published.size(), before);
-    EXPECT_EQ(view().lastError, "Опрос биржи: socket closed");
-    client().throwOnFetch.reset();
+    client().positions = {leg("BTCUSDT", "2", "60000")};  // changed at the exchange, no push
     clock.advance(3s);
-    EXPECT_FALSE(runtime->isStale());
+    ASSERT_EQ(view().positions[0].size, "2"_d);
+    const Timestamp newest = *view().lastSyncAt;
+    clock.advance(2s);  // the older answer (size 1) arrives now
+    EXPECT_EQ(view().positions[0].size, "2"_d) << "an older poll never replaces a newer one";
+    EXPECT_EQ(view().lastSyncAt, newest);
+}
+
+TEST_F(AccountRuntimeTest, PushDuringAnEvaluationIsSeenByTheFollowUp) {
+    prepare = [](FakeExchangeClient& c) { c.positions = {leg("BTCUSDT", "0.01", "300")}; };
+    engine.delay = 1s;
+    make({.limits = configured()});
+    startAndSettle();  // the poll's evaluation now runs for 1 s
+    const int before = engine.calls;
+    client().pushPositions({leg("BTCUSDT", "0.5", "15000")});
+    clock.advance(2s);
+    ASSERT_GT(engine.calls, before) << "a push during an evaluation leads to another one";
+    ASSERT_EQ(engine.seen.back().positions.size(), 1u);
+    EXPECT_EQ(engine.seen.back().positions[0].size, "0.5"_d);
 }
 
 TEST_F(AccountRuntimeTest, DisposeReleasesTheClientEvenWhenDisconnectHangs) {

@@ -73,19 +73,26 @@ QCoro::Task<Decimal> FakeExchangeClient::fetchEquity() {
     co_return Decimal(equity);
 }
 
-QCoro::Task<std::vector<Position>> FakeExchangeClient::fetchPositions() {
+QCoro::Task<Fetched<std::vector<Position>>> FakeExchangeClient::fetchPositions() {
     calls.push_back({"fetchPositions"});
-    if (fetchDelay > Duration::zero() && clock) co_await sleepFor(*clock, fetchDelay);
-    if (_failFetch()) co_return std::vector<Position>(_lastPositions);
-    _lastPositions = positions;
-    co_return std::vector<Position>(positions);
+    Duration delay = fetchDelay;
+    if (!fetchDelays.empty()) {
+        delay = fetchDelays.front();
+        fetchDelays.pop_front();
+    }
+    // The exchange reads its book when the request arrives; what happens later is not in this answer.
+    std::vector<Position> asSent = positions;
+    if (delay > Duration::zero() && clock) co_await sleepFor(*clock, delay);
+    if (_failFetch()) co_return Fetched<std::vector<Position>>{_lastPositions, false};
+    _lastPositions = asSent;
+    co_return Fetched<std::vector<Position>>{std::move(asSent), true};
 }
 
-QCoro::Task<std::vector<OpenOrder>> FakeExchangeClient::fetchOpenOrders() {
+QCoro::Task<Fetched<std::vector<OpenOrder>>> FakeExchangeClient::fetchOpenOrders() {
     calls.push_back({"fetchOpenOrders"});
-    if (_failFetch()) co_return std::vector<OpenOrder>(_lastOrders);
+    if (_failFetch()) co_return Fetched<std::vector<OpenOrder>>{_lastOrders, false};
     _lastOrders = orders;
-    co_return std::vector<OpenOrder>(orders);
+    co_return Fetched<std::vector<OpenOrder>>{orders, true};
 }
 
 QCoro::Task<std::optional<Instrument>> FakeExchangeClient::instrumentInfo(std::string symbol) {

@@ -49,8 +49,11 @@ public:
     bool hangDisconnect = false;
     // With a clock: connect takes this long before it answers.
     Duration connectDelay{0};
-    // With a clock: fetchPositions takes this long before it answers.
+    // With a clock: fetchPositions takes this long before it answers. Its answer is the list as it
+    // stood when the request was made, as an exchange answers a request that left before a push.
     Duration fetchDelay{0};
+    // With a clock: per-call delays of fetchPositions, taken in order before fetchDelay applies.
+    std::deque<Duration> fetchDelays;
     // Symbols whose instrument lookup throws.
     std::vector<std::string> failingInstrumentLookups;
 
@@ -65,8 +68,8 @@ public:
     QCoro::Task<bool> testConnection() override;
     QCoro::Task<std::optional<std::string>> fetchAccountIdentity() override;
     QCoro::Task<Decimal> fetchEquity() override;
-    QCoro::Task<std::vector<Position>> fetchPositions() override;
-    QCoro::Task<std::vector<OpenOrder>> fetchOpenOrders() override;
+    QCoro::Task<Fetched<std::vector<Position>>> fetchPositions() override;
+    QCoro::Task<Fetched<std::vector<OpenOrder>>> fetchOpenOrders() override;
     QCoro::Task<std::optional<Instrument>> instrumentInfo(std::string symbol) override;
     QCoro::Task<ActionOutcome> cancelOrder(std::string orderId, std::string symbol) override;
     QCoro::Task<ActionOutcome> amendOrderQty(Decimal newQty, std::string orderId, std::string symbol) override;

@@ -19,6 +19,9 @@ using bybit_client::storeIn;
 
 void BybitExchangeClient::_forgetOrder(const std::string& orderId, const std::optional<std::string>& line) {
     if (line) logLine(*line);
+    // Known gone now: a snapshot that left earlier must not bring it back.
+    _orderLedger.beginPush();
+    _orderLedger.touch(orderId);
     if (eraseFrom(_orders, orderId)) _publishOrders();
 }
 
@@ -268,6 +271,8 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx,
     }
     if (!*alive) co_return ActionOutcome::unknown;
     const std::string key = BybitMappers::positionKey(symbol, positionIdx);
+    _positionLedger.beginPush();
+    _positionLedger.touch(key);
     std::optional<Position> now;
     for (const auto& p : fetched) {
         if (p.symbol == symbol && p.positionIdx == positionIdx) now = p;

@@ -159,6 +159,8 @@ QCoro::Task<void> BybitExchangeClient::disconnect() {
     _rest->setCredentials(std::nullopt);
     _positions.clear();
     _orders.clear();
+    _positionLedger.clear();
+    _orderLedger.clear();
     _publishPositions();
     _publishOrders();
     _setState(ConnectionState::disconnected);
@@ -240,34 +242,48 @@ QCoro::Task<Json> BybitExchangeClient::_fetchAllPages(std::string path, QueryPar
                          BybitErrorKind::business, path);
 }
 
-QCoro::Task<std::vector<OpenOrder>> BybitExchangeClient::fetchOpenOrders() {
+QCoro::Task<Fetched<std::vector<OpenOrder>>> BybitExchangeClient::fetchOpenOrders() {
     auto alive = _alive;
+    const PushLedger::Ticket ticket = _orderLedger.send();
     QueryParams params{{"category", kLinear}, {"settleCoin", "USDT"}};
     auto calling = _call(_fetchAllPages("/v5/order/realtime", params, 50));
     const CallResult call = co_await std::move(calling);
-    if (!*alive) co_return call.failure ? std::vector<OpenOrder>{} : BybitMappers::activeOrders(call.answer);
-    if (_failed(call)) co_return currentOrders();
-    const std::vector<OpenOrder> orders = BybitMappers::activeOrders(call.answer);
-    _orders.clear();
-    for (const auto& o : orders) storeIn(_orders, o.orderId, o);
+    if (!*alive) co_return Fetched<std::vector<OpenOrder>>{{}, false};
+    if (_failed(call)) co_return Fetched<std::vector<OpenOrder>>{currentOrders(), false};
+    std::vector<OpenOrder> orders = BybitMappers::activeOrders(call.answer);
     _markSuccess();
-    _publishOrders();
-    co_return currentOrders();
+    if (!_orderLedger.superseded(ticket)) {
+        std::vector<std::pair<std::string, OpenOrder>> polled;
+        polled.reserve(orders.size());
+        for (auto& o : orders) polled.emplace_back(o.orderId, std::move(o));
+        _orders = _orderLedger.overlay(
+            ticket, std::move(polled), _orders, [](const auto& e) { return e.first; },
+            [](const auto&) { return true; });
+        _publishOrders();
+    }
+    co_return Fetched<std::vector<OpenOrder>>{currentOrders(), true};
 }
 
-QCoro::Task<std::vector<Position>> BybitExchangeClient::fetchPositions() {
+QCoro::Task<Fetched<std::vector<Position>>> BybitExchangeClient::fetchPositions() {
     auto alive = _alive;
+    const PushLedger::Ticket ticket = _positionLedger.send();
     QueryParams params{{"category", kLinear}, {"settleCoin", "USDT"}};
     auto calling = _call(_fetchAllPages("/v5/position/list", params, 200));
     const CallResult call = co_await std::move(calling);
-    if (!*alive) co_return call.failure ? std::vector<Position>{} : BybitMappers::positions(call.answer);
-    if (_failed(call)) co_return currentPositions();
-    const std::vector<Position> positions = BybitMappers::positions(call.answer);
-    _positions.clear();
-    for (const auto& p : positions) storeIn(_positions, BybitMappers::positionKey(p.symbol, p.positionIdx), p);
+    if (!*alive) co_return Fetched<std::vector<Position>>{{}, false};
+    if (_failed(call)) co_return Fetched<std::vector<Position>>{currentPositions(), false};
+    std::vector<Position> positions = BybitMappers::positions(call.answer);
     _markSuccess();
-    _publishPositions();
-    co_return currentPositions();
+    if (!_positionLedger.superseded(ticket)) {
+        std::vector<std::pair<std::string, Position>> polled;
+        polled.reserve(positions.size());
+        for (auto& p : positions) polled.emplace_back(BybitMappers::positionKey(p.symbol, p.positionIdx), std::move(p));
+        _positions = _positionLedger.overlay(
+            ticket, std::move(polled), _positions, [](const auto& e) { return e.first; },
+            [](const auto&) { return true; });
+        _publishPositions();
+    }
+    co_return Fetched<std::vector<Position>>{currentPositions(), true};
 }
 
 QCoro::Task<std::optional<Instrument>> BybitExchangeClient::instrumentInfo(std::string symbol) {
@@ -324,9 +340,11 @@ QCoro::Task<std::optional<Instrument>> BybitExchangeClient::instrumentInfo(std::
 
 void BybitExchangeClient::applyOrderRows(const std::vector<const Json*>& rows) {
     bool changed = false;
+    _orderLedger.beginPush();
     for (const Json* row : rows) {
         const std::string id = BybitJson::str(*row, "orderId");
         if (id.empty()) continue;
+        _orderLedger.touch(id);
         const std::string status = BybitJson::str(*row, "orderStatus");
         if (BybitMappers::isActiveStatus(status)) {
             if (auto order = BybitMappers::order(*row)) {
@@ -342,10 +360,12 @@ void BybitExchangeClient::applyOrderRows(const std::vector<const Json*>& rows) {
 
 void BybitExchangeClient::applyPositionRows(const std::vector<const Json*>& rows) {
     bool changed = false;
+    _positionLedger.beginPush();
     for (const Json* row : rows) {
         const std::string symbol = BybitJson::str(*row, "symbol");
         if (symbol.empty()) continue;
         const std::string key = BybitMappers::positionKey(symbol, BybitJson::integer(*row, "positionIdx"));
+        _positionLedger.touch(key);
         if (auto position = BybitMappers::position(*row)) {
             Position* existing = findIn(_positions, key);
             if (!existing || !(*existing == *position)) {

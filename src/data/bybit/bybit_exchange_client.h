@@ -18,6 +18,7 @@
 #include "data/bybit/bybit_socket.h"
 #include "data/bybit/bybit_ws_client.h"
 #include "domain/ports/clock.h"
+#include "domain/models/push_ledger.h"
 #include "domain/ports/exchange_client.h"
 
 namespace veltrane {
@@ -46,8 +47,8 @@ public:
     QCoro::Task<bool> testConnection() override;
     QCoro::Task<std::optional<std::string>> fetchAccountIdentity() override;
     QCoro::Task<Decimal> fetchEquity() override;
-    QCoro::Task<std::vector<Position>> fetchPositions() override;
-    QCoro::Task<std::vector<OpenOrder>> fetchOpenOrders() override;
+    QCoro::Task<Fetched<std::vector<Position>>> fetchPositions() override;
+    QCoro::Task<Fetched<std::vector<OpenOrder>>> fetchOpenOrders() override;
     QCoro::Task<std::optional<Instrument>> instrumentInfo(std::string symbol) override;
 
     QCoro::Task<ActionOutcome> cancelOrder(std::string orderId, std::string symbol) override;
@@ -128,6 +129,10 @@ private:
 
     std::vector<std::pair<std::string, Position>> _positions;  // by positionKey, in order
     std::vector<std::pair<std::string, OpenOrder>> _orders;    // by orderId, in order
+    // Pushed rows (and what an action learnt about a row) newer than a snapshot's request win
+    // over its answer.
+    PushLedger _positionLedger;
+    PushLedger _orderLedger;
     std::map<std::string, CachedInstrument> _instruments;
     std::map<std::string, std::shared_ptr<async::Deferred<std::optional<Instrument>>>> _instrumentLoads;
     std::map<std::string, ReduceAttempt> _reduceAttempts;

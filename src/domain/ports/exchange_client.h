@@ -28,11 +28,20 @@ struct ExchangeCredentials {
 
 enum class ConnectionState { disconnected, connecting, connected, error };
 
+// What a fetch gave: the exchange's answer (answered), or the fallback the client keeps when the
+// exchange could not be asked or refused (answered false). A fallback is never news: it must not
+// replace what the caller knows, nor count as a fresh sync.
+template <typename T>
+struct Fetched {
+    T value;
+    bool answered = false;
+};
+
 // One exchange account as the runtime and the engine adapter see it.
 //
 // The fetch operations and testConnection never throw for exchange failures: they record the
 // failure (state error, lastError set) and return a fallback (the previous lists, equity 0,
-// identity none, false). The enforcement operations answer with an ActionOutcome. Only connect
+// identity none, false); the two list fetches say which of the two they gave. The enforcement operations answer with an ActionOutcome. Only connect
 // throws when the keys fail.
 //
 // Note for implementers: `connect` and `disconnect` hide QObject's static functions of the same
@@ -55,8 +64,8 @@ public:
     // The same text for the same exchange account, another for another (live and demo differ).
     virtual QCoro::Task<std::optional<std::string>> fetchAccountIdentity() = 0;
     virtual QCoro::Task<Decimal> fetchEquity() = 0;
-    virtual QCoro::Task<std::vector<Position>> fetchPositions() = 0;
-    virtual QCoro::Task<std::vector<OpenOrder>> fetchOpenOrders() = 0;
+    virtual QCoro::Task<Fetched<std::vector<Position>>> fetchPositions() = 0;
+    virtual QCoro::Task<Fetched<std::vector<OpenOrder>>> fetchOpenOrders() = 0;
     // None when the symbol's rules cannot be obtained; never throws for that reason.
     virtual QCoro::Task<std::optional<Instrument>> instrumentInfo(std::string symbol) = 0;
 

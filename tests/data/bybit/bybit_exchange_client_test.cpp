@@ -83,8 +83,8 @@ TEST_F(BybitExchangeClientTest, FetchesAfterDisposeAnswerWithFallbacksInsteadOfC
     // Not yet synced with the exchange's clock: the first request after dispose starts a sync
     // that ends at once.
     client->dispose();
-    EXPECT_TRUE(run(client->fetchPositions()).empty());
-    EXPECT_TRUE(run(client->fetchOpenOrders()).empty());
+    EXPECT_TRUE(run(client->fetchPositions()).value.empty());
+    EXPECT_TRUE(run(client->fetchOpenOrders()).value.empty());
     EXPECT_TRUE(fake.requests().empty()) << "a disposed client sends nothing";
 }
 
@@ -140,14 +140,19 @@ TEST_F(BybitExchangeClientTest, FetchFailureKeepsPreviousListsUntilTheNextSucces
     fake.failNext("/v5/position/list", FakeBybit::Failure{.retCode = 10001, .retMsg = "params error"});
     fake.failNext("/v5/order/realtime", FakeBybit::Failure{.httpStatus = 404});
     const auto positions = run(client->fetchPositions());
-    ASSERT_EQ(positions.size(), 1u);
-    EXPECT_EQ(positions[0].symbol, "BTCUSDT");
+    EXPECT_FALSE(positions.answered) << "a fallback is never reported as the exchange's answer";
+    ASSERT_EQ(positions.value.size(), 1u);
+    EXPECT_EQ(positions.value[0].symbol, "BTCUSDT");
     EXPECT_EQ(client->state(), ConnectionState::error);
     EXPECT_EQ(client->lastError(), "params error (retCode 10001)");
-    EXPECT_EQ(run(client->fetchOpenOrders()).size(), 1u);
+    const auto orders = run(client->fetchOpenOrders());
+    EXPECT_FALSE(orders.answered);
+    EXPECT_EQ(orders.value.size(), 1u);
     EXPECT_EQ(client->lastError(), "HTTP 404");
 
-    EXPECT_EQ(run(client->fetchPositions()).size(), 2u);
+    const auto again = run(client->fetchPositions());
+    EXPECT_TRUE(again.answered);
+    EXPECT_EQ(again.value.size(), 2u);
     EXPECT_FALSE(client->lastError());
     EXPECT_EQ(client->state(), ConnectionState::connected);
 }
@@ -156,7 +161,7 @@ TEST_F(BybitExchangeClientTest, ListsArePagedWithCursors) {
     for (int i = 0; i < 5; ++i) fake.putOrder(orderRow("o-" + std::to_string(i), "BTCUSDT", "0.01"));
     fake.pageCap = 2;
     client->rest().setCredentials(keys());
-    const auto orders = run(client->fetchOpenOrders());
+    const auto orders = run(client->fetchOpenOrders()).value;
     ASSERT_EQ(orders.size(), 5u);
     EXPECT_EQ(orders[4].orderId, "o-4");
     const auto pages = fake.requestsTo("/v5/order/realtime");
@@ -173,14 +178,14 @@ TEST_F(BybitExchangeClientTest, SnapshotOverTenPagesIsRefusedAndPreviousMapsKept
     for (int i = 2; i <= 12; ++i) fake.putOrder(orderRow("o-" + std::to_string(i), "BTCUSDT", "0.01"));
     fake.pageCap = 1;
     fake.endlessPages = true;
-    const auto orders = run(client->fetchOpenOrders());
+    const auto orders = run(client->fetchOpenOrders()).value;
     ASSERT_EQ(orders.size(), 1u);
     EXPECT_EQ(orders[0].orderId, "o-1");
     EXPECT_EQ(fake.requestsTo("/v5/order/realtime").size(), 10u);
     EXPECT_EQ(client->state(), ConnectionState::error);
     EXPECT_EQ(client->lastError(), "список не поместился в 10 страниц — снимок мог оказаться неполным");
     EXPECT_EQ(client->currentOrders().size(), 1u);
-    EXPECT_EQ(run(client->fetchPositions()).size(), 1u);
+    EXPECT_EQ(run(client->fetchPositions()).value.size(), 1u);
     EXPECT_EQ(client->state(), ConnectionState::connected);
     EXPECT_FALSE(client->lastError());
 }
@@ -259,6 +264,44 @@ TEST_F(BybitExchangeClientTest, PushedRowsPatchTheMapsAndPublishWholeLists) {
     ASSERT_TRUE(spinUntil([&] { return positionLists.size() == positionListsBefore + 1; }));
     EXPECT_TRUE(positionLists.back().empty());
     EXPECT_TRUE(client->currentPositions().empty());
+}
+
+// A snapshot whose request left before a push must not undo the push when its answer lands
+// after it: pushed rows (and removals) win, untouched rows follow the snapshot.
+TEST_F(BybitExchangeClientTest, SnapshotAnsweredAfterAPushKeepsThePushedRows) {
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.01"));
+    fake.putPosition(positionRow("ETHUSDT", 0, "Buy", "1"));
+    fake.putOrder(orderRow("o-1", "BTCUSDT", "0.05"));
+    fake.putOrder(orderRow("o-2", "ETHUSDT", "1"));
+    ASSERT_NO_THROW(run(client->connect(keys())));
+    ASSERT_TRUE(spinUntil([&] { return fake.subscribedStreams() == 1; }));
+
+    fake.failNext("/v5/position/list", FakeBybit::Failure{.hold = true});
+    fake.failNext("/v5/order/realtime", FakeBybit::Failure{.hold = true});
+    // Both snapshots start before either is awaited.
+    auto positionsTask = client->fetchPositions();
+    auto ordersTask = client->fetchOpenOrders();
+    ASSERT_TRUE(spinUntil([&] { return fake.heldAnswers() == 2; })) << "both snapshot requests left";
+
+    // Meanwhile the BTC leg grows and o-1 fills.
+    fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.06"));
+    fake.pushPositionRows(FakeBybit::Json::array({positionRow("BTCUSDT", 0, "Buy", "0.06")}));
+    fake.pushOrderRows(FakeBybit::Json::array({orderRow("o-1", "BTCUSDT", "0.05", "Filled")}));
+    ASSERT_TRUE(spinUntil([&] { return client->currentOrders().size() == 1; }));
+    fake.releaseHeld();  // answers as of 0.01 BTC and o-1 open
+    const Fetched<std::vector<Position>> positions = run(std::move(positionsTask));
+    const Fetched<std::vector<OpenOrder>> orders = run(std::move(ordersTask));
+
+    ASSERT_TRUE(positions.answered);
+    const auto& legs = positions.value;
+    ASSERT_EQ(legs.size(), 2u);
+    EXPECT_EQ(legs[0].symbol, "BTCUSDT");
+    EXPECT_EQ(legs[0].size, "0.06"_d) << "the pushed leg is newer than the snapshot";
+    EXPECT_EQ(legs[1].symbol, "ETHUSDT");
+    ASSERT_TRUE(orders.answered);
+    ASSERT_EQ(orders.value.size(), 1u);
+    EXPECT_EQ(orders.value[0].orderId, "o-2") << "the filled order does not come back";
+    EXPECT_EQ(positionLists.back().front().size, "0.06"_d) << "what the client publishes agrees";
 }
 
 TEST_F(BybitExchangeClientTest, DisconnectPublishesEmptyListsAndClosesTheStream) {

@@ -339,11 +339,22 @@ void FakeBybit::_handle(const QString& method, const QString& path, const QByteA
         return;
     }
     const std::string text = answer.dump();
+    if (failure && failure->hold) {
+        _held.push_back([finish, text] { finish(200, text); });
+        Q_EMIT requestHandled();
+        return;
+    }
     if (failure && failure->delay.count() > 0) {
         QTimer::singleShot(failure->delay, this, [finish, text] { finish(200, text); });
         return;
     }
     finish(200, text);
+}
+
+void FakeBybit::releaseHeld() {
+    auto held = std::move(_held);
+    _held.clear();
+    for (auto& send : held) send();
 }
 
 Json FakeBybit::_route(Request& r, const std::map<std::string, std::string>& query, const Json& body) {

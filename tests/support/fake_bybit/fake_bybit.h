@@ -72,12 +72,16 @@ public:
         bool drop = false;                 // close without answering or applying
         std::chrono::milliseconds delay{0};  // answer (normally) after this long
         bool noAnswer = false;             // never answer nor apply (a hang)
+        bool hold = false;  // answer as of now, but send it only at releaseHeld() (a slow answer)
     };
     // The next `times` requests to `path` meet `failure`.
     // (The client's HTTP stack may itself resend a request whose connection was dropped, so
     // tests of dropped answers give generous counts and clear what is left.)
     void failNext(const std::string& path, Failure failure, int times = 1);
     void clearFailures() { _failures.clear(); }
+    // Answers kept back by `hold`, and sending them in the order they were held.
+    int heldAnswers() const { return static_cast<int>(_held.size()); }
+    void releaseHeld();
     // Replaces the answer of "/v5/market/time" when set.
     std::optional<Json> timeAnswer;
     // Caps rows per page, whatever "limit" the client asks for (0: no cap).
@@ -142,6 +146,7 @@ private:
     std::int64_t _now() const;
 
     std::function<std::int64_t()> _nowMs;
+    std::vector<std::function<void()>> _held;
     std::unique_ptr<FakeBybitHttp> _http;
     QWebSocketServer* _ws = nullptr;
     QTcpServer* _blackhole = nullptr;
