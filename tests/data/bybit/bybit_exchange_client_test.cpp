@@ -342,18 +342,43 @@ TEST_F(BybitExchangeClientTest, StreamStatesPassThroughAndRestSuccessDoesNotClai
 
 std::vector<std::string>* gLogLines = nullptr;
 
+// Collects every log line while it lives; restores the previous handler however the case ends.
+class LogCapture {
+public:
+    explicit LogCapture(std::vector<std::string>& lines) {
+        gLogLines = &lines;
+        QLoggingCategory::setFilterRules("veltrane.*=true");
+        _previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& msg) {
+            if (gLogLines) gLogLines->push_back(msg.toStdString());
+        });
+    }
+    ~LogCapture() { stop(); }
+    void stop() {
+        if (_stopped) return;
+        _stopped = true;
+        qInstallMessageHandler(_previous);
+        gLogLines = nullptr;
+        QLoggingCategory::setFilterRules("");
+    }
+
+private:
+    QtMessageHandler _previous = nullptr;
+    bool _stopped = false;
+};
+
 TEST_F(BybitExchangeClientTest, NoSecretAndNoFullKeyInAnyLogLineOrError) {
     std::vector<std::string> lines;
-    gLogLines = &lines;
-    QLoggingCategory::setFilterRules("veltrane.*=true");
-    const auto previous = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& msg) {
-        if (gLogLines) gLogLines->push_back(msg.toStdString());
-    });
+    LogCapture capture(lines);
     fake.apiKey = "live-key-ABCDEFGH12345678";
     fake.apiSecret = "live-secret-ZYXWVUT987654321";
 
     ASSERT_NO_THROW(run(client->connect(keys())));
     ASSERT_TRUE(spinUntil([&] { return client->state() == ConnectionState::connected; }));
+    // The subscription's snapshot refresh ends first: as a REST success it would clear the errors
+    // this case reads.
+    ASSERT_TRUE(spinUntil([&] {
+        return fake.requestsTo("/v5/order/realtime").size() == 2 && client->rest().requestsInFlight() == 0;
+    }));
     // The exchange echoes the signed text, key included, when it refuses a signature.
     const std::string realSecret = fake.apiSecret;
     fake.apiSecret = "rotated-secret";
@@ -366,9 +391,7 @@ TEST_F(BybitExchangeClientTest, NoSecretAndNoFullKeyInAnyLogLineOrError) {
     run(client->reducePosition(0, "1"_d, "Buy", "BTCUSDT"));
     run(client->disconnect());
 
-    qInstallMessageHandler(previous);
-    gLogLines = nullptr;
-    QLoggingCategory::setFilterRules("");
+    capture.stop();
 
     ASSERT_TRUE(refusal.has_value());
     EXPECT_NE(refusal->find("error sign!"), std::string::npos);
