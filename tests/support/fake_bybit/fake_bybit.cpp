@@ -340,7 +340,7 @@ void FakeBybit::_handle(const QString& method, const QString& path, const QByteA
     }
     const std::string text = answer.dump();
     if (failure && failure->hold) {
-        _held.push_back([finish, text] { finish(200, text); });
+        _heldAnswers.push_back([finish, text] { finish(200, text); });
         Q_EMIT requestHandled();
         return;
     }
@@ -352,8 +352,8 @@ void FakeBybit::_handle(const QString& method, const QString& path, const QByteA
 }
 
 void FakeBybit::releaseHeld() {
-    auto held = std::move(_held);
-    _held.clear();
+    auto held = std::move(_heldAnswers);
+    _heldAnswers.clear();
     for (auto& send : held) send();
 }
 

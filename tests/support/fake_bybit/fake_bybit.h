@@ -80,7 +80,7 @@ public:
     void failNext(const std::string& path, Failure failure, int times = 1);
     void clearFailures() { _failures.clear(); }
     // Answers kept back by `hold`, and sending them in the order they were held.
-    int heldAnswers() const { return static_cast<int>(_held.size()); }
+    int heldAnswers() const { return static_cast<int>(_heldAnswers.size()); }
     void releaseHeld();
     // Replaces the answer of "/v5/market/time" when set.
     std::optional<Json> timeAnswer;
@@ -146,7 +146,7 @@ private:
     std::int64_t _now() const;
 
     std::function<std::int64_t()> _nowMs;
-    std::vector<std::function<void()>> _held;
+    std::vector<std::function<void()>> _heldAnswers;
     std::unique_ptr<FakeBybitHttp> _http;
     QWebSocketServer* _ws = nullptr;
     QTcpServer* _blackhole = nullptr;
