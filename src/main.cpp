@@ -25,7 +25,6 @@
 #include "platform/platform_services.h"
 #include "ui/app/veltrane_app.h"
 
-
 Q_LOGGING_CATEGORY(lcVeltraneStartup, "veltrane.startup")
 
 using namespace veltrane;

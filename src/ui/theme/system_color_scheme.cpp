@@ -51,8 +51,10 @@ SystemColorScheme::SystemColorScheme(QObject* parent) : QObject(parent) {
 
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return;
-    bus.connect(QString::fromLatin1(kService), QString::fromLatin1(kPath), QString::fromLatin1(kInterface),
-                QStringLiteral("SettingChanged"), this, SLOT(_onSettingChanged(QString, QString, QDBusVariant)));
+    if (!bus.connect(QString::fromLatin1(kService), QString::fromLatin1(kPath), QString::fromLatin1(kInterface),
+                     QStringLiteral("SettingChanged"), this, SLOT(_onSettingChanged(QDBusMessage)))) {
+        qCDebug(lcTheme) << "cannot follow the settings portal's changes:" << bus.lastError().message();
+    }
     QDBusMessage read = QDBusMessage::createMethodCall(QString::fromLatin1(kService), QString::fromLatin1(kPath),
                                                        QString::fromLatin1(kInterface), QStringLiteral("Read"));
     read << QString::fromLatin1(kGroup) << QString::fromLatin1(kKey);
@@ -68,9 +70,13 @@ SystemColorScheme::SystemColorScheme(QObject* parent) : QObject(parent) {
     });
 }
 
-void SystemColorScheme::_onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value) {
-    if (group != QLatin1String(kGroup) || key != QLatin1String(kKey)) return;
-    _set(portalPrefersDark(QVariant::fromValue(value)), _palette);
+void SystemColorScheme::_onSettingChanged(const QDBusMessage& message) {
+    // SettingChanged(namespace, key, value)
+    const QVariantList args = message.arguments();
+    if (args.size() != 3 || args[0].toString() != QLatin1String(kGroup) || args[1].toString() != QLatin1String(kKey)) {
+        return;
+    }
+    _set(portalPrefersDark(args[2]), _palette);
 }
 
 bool SystemColorScheme::eventFilter(QObject* watched, QEvent* event) {

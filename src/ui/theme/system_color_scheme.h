@@ -4,6 +4,7 @@
 
 #include <QObject>
 #include <QPalette>
+#include <QDBusMessage>
 #include <QDBusVariant>
 #include <QVariant>
 
@@ -33,7 +34,7 @@ Q_SIGNALS:
     void darkChanged(bool dark);
 
 private Q_SLOTS:
-    void _onSettingChanged(const QString& group, const QString& key, const QDBusVariant& value);
+    void _onSettingChanged(const QDBusMessage& message);
 
 private:
     bool eventFilter(QObject* watched, QEvent* event) override;
