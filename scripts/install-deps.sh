@@ -16,6 +16,7 @@ PACKAGES=(
   libsecret-1-dev gnome-keyring dbus dbus-bin dbus-x11 libglib2.0-bin
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth procps time
+  fonts-noto-core fonts-noto-cjk fonts-material-design-icons-iconfont
 )
 
 missing=()

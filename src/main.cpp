@@ -6,6 +6,7 @@
 #include <QLoggingCategory>
 #include <QPointer>
 #include <QQmlApplicationEngine>
+#include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 
@@ -23,65 +24,13 @@
 #include "composition/create_exchange.h"
 #include "composition/engine_adapter.h"
 #include "platform/platform_services.h"
+#include "ui/app/veltrane_app.h"
 
 Q_LOGGING_CATEGORY(lcVeltraneStartup, "veltrane.startup")
 
 using namespace veltrane;
 
 namespace {
-
-// Until the screens land, the window shows the product and how many accounts are watched.
-constexpr const char* rootWindowQml = R"(
-import QtQuick
-import QtQuick.Controls
-ApplicationWindow {
-    id: root
-    visible: false
-    color: "#0F1C2A"
-    property QtObject shell: null
-    Column {
-        anchors.centerIn: parent
-        spacing: 10
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            text: "Veltrane"
-            color: "#E8F1F7"
-            font.pixelSize: 40
-            font.bold: true
-        }
-        Label {
-            anchors.horizontalCenter: parent.horizontalCenter
-            color: "#9FB3C4"
-            font.pixelSize: 16
-            text: root.shell ? ("Accounts: " + root.shell.accountCount) : ""
-        }
-    }
-}
-)";
-
-// What the minimal screen reads from the registry.
-class ShellStatus : public QObject {
-    Q_OBJECT
-    Q_PROPERTY(int accountCount READ accountCount NOTIFY accountCountChanged)
-public:
-    explicit ShellStatus(AccountsNotifier& accounts) {
-        _set(accounts.accounts());
-        connect(&accounts, &AccountsNotifier::accountsChanged, this, [this](const AccountViews& views) { _set(views); });
-    }
-    int accountCount() const { return _count; }
-
-Q_SIGNALS:
-    void accountCountChanged();
-
-private:
-    void _set(const AccountViews& views) {
-        const int n = views ? int(views->size()) : 0;
-        if (n == _count) return;
-        _count = n;
-        Q_EMIT accountCountChanged();
-    }
-    int _count = 0;
-};
 
 #ifdef Q_OS_UNIX
 // A termination request (logout, `kill`) leaves the same way as the tray's "exit": the geometry
@@ -134,12 +83,18 @@ public:
         SystemAutostartService* autostart = &_services->autostart();
         _scope.autostartHook.supply([autostart](bool on) { return autostart->setEnabled(on); });
 
-        // The application: its first screen reads the registry, which loads the accounts.
+        // The application: it applies the stored theme and language, and its first screen reads
+        // the registry, which loads the accounts.
         try {
-            _status = std::make_unique<ShellStatus>(_scope.accounts());
-            if (_rootWindow) _rootWindow->setProperty("shell", QVariant::fromValue<QObject*>(_status.get()));
+            _ui = std::make_unique<ui::VeltraneApp>(_qml, _scope.settings(), &_scope.accountCommands(),
+                                                    ui::VeltraneApp::Options{});
+            AccountsNotifier& accounts = _scope.accounts();
+            _ui->accounts()->apply(accounts.accounts());
+            connect(&accounts, &AccountsNotifier::accountsChanged, _ui.get(),
+                    [ui = _ui.get()](const AccountViews& views) { ui->accounts()->apply(views); });
+            if (_rootWindow) _ui->show(*_rootWindow);
         } catch (const std::exception& e) {
-            qCCritical(lcVeltraneStartup).noquote() << "Startup: реестр счетов не создан: " + QString::fromUtf8(e.what());
+            qCCritical(lcVeltraneStartup).noquote() << "Startup: интерфейс не создан: " + QString::fromUtf8(e.what());
         }
         _started = true;
         if (_exitRequested) _services->requestExit();
@@ -156,9 +111,9 @@ public:
 
 private:
     QWindow* _createWindow() {
-        _qml.loadData(QByteArray(rootWindowQml));
-        if (_qml.rootObjects().isEmpty()) return nullptr;
-        _rootWindow = qobject_cast<QQuickWindow*>(_qml.rootObjects().constFirst());
+        ui::VeltraneApp::prepareEngine(_qml);
+        _ownedWindow.reset(ui::VeltraneApp::createWindow(_qml));
+        _rootWindow = _ownedWindow.get();
         if (_rootWindow) {
             auto once = std::make_shared<QMetaObject::Connection>();
             *once = connect(_rootWindow, &QQuickWindow::frameSwapped, this, [this, once] {
@@ -177,8 +132,10 @@ private:
     std::shared_ptr<const LimitEngine> _engine;
     std::unique_ptr<LimitEngineAdapter> _adapter;
     CompositionScope _scope;
-    std::unique_ptr<ShellStatus> _status;
     QQmlApplicationEngine _qml;
+    std::unique_ptr<ui::VeltraneApp> _ui;
+    // The window goes first, before the view models its bindings read and the engine.
+    std::unique_ptr<QQuickWindow> _ownedWindow;
     QPointer<QQuickWindow> _rootWindow;
     bool _started = false;
     bool _exitRequested = false;
@@ -205,6 +162,8 @@ int main(int argc, char* argv[]) {
     // Hiding to the tray is not an end; the program ends when the window is closed for good.
     QApplication::setQuitOnLastWindowClosed(false);
     assets::ensureLoaded();
+    // Our own look over the Basic style (the bundled Material style fights the monochrome theme).
+    QQuickStyle::setStyle(QStringLiteral("Basic"));
     QApplication::setWindowIcon(applicationIcon());
 
     Program program(sinceStart);
@@ -234,4 +193,3 @@ int main(int argc, char* argv[]) {
     return QApplication::exec();
 }
 
-#include "main.moc"

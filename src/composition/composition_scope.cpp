@@ -49,4 +49,13 @@ AccountsNotifier& CompositionScope::accounts() {
     return *_accounts;
 }
 
+SettingsNotifier& CompositionScope::settings() {
+    if (!_settings) {
+        _settings = std::make_unique<SettingsNotifier>(
+            settingsStore.get(), [this](bool wanted) { return autostartHook.get()(wanted); },
+            [this](bool on) { return minimizeToTrayHook.get()(on); });
+    }
+    return *_settings;
+}
+
 }  // namespace veltrane

@@ -15,6 +15,8 @@
 #include "runtime/accounts_notifier.h"
 #include "runtime/limit_engine_port.h"
 #include "runtime/runtime_config.h"
+#include "runtime/selected_account_id.h"
+#include "runtime/settings_notifier.h"
 
 namespace veltrane {
 
@@ -105,10 +107,21 @@ public:
     AccountCommands& accountCommands() { return accounts(); }
     bool hasAccounts() const { return static_cast<bool>(_accounts); }
 
+    // The settings state, built from settingsStore the first time it is read; its hooks read
+    // autostartHook and minimizeToTrayHook when they are called.
+    SettingsNotifier& settings();
+    SettingsCommands& settingsCommands() { return settings(); }
+    bool hasSettings() const { return static_cast<bool>(_settings); }
+
+    // The account selected at application level; none until someone sets it.
+    SelectedAccountIdNotifier& selectedAccountId() { return _selectedAccountId; }
+
     ~CompositionScope();
 
 private:
     std::unique_ptr<AccountsNotifier> _accounts;
+    std::unique_ptr<SettingsNotifier> _settings;
+    SelectedAccountIdNotifier _selectedAccountId;
 };
 
 }  // namespace veltrane

@@ -1,0 +1,87 @@
+#pragma once
+
+#include <memory>
+
+#include <QObject>
+#include <QPointer>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include "runtime/account_commands.h"
+#include "runtime/settings_notifier.h"
+#include "ui/app/account_list_model.h"
+#include "ui/app/interface_language.h"
+#include "ui/app/settings_model.h"
+#include "ui/screens/workspace/workspace_model.h"
+
+class QQmlEngine;
+class QQuickWindow;
+
+namespace veltrane::ui {
+
+class AppTheme;
+class SystemColorScheme;
+
+// The root of the interface: applies the user's theme and language from the settings state and
+// holds the view models the screens read. QML receives it as the `app` property of the window.
+class VeltraneApp : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_UNCREATABLE("Built by the program")
+    Q_PROPERTY(veltrane::ui::SettingsModel* settings READ settingsModel CONSTANT)
+    Q_PROPERTY(veltrane::ui::AccountListModel* accounts READ accounts CONSTANT)
+    Q_PROPERTY(veltrane::ui::WorkspaceModel* workspace READ workspace CONSTANT)
+    // The language the interface speaks now (a code of the sixteen).
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+
+public:
+    struct Options {
+        // The system's preferred languages; read from the system when empty.
+        QStringList systemLanguages;
+        // Follow the desktop's light/dark preference through the settings portal.
+        bool followDesktopScheme = true;
+    };
+
+    // The theme is the engine's `Theme` singleton; everything is applied at once, without the
+    // 200 ms animation, so the first frame already has the stored theme and language.
+    VeltraneApp(QQmlEngine& engine, SettingsNotifier& settings, AccountCommands* accountCommands, Options options,
+                QObject* parent = nullptr);
+    ~VeltraneApp() override;
+
+    SettingsModel* settingsModel() { return &_settingsModel; }
+    AccountListModel* accounts() { return &_accounts; }
+    WorkspaceModel* workspace() { return &_workspace; }
+    AppTheme* theme() const;
+    QString language() const { return _language.code(); }
+    AccountCommands* accountCommands() const { return _accountCommands; }
+
+    // Makes the module's QML reachable from an engine (import path of the embedded module).
+    static void prepareEngine(QQmlEngine& engine);
+    // Creates the main window (Veltrane.Ui Main); it shows the shell once it has an `app`
+    // (given here, or later through show()). Null when the QML cannot be loaded (logged).
+    static QQuickWindow* createWindow(QQmlEngine& engine, VeltraneApp* app = nullptr);
+    // Hands this application to a window made by createWindow.
+    void show(QQuickWindow& window);
+
+    // The theme singleton of an engine that has the module.
+    static AppTheme* themeOf(QQmlEngine& engine);
+
+Q_SIGNALS:
+    void languageChanged();
+
+private:
+    void _apply(const SettingsView& view);
+
+    QQmlEngine& _engine;
+    SettingsNotifier& _settings;
+    AccountCommands* _accountCommands;
+    Options _options;
+    SettingsModel _settingsModel;
+    AccountListModel _accounts;
+    WorkspaceModel _workspace;
+    InterfaceLanguage _language;
+    QPointer<AppTheme> _theme;
+    std::unique_ptr<SystemColorScheme> _scheme;
+};
+
+}  // namespace veltrane::ui

@@ -1,0 +1,119 @@
+#include "ui/theme/app_theme.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace veltrane::ui {
+
+const AppSemantics& AppSemantics::light() {
+    static const AppSemantics s{QColor(0x2E7D53), QColor(0xB4453F), QColor(0x96701C), QColor(0x6E6A5F),
+                                QColor(0xA8455A), QColor(0xEFEDE8), QColor(0xDEDBD2)};
+    return s;
+}
+
+const AppSemantics& AppSemantics::dark() {
+    static const AppSemantics s{QColor(0x7FC99A), QColor(0xE28B8B), QColor(0xD9B071), QColor(0x9B9997),
+                                QColor(0xCE8E93), QColor(0x1C1A13), QColor(0x2A2822)};
+    return s;
+}
+
+QColor lerpColor(const QColor& a, const QColor& b, double t) {
+    t = std::clamp(t, 0.0, 1.0);
+    if (t <= 0.0) return a;
+    if (t >= 1.0) return b;
+    auto mix = [t](int x, int y) { return static_cast<int>(std::lround(x + (y - x) * t)); };
+    return QColor(mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue()), mix(a.alpha(), b.alpha()));
+}
+
+AppSemantics AppSemantics::lerp(const AppSemantics& a, const AppSemantics* b, double t) {
+    if (!b) return a;
+    return AppSemantics{lerpColor(a.positive, b->positive, t),   lerpColor(a.negative, b->negative, t),
+                        lerpColor(a.warning, b->warning, t),     lerpColor(a.muted, b->muted, t),
+                        lerpColor(a.live, b->live, t),           lerpColor(a.panelFill, b->panelFill, t),
+                        lerpColor(a.hairline, b->hairline, t)};
+}
+
+ThemeColors ThemeColors::build(bool dark) {
+    ThemeColors c;
+    c.dark = dark;
+    c.background = dark ? QColor(0x14120B) : QColor(0xF7F6F3);
+    c.container = dark ? QColor(0x1F1D16) : QColor(0xFFFFFF);
+    c.ink = dark ? QColor(0xEDECEC) : QColor(0x17150E);
+    c.semantics = dark ? AppSemantics::dark() : AppSemantics::light();
+    return c;
+}
+
+ThemeColors ThemeColors::lerp(const ThemeColors& a, const ThemeColors& b, double t) {
+    ThemeColors c;
+    c.dark = t >= 1.0 ? b.dark : a.dark;
+    c.background = lerpColor(a.background, b.background, t);
+    c.container = lerpColor(a.container, b.container, t);
+    c.ink = lerpColor(a.ink, b.ink, t);
+    c.semantics = AppSemantics::lerp(a.semantics, &b.semantics, t);
+    return c;
+}
+
+bool isDarkFor(AppThemeMode mode, bool systemDark) {
+    switch (mode) {
+        case AppThemeMode::light: return false;
+        case AppThemeMode::dark: return true;
+        case AppThemeMode::system: return systemDark;
+    }
+    return true;
+}
+
+AppTheme::AppTheme(QObject* parent) : QObject(parent) {
+    _target = ThemeColors::build(isDarkFor(_mode, _systemDark));
+    _from = _current = _target;
+    _animation.setDuration(kAnimationMs);
+    _animation.setStartValue(0.0);
+    _animation.setEndValue(1.0);
+    _animation.setEasingCurve(QEasingCurve::Linear);
+    connect(&_animation, &QVariantAnimation::valueChanged, this, [this](const QVariant& v) {
+        _current = ThemeColors::lerp(_from, _target, v.toDouble());
+        Q_EMIT colorsChanged();
+    });
+    connect(&_animation, &QVariantAnimation::stateChanged, this, [this] { Q_EMIT animatingChanged(); });
+    connect(&_animation, &QVariantAnimation::finished, this, [this] {
+        _current = _target;  // exact end values, whatever the last frame was
+        Q_EMIT colorsChanged();
+    });
+}
+
+void AppTheme::setMode(int mode) {
+    const auto m = static_cast<AppThemeMode>(std::clamp(mode, 0, 2));
+    if (m == _mode) return;
+    _mode = m;
+    Q_EMIT modeChanged();
+    _retarget();
+}
+
+void AppTheme::setSystemDark(bool dark) {
+    if (dark == _systemDark) return;
+    _systemDark = dark;
+    Q_EMIT systemDarkChanged();
+    _retarget();
+}
+
+void AppTheme::_retarget() {
+    const bool dark = isDarkFor(_mode, _systemDark);
+    if (dark == _target.dark) return;
+    // A switch during a switch starts from the colours on screen.
+    _animation.stop();
+    _from = _current;
+    _target = ThemeColors::build(dark);
+    Q_EMIT darkChanged();
+    _animation.start();
+}
+
+void AppTheme::finishAnimation() {
+    if (!animating()) return;
+    _animation.stop();
+    _current = _target;
+    Q_EMIT colorsChanged();
+}
+
+QString AppTheme::fontFamily() { return QStringLiteral("Noto Sans"); }
+QString AppTheme::iconFamily() { return QStringLiteral("Material Icons"); }
+
+}  // namespace veltrane::ui

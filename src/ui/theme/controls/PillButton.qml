@@ -1,0 +1,58 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import Veltrane.Ui
+
+// The pill-shaped button: text (default), outlined (hairline border, ink text) or filled (ink
+// fill). At least 40 high; an optional leading icon glyph.
+Button {
+    id: control
+
+    property bool outlined: false
+    property bool filled: false
+    property string glyph: ""
+    property string toolTip: ""
+    // Fill of a filled button; a destructive action passes Theme.negative.
+    property color fillColor: Theme.ink
+
+    implicitHeight: Math.max(Theme.buttonHeight, implicitContentHeight + topPadding + bottomPadding)
+    leftPadding: text === "" ? 10 : 18
+    rightPadding: text === "" ? 10 : 18
+    hoverEnabled: true
+
+    ToolTip.visible: toolTip !== "" && hovered
+    ToolTip.delay: Theme.tooltipDelay
+    ToolTip.text: toolTip
+
+    contentItem: Row {
+        spacing: 8
+        AppIcon {
+            visible: control.glyph !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            glyph: control.glyph
+            size: 18
+            color: label.color
+        }
+        Label {
+            id: label
+            visible: control.text !== ""
+            anchors.verticalCenter: parent.verticalCenter
+            text: control.text
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            elide: Text.ElideRight
+            color: control.filled ? Theme.onInk : Theme.ink
+            opacity: control.enabled ? 1 : 0.4
+        }
+    }
+
+    background: Rectangle {
+        implicitHeight: Theme.buttonHeight
+        radius: height / 2
+        color: control.filled ? control.fillColor
+                              : (control.down ? Theme.alpha(Theme.ink, 0.12)
+                                              : control.hovered ? Theme.alpha(Theme.ink, 0.06) : "transparent")
+        opacity: control.filled && !control.enabled ? 0.4 : 1
+        border.width: control.outlined ? Theme.hairlineWidth : 0
+        border.color: Theme.hairline
+    }
+}
