@@ -9,6 +9,7 @@
 #include "domain/models/decimal.h"
 #include "domain/models/json_depth.h"
 #include "domain/models/risk_limits.h"
+#include "domain/models/timestamp.h"
 
 namespace veltrane {
 namespace {
@@ -79,6 +80,19 @@ TEST(DecimalLimits, QuotientsWithHugeDenominatorsStayExact) {
     EXPECT_EQ(product.fractionDigits(), 0);
     EXPECT_EQ((D("12345e3000") * D("1e-3002")).toString(), "123.45");
     EXPECT_EQ((D("-12345e3000") * D("1e-3006")).toString(), "-0.012345");
+}
+
+TEST(TimestampRange, FarYearsInAJournalLineReadAndWriteWithoutOverflow) {
+    // Past 2262 a time in nanoseconds no longer fits 64 bits; times here never go through one.
+    for (const std::string text : {"7510-01-01T10:00:00.123456Z", "9999-12-31T23:59:59.999Z", "0001-01-01T00:00:00.000Z"}) {
+        SCOPED_TRACE(text);
+        Timestamp t;
+        ASSERT_TRUE(parseIso8601(text, t));
+        EXPECT_EQ(toIso8601Utc(t), text);
+    }
+    Timestamp local;
+    ASSERT_TRUE(parseIso8601("7510-01-01T10:00:00.123456", local));
+    EXPECT_EQ(toIso8601Local(local), "7510-01-01T10:00:00.123456");
 }
 
 TEST(JsonDepth, CountsNestingOutsideStringsOnly) {
