@@ -4,6 +4,8 @@
 #include <iterator>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -53,10 +55,24 @@ EngineSnapshot snapshotOf(const Json& doc) {
     if (limitsIt == doc.end() || !limitsIt->is_object()) throw InputError("нет объекта \"limits\"");
 
     EngineSnapshot s;
+    std::vector<UnreadableLimit> unreadable;
     try {
-        s.limits = RiskLimits::fromJson(OrderedJson::parse(limitsIt->dump()));
+        s.limits = RiskLimits::fromJson(OrderedJson::parse(limitsIt->dump()), &unreadable);
     } catch (const FormatError& e) {
         throw InputError(std::string("\"limits\": ") + e.what());
+    }
+    // What the program would not read as a limit is refused here rather than replayed as "no
+    // limit"; a ceiling below zero is refused too, as a typing slip (null means no limit).
+    if (!unreadable.empty()) {
+        const UnreadableLimit& u = unreadable.front();
+        throw InputError("\"limits\".\"" + u.key + "\" не число: " + u.value + " (без лимита — null)");
+    }
+    for (const auto& [key, value] : {std::pair{"maxPositionValue", s.limits.maxPositionValue},
+                                     std::pair{"maxEntryValue", s.limits.maxEntryValue}}) {
+        if (value && value->isNegative()) {
+            throw InputError(std::string("\"limits\".\"") + key + "\" ниже нуля: " + value->toString() +
+                             " (без лимита — null)");
+        }
     }
     s.positions = BybitMappers::positions(rowsOf(doc, "positions", true));
     s.openOrders = BybitMappers::activeOrders(rowsOf(doc, "orders", true));
@@ -110,6 +126,10 @@ OrderedJson toJson(const EnforcementAction& action) {
 
 int run(std::istream& in, std::ostream& out, std::ostream& err) {
     const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    if (jsonNestsDeeperThan(text)) {
+        err << "veltrane-replay: вложенность JSON глубже " << kMaxJsonDepth << " уровней\n";
+        return 2;
+    }
     const Json doc = Json::parse(text, nullptr, false);
     if (doc.is_discarded()) {
         err << "veltrane-replay: вход не является JSON\n";

@@ -85,7 +85,7 @@ nlohmann::ordered_json AccountRecord::toJson() const {
     j["label"] = label;
     j["isDemo"] = isDemo;
     j["hasCredentials"] = hasCredentials;
-    j["limits"] = limits.toJson();
+    j["limits"] = storedLimits ? *storedLimits : limits.toJson();
     if (accountIdentity) j["accountIdentity"] = *accountIdentity;
     return j;
 }
@@ -100,7 +100,10 @@ AccountRecord AccountRecord::fromJson(const nlohmann::ordered_json& j) {
     if (auto it = j.find("label"); it != j.end() && it->is_string()) r.label = it->get<std::string>();
     if (auto it = j.find("isDemo"); it != j.end() && it->is_boolean()) r.isDemo = it->get<bool>();
     if (auto it = j.find("hasCredentials"); it != j.end() && it->is_boolean()) r.hasCredentials = it->get<bool>();
-    if (auto it = j.find("limits"); it != j.end() && it->is_object()) r.limits = RiskLimits::fromJson(*it);
+    if (auto it = j.find("limits"); it != j.end() && it->is_object()) {
+        r.limits = RiskLimits::fromJson(*it, &r.unreadableLimits);
+        if (!r.unreadableLimits.empty()) r.storedLimits = *it;
+    }
     if (auto it = j.find("accountIdentity"); it != j.end() && it->is_string()) r.accountIdentity = it->get<std::string>();
     return r;
 }

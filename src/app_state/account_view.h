@@ -97,10 +97,15 @@ struct AccountRecord {
     bool hasCredentials = false;
     RiskLimits limits;
     std::optional<std::string> accountIdentity;
+    // Stored limits that are neither null nor numbers. They read as no limit; the stored "limits"
+    // object is kept as it was, so that writing the list again does not quietly replace them.
+    std::vector<UnreadableLimit> unreadableLimits;
+    std::optional<nlohmann::ordered_json> storedLimits;
 
     static AccountRecord fromView(const AccountView& v);
     nlohmann::ordered_json toJson() const;
-    // Throws FormatError when "id" is not text or the limits break a hard rule.
+    // Throws FormatError when "id" is not text or the limits break a hard rule. `storedLimits`
+    // (when set) is written in place of `limits`.
     static AccountRecord fromJson(const nlohmann::ordered_json& j);
 };
 

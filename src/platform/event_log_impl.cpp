@@ -1,6 +1,7 @@
 #include "platform/event_log_impl.h"
 
 #include <algorithm>
+#include <deque>
 #include <stdexcept>
 
 #include <QFile>
@@ -20,6 +21,13 @@ void logOperationFailed(const std::string& what) {
 
 std::string ioFailure(const char* verb, const QString& path, const QFile& f) {
     return std::string(verb) + " " + path.toStdString() + ": " + f.errorString().toStdString();
+}
+
+// Opening a FIFO (or a device) under the file's name would wait for its other end for ever and
+// stall the program: only a regular file, or none, is ever opened.
+void requireRegularOrMissing(const QString& path) {
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile()) throw std::runtime_error(path.toStdString() + " is not a regular file");
 }
 
 // Runs one queued operation: failures become the diagnostic line and the fallback.
@@ -45,24 +53,36 @@ FileAppendOnlyLog::FileAppendOnlyLog(QString filePath) : _file(std::move(filePat
 
 QCoro::Task<void> FileAppendOnlyLog::append(std::string line) {
     auto turn = co_await _queue.acquire();
-    runGuarded([&] { _append(line); });
+    runGuarded([&] {
+        requireRegularOrMissing(_file);
+        _append(line);
+    });
 }
 
 QCoro::Task<std::vector<std::string>> FileAppendOnlyLog::readRecent(int maxLines) {
     auto turn = co_await _queue.acquire();
     std::vector<std::string> result;
-    runGuarded([&] { result = _readRecent(maxLines); });
+    runGuarded([&] {
+        requireRegularOrMissing(_file);
+        result = _readRecent(maxLines);
+    });
     co_return result;
 }
 
 QCoro::Task<void> FileAppendOnlyLog::trim(int maxLines) {
     auto turn = co_await _queue.acquire();
-    runGuarded([&] { _trim(maxLines); });
+    runGuarded([&] {
+        requireRegularOrMissing(_file);
+        _trim(maxLines);
+    });
 }
 
 QCoro::Task<void> FileAppendOnlyLog::removeWhere(std::function<bool(const std::string&)> test) {
     auto turn = co_await _queue.acquire();
-    runGuarded([&] { _removeWhere(test); });
+    runGuarded([&] {
+        requireRegularOrMissing(_file);
+        _removeWhere(test);
+    });
 }
 
 void FileAppendOnlyLog::_append(const std::string& line) {
@@ -153,15 +173,96 @@ std::vector<std::string> FileAppendOnlyLog::_readRecent(int maxLines) const {
 void FileAppendOnlyLog::_trim(int maxLines) {
     if (!QFileInfo::exists(_file)) return;
     const std::size_t keep = static_cast<std::size_t>(std::max(0, maxLines));
-    Tail tail = _readTail(static_cast<qint64>(keep) + 1);
-    if (tail.reachedStart && tail.lines.size() <= keep) return;
-    const std::size_t from = tail.lines.size() > keep ? tail.lines.size() - keep : 0;
-    QByteArray text;
-    for (std::size_t i = from; i < tail.lines.size(); ++i) {
-        text.append(tail.lines[i].data(), static_cast<qsizetype>(tail.lines[i].size()));
-        text.append('\n');
+    QFile f(_file);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(ioFailure("cannot open", _file, f));
+
+    // One pass over the whole file in bounded chunks notes where the newest `keep` lines are.
+    // A line longer than the read window is dropped on its own; the lines before and after it
+    // are kept, so an over-long line never takes the history around it with it.
+    struct Span {
+        qint64 offset;
+        qint64 length;
+    };
+    std::deque<Span> newest;
+    std::size_t lineCount = 0;
+    std::size_t overLong = 0;
+    QByteArray line;  // the current line, up to the window
+    qint64 lineStart = 0;
+    qint64 lineLength = 0;
+    bool afterCarriageReturn = false;
+    auto endLine = [&] {
+        if (lineLength > maxTailWindow) {
+            ++overLong;
+        } else if (!fileutils::isBlank(std::string_view(line.constData(), static_cast<std::size_t>(line.size())))) {
+            ++lineCount;
+            newest.push_back({lineStart, lineLength});
+            if (newest.size() > keep) newest.pop_front();
+        }
+        line.clear();
+        lineLength = 0;
+    };
+    constexpr qint64 chunkSize = 1024 * 1024;
+    qint64 offset = 0;
+    for (;;) {
+        const QByteArray chunk = f.read(chunkSize);
+        if (chunk.isEmpty()) {
+            if (f.error() != QFileDevice::NoError) {
+                const std::string failure = ioFailure("cannot read", _file, f);
+                f.close();
+                throw std::runtime_error(failure);
+            }
+            break;
+        }
+        qint64 pieceStart = 0;
+        for (qint64 i = 0; i < chunk.size(); ++i) {
+            const char c = chunk[i];
+            if (afterCarriageReturn) {
+                afterCarriageReturn = false;
+                if (c == '\n') {
+                    // The second half of "\r\n": the line already ended at the "\r".
+                    lineStart = offset + i + 1;
+                    pieceStart = i + 1;
+                    continue;
+                }
+            }
+            if (c == '\n' || c == '\r') {
+                const qint64 n = i - pieceStart;
+                if (lineLength + n <= maxTailWindow) line.append(chunk.constData() + pieceStart, n);
+                lineLength += n;
+                endLine();
+                afterCarriageReturn = c == '\r';
+                lineStart = offset + i + 1;
+                pieceStart = i + 1;
+            }
+        }
+        const qint64 rest = chunk.size() - pieceStart;
+        if (lineLength + rest <= maxTailWindow) line.append(chunk.constData() + pieceStart, rest);
+        lineLength += rest;
+        offset += chunk.size();
     }
-    _replaceWith(text);
+    if (lineLength > 0) endLine();
+    f.close();
+
+    if (lineCount <= keep && overLong == 0) return;
+    // The lines are copied from a second handle that is closed before the rename (a file still
+    // open cannot be replaced on every system).
+    const auto copyNewest = [&](QFile& out) {
+        QFile source(_file);
+        if (!source.open(QIODevice::ReadOnly)) throw std::runtime_error(ioFailure("cannot open", _file, source));
+        for (const Span& span : newest) {
+            if (!source.seek(span.offset)) throw std::runtime_error(ioFailure("cannot seek in", _file, source));
+            const QByteArray bytes = source.read(span.length);
+            if (bytes.size() != span.length) throw std::runtime_error(ioFailure("cannot read", _file, source));
+            const std::string text =
+                fileutils::sanitizeUtf8(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
+            QByteArray lineOut(text.data(), static_cast<qsizetype>(text.size()));
+            lineOut.append('\n');
+            if (out.write(lineOut) != lineOut.size()) {
+                throw std::runtime_error(ioFailure("cannot write", tempFile(), out));
+            }
+        }
+    };
+    fileutils::replaceAtomicallyWith(_file, tempFile(), copyNewest);
 }
 
 void FileAppendOnlyLog::_removeWhere(const std::function<bool(const std::string&)>& test) {

@@ -7,6 +7,14 @@
 #include <QFile>
 #include <QFileInfo>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace veltrane::fileutils {
 
 std::filesystem::path toFsPath(const QString& path) {
@@ -19,15 +27,35 @@ std::filesystem::path toFsPath(const QString& path) {
 }
 
 void replaceAtomically(const QString& targetPath, const QString& tempPath, const QByteArray& content) {
+    replaceAtomicallyWith(targetPath, tempPath, [&](QFile& temp) {
+        if (temp.write(content) != content.size()) {
+            throw std::runtime_error("cannot write " + tempPath.toStdString() + ": " + temp.errorString().toStdString());
+        }
+    });
+}
+
+void replaceAtomicallyWith(const QString& targetPath, const QString& tempPath, const std::function<void(QFile&)>& write) {
     std::string failure;
     {
         QFile temp(tempPath);
         if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
             failure = "cannot open " + tempPath.toStdString() + ": " + temp.errorString().toStdString();
         } else {
-            if (temp.write(content) != content.size() || !temp.flush()) {
-                failure = "cannot write " + tempPath.toStdString() + ": " + temp.errorString().toStdString();
+            try {
+                write(temp);
+                if (!temp.flush()) {
+                    failure = "cannot write " + tempPath.toStdString() + ": " + temp.errorString().toStdString();
+                }
+            } catch (const std::exception& e) {
+                failure = e.what();
             }
+#ifdef Q_OS_UNIX
+            // The new content reaches the disk before the rename makes it the file: a crash or a
+            // power cut then leaves the old file or the new one, never an empty one.
+            if (failure.empty() && ::fsync(temp.handle()) != 0) {
+                failure = "cannot sync " + tempPath.toStdString() + ": " + std::strerror(errno);
+            }
+#endif
             temp.close();
             if (failure.empty() && temp.error() != QFileDevice::NoError) {
                 failure = "cannot close " + tempPath.toStdString() + ": " + temp.errorString().toStdString();
@@ -48,6 +76,88 @@ void replaceAtomically(const QString& targetPath, const QString& tempPath, const
         if (QFileInfo(tempPath).isFile()) std::filesystem::remove(toFsPath(tempPath), ignored);
         throw std::runtime_error(failure);
     }
+}
+
+RegularFileRead readRegularFile(const QString& path) {
+    RegularFileRead out;
+#ifdef Q_OS_UNIX
+    // O_NONBLOCK: opening a FIFO for reading would otherwise wait for a writer for ever.
+    const QByteArray name = QFile::encodeName(path);
+    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+    if (fd < 0) {
+        const int err = errno;
+        out.status = err == ENOENT ? RegularFileRead::Status::missing : RegularFileRead::Status::failed;
+        out.error = std::strerror(err);
+        return out;
+    }
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        out.status = RegularFileRead::Status::failed;
+        out.error = std::strerror(errno);
+        ::close(fd);
+        return out;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        out.status = RegularFileRead::Status::notRegular;
+        out.error = "not a regular file";
+        ::close(fd);
+        return out;
+    }
+    QFile f;
+    if (!f.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        out.status = RegularFileRead::Status::failed;
+        out.error = f.errorString().toStdString();
+        ::close(fd);
+        return out;
+    }
+    out.bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        out.status = RegularFileRead::Status::failed;
+        out.error = f.errorString().toStdString();
+        out.bytes.clear();
+        return out;
+    }
+    out.status = RegularFileRead::Status::ok;
+    return out;
+#else
+    const QFileInfo info(path);
+    if (!info.exists()) return out;
+    if (!info.isFile()) {
+        out.status = RegularFileRead::Status::notRegular;
+        out.error = "not a regular file";
+        return out;
+    }
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) {
+        out.status = RegularFileRead::Status::failed;
+        out.error = f.errorString().toStdString();
+        return out;
+    }
+    out.bytes = f.readAll();
+    if (f.error() != QFileDevice::NoError) {
+        out.status = RegularFileRead::Status::failed;
+        out.error = f.errorString().toStdString();
+        out.bytes.clear();
+        return out;
+    }
+    out.status = RegularFileRead::Status::ok;
+    return out;
+#endif
+}
+
+QString renameToFreeName(const QString& path, const QString& preferred) {
+    constexpr int maxAttempts = 1000;
+    for (int n = 0; n < maxAttempts; ++n) {
+        const QString candidate = n == 0 ? preferred : preferred + QLatin1Char('.') + QString::number(n);
+        if (QFileInfo::exists(candidate) || QFileInfo(candidate).isSymLink()) continue;
+        // QFile::rename never replaces an existing target (it is refused, not overwritten), so a
+        // name taken between the check and the rename only moves us on to the next one.
+        if (QFile::rename(path, candidate)) return candidate;
+        if (QFileInfo::exists(candidate)) continue;
+        throw std::runtime_error("cannot rename " + path.toStdString() + " to " + candidate.toStdString() + ": " +
+                                 (QFile::exists(path) ? std::string("rename refused") : std::string("file vanished")));
+    }
+    throw std::runtime_error("no free name beside " + preferred.toStdString());
 }
 
 void ensureParentDirectory(const QString& filePath) {

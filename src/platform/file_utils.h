@@ -1,11 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <QByteArray>
+#include <QFile>
 #include <QString>
 
 namespace veltrane::fileutils {
@@ -17,6 +19,24 @@ std::filesystem::path toFsPath(const QString& path);
 // and std::runtime_error carries the first failure's text. The target is either the old or the
 // new content, never a mix.
 void replaceAtomically(const QString& targetPath, const QString& tempPath, const QByteArray& content);
+
+// A whole file read only when it is a regular file: a FIFO, a device or a directory under the
+// name is never opened for reading in a way that could block (a FIFO would stall start-up).
+struct RegularFileRead {
+    enum class Status { ok, missing, notRegular, failed };
+    Status status = Status::missing;
+    QByteArray bytes;
+    std::string error;  // for notRegular and failed
+};
+RegularFileRead readRegularFile(const QString& path);
+
+// Renames `path` to `preferred`, or to `preferred` + ".1", ".2", … when that name is taken, never
+// replacing an existing file. Returns the name used; throws std::runtime_error when none works.
+QString renameToFreeName(const QString& path, const QString& preferred);
+
+// As replaceAtomically, with the content written by `write` into the open temporary file (for
+// content too large to hold in memory). A failure thrown by `write` is passed on.
+void replaceAtomicallyWith(const QString& targetPath, const QString& tempPath, const std::function<void(QFile&)>& write);
 
 // Creates the directory holding `filePath`, with its parents; throws std::runtime_error when
 // that fails.

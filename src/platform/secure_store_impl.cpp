@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "domain/models/json_depth.h"
+
 #include "platform/platform_log.h"
 
 namespace veltrane {
@@ -93,6 +95,10 @@ QCoro::Task<void> SecureStoreImpl::_writeEntry(std::string entryKey, std::string
 SecureStoreImpl::Secrets SecureStoreImpl::_decodeDocument(const std::optional<std::string>& text) const {
     Secrets secrets;
     if (!text || isBlank(*text)) return secrets;
+    if (jsonNestsDeeperThan(*text)) {
+        throw SecureStoreUnavailable("запись с секретами повреждена: вложенность JSON глубже " +
+                                     std::to_string(kMaxJsonDepth));
+    }
     json doc;
     try {
         doc = json::parse(*text);
@@ -220,7 +226,7 @@ QCoro::Task<SecureStoreImpl::Secrets> SecureStoreImpl::_readDocumentQuietly() {
         const auto text = co_await _storage.read(Config::fallback, key);
         Secrets secrets;
         if (!text || isBlank(*text)) co_return secrets;
-        const json doc = json::parse(*text, nullptr, false);
+        const json doc = jsonNestsDeeperThan(*text) ? json(json::value_t::discarded) : json::parse(*text, nullptr, false);
         if (!doc.is_discarded() && doc.is_object()) {
             for (const auto& [k, v] : doc.items()) {
                 if (v.is_string()) secrets[k] = v.get<std::string>();

@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <nlohmann/json.hpp>
 
+#include "domain/models/json_depth.h"
 #include "platform/file_utils.h"
 #include "platform/host_paths.h"
 #include "platform/platform_log.h"
@@ -91,54 +92,69 @@ QCoro::Task<void> FileSettingsStore::reload() {
 
 void FileSettingsStore::_reloadNow() {
     _values.clear();
-    if (!QFileInfo::exists(_file)) return;
-
-    QFile f(_file);
-    QByteArray bytes;
-    bool readOk = f.open(QIODevice::ReadOnly);
-    if (readOk) {
-        bytes = f.readAll();
-        readOk = f.error() == QFileDevice::NoError;
-    }
-    if (!readOk) {
-        qCWarning(lcVeltraneSettings).noquote()
-            << QStringLiteral("SettingsStore: не смог прочитать ") + _file + QStringLiteral(": ") + f.errorString();
+    _readOnly = false;
+    const fileutils::RegularFileRead read = fileutils::readRegularFile(_file);
+    if (read.status == fileutils::RegularFileRead::Status::missing) return;
+    if (read.status != fileutils::RegularFileRead::Status::ok) {
+        // The user's accounts and limits may be in there: never write over what could not be read.
+        qCWarning(lcVeltraneSettings).noquote() << QStringLiteral("SettingsStore: не смог прочитать ") + _file +
+                                                       QStringLiteral(": ") + diagText(read.error);
+        _readOnly = true;
         return;
     }
-    f.close();
-    if (isWhiteSpaceOnly(bytes)) return;
+    Decoded decoded = decode(read.bytes);
+    if (decoded.status == Decoded::Status::damaged) {
+        qCWarning(lcVeltraneSettings).noquote()
+            << (decoded.notObject ? QStringLiteral("SettingsStore: ожидался JSON-объект в ") + _file
+                                  : QStringLiteral("SettingsStore: битый JSON в ") + _file + QStringLiteral(": ") +
+                                        decoded.problem);
+        _quarantine();
+        return;
+    }
+    _values = std::move(decoded.values);
+}
 
+FileSettingsStore::Decoded FileSettingsStore::decode(const QByteArray& bytes) {
+    Decoded out;
+    if (isWhiteSpaceOnly(bytes)) return out;
+    out.status = Decoded::Status::damaged;
+    if (jsonNestsDeeperThan(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())))) {
+        out.problem = QStringLiteral("nesting deeper than ") + QString::number(kMaxJsonDepth);
+        return out;
+    }
     nlohmann::ordered_json doc;
     try {
         doc = nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size());
     } catch (const nlohmann::json::exception& e) {
-        qCWarning(lcVeltraneSettings).noquote()
-            << QStringLiteral("SettingsStore: битый JSON в ") + _file + QStringLiteral(": ") + diagText(e.what());
-        _quarantine();
-        return;
+        out.problem = diagText(e.what());
+        return out;
     }
     if (!doc.is_object()) {
-        qCWarning(lcVeltraneSettings).noquote() << QStringLiteral("SettingsStore: ожидался JSON-объект в ") + _file;
-        _quarantine();
-        return;
+        out.notObject = true;
+        return out;
     }
+    out.status = Decoded::Status::ok;
     for (const auto& [key, value] : doc.items()) {
         if (value.is_string()) {
-            _values.set(key, value.get<std::string>());
+            out.values.set(key, value.get<std::string>());
         } else if (value.is_number() || value.is_boolean()) {
-            _values.set(key, value.dump());
+            out.values.set(key, value.dump());
         }
         // null, arrays and objects are not values of this store.
     }
+    return out;
 }
 
 void FileSettingsStore::_quarantine() {
     if (!QFileInfo::exists(_file)) return;
-    std::error_code ec;
-    std::filesystem::rename(fileutils::toFsPath(_file), fileutils::toFsPath(corruptFile()), ec);
-    if (ec) {
+    try {
+        // An earlier quarantined copy is kept: the new one takes the next free name.
+        fileutils::renameToFreeName(_file, corruptFile());
+    } catch (const std::exception& e) {
         qCWarning(lcVeltraneSettings).noquote()
-            << QStringLiteral("SettingsStore: не смог отвести битый файл: ") + diagText(ec.message());
+            << QStringLiteral("SettingsStore: не смог отвести битый файл: ") + diagText(e.what());
+        // A damaged file that stays where it is must not be replaced by the next change.
+        _readOnly = true;
     }
 }
 
@@ -149,6 +165,14 @@ std::string FileSettingsStore::encode(const OrderedStringMap& values) {
 }
 
 QCoro::Task<void> FileSettingsStore::_flush() {
+    if (_readOnly) {
+        if (!_refusalLogged) {
+            _refusalLogged = true;
+            qCWarning(lcVeltraneSettings).noquote()
+                << QStringLiteral("SettingsStore: файл не прочитан, изменения не сохраняются до перезапуска: ") + _file;
+        }
+        co_return;
+    }
     // The content is taken now, at the change; the write waits for the earlier ones.
     OrderedStringMap content = _values;
     auto turn = co_await _pending.acquire();

@@ -50,8 +50,13 @@ public:
     QCoro::Task<void> remove(std::string key) override;
 
     // Replaces the content in memory by the file's. A damaged file is moved aside to
-    // "settings.json.corrupt"; an unreadable one is left as it is. Never throws.
+    // "settings.json.corrupt" (or ".corrupt.1", ".corrupt.2", … when that name is taken). A file
+    // that exists but cannot be read (no permission, not a regular file) is left byte for byte:
+    // the store turns read-only for the run, keeping changes in memory only. Never throws.
     QCoro::Task<void> reload();
+
+    // True when the file could not be read at the last reload: nothing is written to it.
+    bool isReadOnly() const { return _readOnly; }
 
     const QString& filePath() const { return _file; }
     QString tempFile() const { return _file + QStringLiteral(".tmp"); }
@@ -60,6 +65,18 @@ public:
     // The indented JSON text the file holds for this content.
     static std::string encode(const OrderedStringMap& values);
 
+    // The content of a file's bytes: a JSON object's members (strings as they are, numbers and
+    // truth values as their text, others dropped). A damaged text is no JSON (`problem` tells
+    // why) or JSON that is not an object (`notObject`).
+    struct Decoded {
+        enum class Status { ok, blank, damaged };
+        Status status = Status::blank;
+        OrderedStringMap values;
+        QString problem;
+        bool notObject = false;
+    };
+    static Decoded decode(const QByteArray& bytes);
+
 private:
     void _reloadNow();
     void _quarantine();
@@ -67,6 +84,8 @@ private:
     void _writeAtomically(const OrderedStringMap& content);
 
     QString _file;
+    bool _readOnly = false;
+    bool _refusalLogged = false;
     OrderedStringMap _values;
     SerialQueue _pending;
 };

@@ -10,6 +10,17 @@
 #include <QLoggingCategory>
 #include <nlohmann/json.hpp>
 
+#ifdef Q_OS_UNIX
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
+#include "domain/models/json_depth.h"
+
 #include "platform/file_utils.h"
 #include "platform/host_paths.h"
 #include "platform/system_clock.h"
@@ -58,7 +69,7 @@ SingleInstanceGuard::SingleInstanceGuard(QString directory, Host host)
     if (!_host.runner) _host.runner = systemCommandRunner(*_host.clock);
 }
 
-SingleInstanceGuard::~SingleInstanceGuard() = default;
+SingleInstanceGuard::~SingleInstanceGuard() { _dropSystemLock(); }
 
 QString SingleInstanceGuard::lockPath() const {
     return HostPaths::join(_directory, QString::fromLatin1(lockFileName));
@@ -80,6 +91,9 @@ QString SingleInstanceGuard::executableName(const QString& executablePath) {
 std::optional<SingleInstanceGuard::LockHolder> SingleInstanceGuard::parseLock(const QByteArray& text) {
     const QByteArray trimmed = text.trimmed();
     if (trimmed.isEmpty()) return std::nullopt;
+    if (jsonNestsDeeperThan(std::string_view(trimmed.constData(), static_cast<std::size_t>(trimmed.size())))) {
+        return std::nullopt;
+    }
     try {
         const auto json = nlohmann::json::parse(trimmed.constData(), trimmed.constData() + trimmed.size());
         if (!json.is_object()) return std::nullopt;
@@ -105,9 +119,10 @@ QByteArray SingleInstanceGuard::encodeLock(qint64 pid, const QString& exe, const
 
 std::optional<SingleInstanceGuard::LockHolder> SingleInstanceGuard::_readLock() const {
     try {
-        QFile f(lockPath());
-        if (!f.exists() || !f.open(QIODevice::ReadOnly)) return std::nullopt;
-        return parseLock(f.readAll());
+        // Only a regular file is read: a FIFO under the name would block the start for good.
+        const auto read = fileutils::readRegularFile(lockPath());
+        if (read.status != fileutils::RegularFileRead::Status::ok) return std::nullopt;
+        return parseLock(read.bytes);
     } catch (const std::exception&) {
         return std::nullopt;
     }
@@ -115,7 +130,57 @@ std::optional<SingleInstanceGuard::LockHolder> SingleInstanceGuard::_readLock() 
 
 void SingleInstanceGuard::_writeLock() {
     const QByteArray text = encodeLock(_host.ownPid, executableName(_host.executablePath), localNowIso());
+#ifdef Q_OS_UNIX
+    if (_lockFd >= 0) {
+        // Written in place: replacing the file would leave the system lock on the old one.
+        if (::ftruncate(_lockFd, 0) != 0 ||
+            ::pwrite(_lockFd, text.constData(), static_cast<std::size_t>(text.size()), 0) != text.size() ||
+            ::fsync(_lockFd) != 0) {
+            throw std::runtime_error(std::string("cannot write the lock: ") + std::strerror(errno));
+        }
+        return;
+    }
+#endif
     fileutils::replaceAtomically(lockPath(), lockPath() + QStringLiteral(".tmp"), text);
+}
+
+bool SingleInstanceGuard::_claimSystemLock() {
+#ifdef Q_OS_UNIX
+    const QByteArray path = QFile::encodeName(lockPath());
+    // A releasing instance removes the file: a lock won on a file that no longer has the name
+    // guards nothing, so the claim is checked against the name and tried again.
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+        if (fd < 0) throw std::runtime_error(std::string("cannot open the lock: ") + std::strerror(errno));
+        struct stat opened {};
+        if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+            ::close(fd);
+            throw std::runtime_error("instance.lock is not a regular file");
+        }
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            const int err = errno;
+            ::close(fd);
+            if (err == EWOULDBLOCK) return false;
+            throw std::runtime_error(std::string("cannot lock: ") + std::strerror(err));
+        }
+        struct stat named {};
+        if (::stat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+            _lockFd = fd;
+            return true;
+        }
+        ::close(fd);
+    }
+    throw std::runtime_error("the lock file keeps changing");
+#else
+    return true;
+#endif
+}
+
+void SingleInstanceGuard::_dropSystemLock() {
+#ifdef Q_OS_UNIX
+    if (_lockFd >= 0) ::close(_lockFd);
+    _lockFd = -1;
+#endif
 }
 
 QCoro::Task<SingleInstanceResult> SingleInstanceGuard::acquire() {
@@ -123,10 +188,16 @@ QCoro::Task<SingleInstanceResult> SingleInstanceGuard::acquire() {
         if (_directory.isEmpty()) throw std::runtime_error("no application-support directory");
         if (!QDir().mkpath(_directory)) throw std::runtime_error("cannot create " + _directory.toStdString());
 
+        if (!_claimSystemLock()) {
+            // Another instance holds the system lock: it runs, or is starting this very moment.
+            _requestFocus();
+            co_return SingleInstanceResult::alreadyRunning;
+        }
         const auto holder = _readLock();
         if (holder && holder->pid != _host.ownPid) {
             const bool alive = co_await _isAlive(*holder);
             if (alive) {
+                _dropSystemLock();
                 _requestFocus();
                 co_return SingleInstanceResult::alreadyRunning;
             }
@@ -142,11 +213,15 @@ QCoro::Task<SingleInstanceResult> SingleInstanceGuard::acquire() {
         qCWarning(lcVeltraneSingleInstance).noquote()
             << "SingleInstance: замок недоступен (" + textOf(e) + "), запускаемся как есть";
     }
+    _dropSystemLock();
     _holdsLock = true;
     co_return SingleInstanceResult::acquired;
 }
 
 QCoro::Task<bool> SingleInstanceGuard::_isAlive(LockHolder holder) {
+    // A lock that names no program cannot tell its holder from whatever now has that id; an
+    // empty name would also match every process. It counts as stale.
+    if (!holder.exe || holder.exe->isEmpty()) co_return false;
     const QString pid = QString::number(holder.pid);
     if (_host.operatingSystem == QLatin1String("windows")) {
         // (Argument lists are built before co_await: g++ 12 cannot keep a braced list across one.)
@@ -154,7 +229,6 @@ QCoro::Task<bool> SingleInstanceGuard::_isAlive(LockHolder holder) {
         arguments << QStringLiteral("/FI") << QStringLiteral("PID eq ") + pid << QStringLiteral("/NH");
         const auto out = co_await _host.runner(QStringLiteral("tasklist"), arguments);
         if (!out || out->isEmpty() || !out->contains(pid)) co_return false;
-        if (!holder.exe) co_return true;
         co_return out->toLower().contains(holder.exe->toLower());
     }
     QStringList arguments;
@@ -162,7 +236,6 @@ QCoro::Task<bool> SingleInstanceGuard::_isAlive(LockHolder holder) {
     const auto out = co_await _host.runner(QStringLiteral("/bin/ps"), arguments);
     const QString name = out ? out->trimmed() : QString();
     if (name.isEmpty()) co_return false;
-    if (!holder.exe) co_return true;
     if (name.contains(*holder.exe)) co_return true;
     // Linux cuts command names to 15 characters: a longer executable name shows only its start.
     co_return name.size() == kernelCommandNameLength && holder.exe->startsWith(name);
@@ -208,12 +281,18 @@ void SingleInstanceGuard::release() {
     _holdsLock = false;
     try {
         if (_directory.isEmpty()) return;
+#ifdef Q_OS_UNIX
+        // Started without a usable lock (a FIFO or a folder under its name): nothing of ours to remove.
+        if (_lockFd < 0) return;
+#endif
         const auto holder = _readLock();
         // Another instance may have taken the lock over meanwhile: its lock stays.
         if (!holder || holder->pid == _host.ownPid) _deleteQuietly(lockPath());
     } catch (const std::exception& e) {
         qCWarning(lcVeltraneSingleInstance).noquote() << "SingleInstance: не смог снять замок: " + textOf(e);
     }
+    // Closed after the removal: a start that opened the old file then finds it gone and retries.
+    _dropSystemLock();
 }
 
 void SingleInstanceGuard::_deleteQuietly(const QString& path) {

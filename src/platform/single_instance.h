@@ -19,8 +19,9 @@ enum class SingleInstanceResult { acquired, alreadyRunning };
 // One running copy per user. The first instance writes "instance.lock" naming its process; a
 // later one that finds the holder alive leaves "focus.request" for it and gives up. The holder
 // polls for that file every second and shows its window. A lock whose process is gone (or whose
-// id now belongs to another program) is taken over; a lock that cannot be used at all never
-// stops the program from starting.
+// id now belongs to another program, or that names no program) is taken over; a lock that cannot
+// be used at all never stops the program from starting. On POSIX systems the lock file also
+// carries an exclusive system lock (flock), which decides between two starts at the same moment.
 class SingleInstanceGuard {
 public:
     static constexpr const char* lockFileName = "instance.lock";
@@ -78,6 +79,10 @@ private:
     std::optional<LockHolder> _readLock() const;
     void _writeLock();
     QCoro::Task<bool> _isAlive(LockHolder holder);
+    // Takes the system's exclusive lock on "instance.lock" (kept until release): false when
+    // another instance holds it. Throws when the file cannot be used (not a regular file, ...).
+    bool _claimSystemLock();
+    void _dropSystemLock();
     void _requestFocus();
     void _tick();
     static void _deleteQuietly(const QString& path);
@@ -85,6 +90,9 @@ private:
     QString _directory;
     Host _host;
     bool _holdsLock = false;
+    // The open lock file carrying the system lock, so that two starts at the same moment cannot
+    // both win; the system drops it when the process ends, however it ends. -1: none.
+    int _lockFd = -1;
     std::unique_ptr<Timer> _watch;
     std::function<void()> _onFocus;
 };

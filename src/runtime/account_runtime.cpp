@@ -42,6 +42,8 @@ AccountRuntime::AccountRuntime(Meta meta, Services services, OnChanged onChanged
     _view.hasCredentials = meta.hasCredentials;
     _view.limits = meta.limits;
     _view.accountIdentity = meta.accountIdentity;
+    _limitsError = meta.limitsError;
+    _view.lastError = _limitsError;
     _pollTimer = _s.clock->createTimer();
     _debounceTimer = _s.clock->createTimer();
     _retryTimer = _s.clock->createTimer();
@@ -74,6 +76,9 @@ void AccountRuntime::_detach(QCoro::Task<void> task, const char* what) {
 }
 
 void AccountRuntime::_emit(AccountView view) {
+    // Unreadable stored limits leave the guard without them: that stays on show, whatever else
+    // clears, until limits are applied again.
+    if (_limitsError && !view.lastError) view.lastError = _limitsError;
     _view = std::move(view);
     if (_onChanged) _onChanged(_view);
 }
@@ -484,7 +489,9 @@ void AccountRuntime::_setPauseReason(std::optional<AccountPauseReason> reason) {
 }
 
 void AccountRuntime::applyLimits(RiskLimits limits) {
-    _publish({.limits = std::move(limits)});
+    const bool showingLimitsError = _limitsError && _view.lastError == _limitsError;
+    _limitsError.reset();
+    _publish({.limits = std::move(limits), .clearError = showingLimitsError});
     if (_client) _detach(_tick(), "evaluation");
 }
 

@@ -46,6 +46,8 @@ public:
         bool hasCredentials = false;
         RiskLimits limits;
         std::optional<std::string> accountIdentity;
+        // Stored limits that could not be read: shown as the last error until limits are applied.
+        std::optional<std::string> limitsError;
     };
     using OnChanged = std::function<void(const AccountView&)>;
 
@@ -120,6 +122,7 @@ private:
     Services _s;
     OnChanged _onChanged;
     AccountView _view;
+    std::optional<std::string> _limitsError;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 
     std::shared_ptr<ExchangeClient> _client;

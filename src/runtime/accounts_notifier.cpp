@@ -11,6 +11,22 @@ namespace veltrane {
 
 Q_LOGGING_CATEGORY(lcAccounts, "veltrane.accounts")
 
+namespace {
+
+// The journal's sentence for stored limits that are not numbers.
+std::string unreadableLimitsText(const std::vector<UnreadableLimit>& limits) {
+    std::string named;
+    for (const auto& l : limits) {
+        if (!named.empty()) named += "; ";
+        named += (l.key == "maxEntryValue" ? "лимит входа" : "лимит объёма");
+        named += " (" + l.key + ") = " + l.value;
+    }
+    return "Сохранённый лимит не читается как число: " + named +
+           " — лимит не действует, задайте лимиты заново";
+}
+
+}  // namespace
+
 AccountsNotifier::AccountsNotifier(Services services, QObject* parent) : QObject(parent), _s(std::move(services)) {
     _journal = std::make_unique<EventJournal>(*_s.log, *_s.config);
     _streaks = std::make_unique<StreakTracker>(*_s.settings, *_s.clock);
@@ -38,7 +54,8 @@ std::vector<AccountRecord> AccountsNotifier::_loadRecords() {
     std::vector<AccountRecord> records;
     const auto text = _s.settings->getString(kAccountsKey);
     if (!text || text->empty()) return records;
-    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    const auto json = jsonNestsDeeperThan(*text) ? nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded)
+                                                 : nlohmann::ordered_json::parse(*text, nullptr, false);
     if (json.is_discarded() || !json.is_array()) {
         qCWarning(lcAccounts) << "stored account list is not a JSON array; starting without accounts";
         _keepStoredText = true;
@@ -62,6 +79,10 @@ AccountRuntime& AccountsNotifier::_createRuntime(const AccountRecord& r) {
     _identities[r.id] = r.accountIdentity;
     AccountRuntime::Services services{_s.clientFactory, _s.config, _s.engine, _journal.get(), _s.secure, _s.clock};
     AccountRuntime::Meta meta{r.id, r.exchange, r.label, r.isDemo, r.hasCredentials, r.limits, r.accountIdentity};
+    if (!r.unreadableLimits.empty()) {
+        meta.limitsError = unreadableLimitsText(r.unreadableLimits);
+        _unreadableLimits[r.id] = {*meta.limitsError, r.storedLimits.value_or(r.limits.toJson())};
+    }
     auto runtime = std::make_unique<AccountRuntime>(meta, services,
                                                     [this](const AccountView& v) { _onRuntimeChanged(v); });
     AccountRuntime& ref = *runtime;
@@ -102,7 +123,12 @@ void AccountsNotifier::_publish() {
 QCoro::Task<void> AccountsNotifier::_persist() {
     if (_disposed) co_return;
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
-    for (const auto& id : _order) list.push_back(AccountRecord::fromView(_runtimes.at(id)->view()).toJson());
+    for (const auto& id : _order) {
+        AccountRecord record = AccountRecord::fromView(_runtimes.at(id)->view());
+        // Limits that could not be read stay stored as they were until the user applies new ones.
+        if (auto it = _unreadableLimits.find(id); it != _unreadableLimits.end()) record.storedLimits = it->second.stored;
+        list.push_back(record.toJson());
+    }
     try {
         co_await _s.settings->setString(kAccountsKey, list.dump());
     } catch (const std::exception& e) {
@@ -129,6 +155,10 @@ QCoro::Task<void> AccountsNotifier::restoreHistory() {
     if (!*alive || _disposed) co_return;
     for (auto& [id, events] : history) {
         if (AccountRuntime* r = _runtime(id)) r->restoreEvents(events);
+    }
+    // Journalled after the history was read, so the event is not read back beside itself.
+    for (const auto& [id, unreadable] : _unreadableLimits) {
+        if (AccountRuntime* r = _runtime(id)) r->recordError(unreadable.message);
     }
     co_await _journal->rotate();
     if (!*alive) co_return;
@@ -176,6 +206,7 @@ QCoro::Task<void> AccountsNotifier::removeAccount(std::string id) {
     if (it == _runtimes.end()) co_return;
     std::unique_ptr<AccountRuntime> runtime = std::move(it->second);
     _runtimes.erase(it);
+    _unreadableLimits.erase(id);
     std::erase(_order, id);
     _identities.erase(id);
     co_await runtime->dispose();
@@ -279,6 +310,7 @@ QCoro::Task<void> AccountsNotifier::updateLimits(std::string id, RiskLimits limi
     AccountRuntime* runtime = _runtime(id);
     if (!runtime) co_return;
     runtime->applyLimits(std::move(limits));
+    _unreadableLimits.erase(id);
     _keepStoredText = false;
     _publish();
     co_await _persist();

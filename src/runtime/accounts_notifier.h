@@ -9,6 +9,7 @@
 #include <QObject>
 
 #include "app_state/account_view.h"
+#include "domain/models/json_depth.h"
 #include "domain/ports/append_only_log.h"
 #include "domain/ports/clock.h"
 #include "domain/ports/exchange_client.h"
@@ -87,6 +88,12 @@ private:
     std::map<std::string, std::unique_ptr<AccountRuntime>> _runtimes;
     std::vector<std::string> _order;
     std::map<std::string, std::optional<std::string>> _identities;
+    struct _UnreadableLimits {
+        std::string message;
+        nlohmann::ordered_json stored;
+    };
+    // Accounts whose stored limits could not be read, until the user applies limits again.
+    std::map<std::string, _UnreadableLimits> _unreadableLimits;
     std::uint64_t _idCounter = 0;
     bool _disposed = false;
     bool _building = false;

@@ -6,6 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "domain/models/json_depth.h"
+
 namespace veltrane {
 
 namespace {
@@ -52,6 +54,7 @@ std::optional<EnforcementEvent> decodeEvent(const std::string& rawLine) {
         const auto first = rawLine.find_first_not_of(" \t\r\n\f\v");
         if (first == std::string::npos) return std::nullopt;
         const auto last = rawLine.find_last_not_of(" \t\r\n\f\v");
+        if (jsonNestsDeeperThan(std::string_view(rawLine).substr(first, last - first + 1))) return std::nullopt;
         const auto parsed = nlohmann::json::parse(rawLine.begin() + static_cast<std::ptrdiff_t>(first),
                                                   rawLine.begin() + static_cast<std::ptrdiff_t>(last) + 1, nullptr, false);
         if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;

@@ -11,7 +11,7 @@ StreakState& StreakTracker::_stateOf(const std::string& accountId) {
     if (it != _cache.end()) return it->second;
     StreakState state;
     // A stored state that cannot be read starts the streak afresh, silently.
-    if (auto text = _store.getString(streakKeyFor(accountId)); text && !text->empty()) {
+    if (auto text = _store.getString(streakKeyFor(accountId)); text && !text->empty() && !jsonNestsDeeperThan(*text)) {
         const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
         if (!json.is_discarded() && json.is_object()) state = StreakState::fromJson(json);
     }

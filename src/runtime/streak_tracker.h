@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 
 #include "app_state/account_view.h"
+#include "domain/models/json_depth.h"
 #include "domain/ports/clock.h"
 #include "domain/ports/settings_store.h"
 #include "domain/streak/streak_engine.h"

@@ -1,6 +1,9 @@
 // The built program started as a process: one instance per user, stale locks, the way out, and
 // a settings file that cannot be used.
+#include <sys/stat.h>
+
 #include <QCoreApplication>
+#include <QDir>
 #include <QCoro/QCoroTask>
 #include <QFileInfo>
 #include <QProcess>
@@ -154,6 +157,32 @@ TEST_F(ProgramTest, SettingsFileThatCannotBeOpenedStillGivesARunningProgram) {
     EXPECT_EQ(p->state(), QProcess::Running);
     terminateAndExpectCleanExit(*p);
     EXPECT_TRUE(QFileInfo(sandbox.settingsPath()).isDir()) << "nothing was forced over it";
+}
+
+TEST_F(ProgramTest, SettingsFifoNeitherStallsTheStartNorIsReplaced) {
+    // A FIFO under the settings file's name: an ordinary read would wait for a writer for ever.
+    QDir().mkpath(sandbox.appDir());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(sandbox.settingsPath()).constData(), 0600), 0);
+    QProcess* p = launch();
+    ASSERT_TRUE(sandbox.waitForLockOf(*p)) << "start-up stalled";
+    terminateAndExpectCleanExit(*p);
+    const QFileInfo after(sandbox.settingsPath());
+    EXPECT_TRUE(after.exists() && !after.isFile() && !after.isDir()) << "still the FIFO, nothing written over it";
+}
+
+TEST_F(ProgramTest, OfTwoStartsAtTheSameMomentExactlyOneRuns) {
+    QProcess* a = launch();
+    QProcess* b = launch();
+    ASSERT_TRUE(pollUntil([&] { return a->state() == QProcess::NotRunning || b->state() == QProcess::NotRunning; },
+                          30000))
+        << "neither gave way";
+    QProcess* stayed = a->state() == QProcess::NotRunning ? b : a;
+    QProcess* left = stayed == a ? b : a;
+    ASSERT_TRUE(ShellProcess::waitForExit(*left));
+    EXPECT_EQ(left->exitCode(), 0);
+    ASSERT_TRUE(sandbox.waitForLockOf(*stayed));
+    EXPECT_FALSE(ShellProcess::waitForExit(*stayed, 1500)) << "the winner keeps running";
+    terminateAndExpectCleanExit(*stayed);
 }
 
 TEST_F(ProgramTest, DataFolderThatCannotBeCreatedStillStartsAndEndsCleanly) {

@@ -85,7 +85,8 @@ TEST_F(FileSettingsStoreTest, QuarantinedStoreStartsEmptyAndWritesAFreshFile) {
     writeBytes(path() + ".corrupt", "older damage");
     writeBytes(path(), "{oops");
     auto store = open();
-    EXPECT_EQ(readBytes(path() + ".corrupt"), "{oops");
+    EXPECT_EQ(readBytes(path() + ".corrupt"), "older damage") << "an earlier copy is never replaced";
+    EXPECT_EQ(readBytes(path() + ".corrupt.1"), "{oops");
     testing::awaitTask(store->setString("k", "v"));
     EXPECT_EQ(readBytes(path()), "{\n  \"k\": \"v\"\n}");
 }

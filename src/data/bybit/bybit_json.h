@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "domain/models/decimal.h"
+#include "domain/models/json_depth.h"
 
 namespace veltrane {
 

@@ -38,18 +38,9 @@ std::string decodeBody(const QByteArray& bytes, const QByteArray& contentType) {
     return text.toStdString();
 }
 
-// The exchange echoes what it signed in some refusals ("error sign! origin_string[…]"), API key
-// included; such texts reach the log and the journal, so the key is masked there like everywhere.
 std::string redactKeys(std::string text, const std::optional<ExchangeCredentials>& credentials) {
     if (!credentials) return text;
-    for (const std::string* secret : {&credentials->apiSecret, &credentials->apiKey}) {
-        if (secret->size() < 4) continue;
-        const std::string mask = secret == &credentials->apiSecret ? std::string("****") : maskApiKey(*secret);
-        for (std::size_t at = text.find(*secret); at != std::string::npos; at = text.find(*secret, at + mask.size())) {
-            text.replace(at, secret->size(), mask);
-        }
-    }
-    return text;
+    return redactCredentials(std::move(text), credentials->apiKey, credentials->apiSecret);
 }
 
 // "10s", "2.5s": the configured limit as the timeout message shows it.
@@ -216,6 +207,17 @@ QCoro::Task<Json> BybitRestClient::_send(Request request) {
     QNetworkReply* reply = request.method == "GET"
                                ? _http->get(req)
                                : _http->post(req, QByteArray::fromStdString(bodyText));
+    // No answer is read past the cap: a peer sending without end would otherwise fill memory
+    // for as long as the time limit lets it.
+    auto tooLarge = std::make_shared<bool>(false);
+    const auto capBytes = [reply, tooLarge](qint64 received, qint64 total) {
+        if (*tooLarge || (received <= maxAnswerBytes && total <= maxAnswerBytes)) return;
+        *tooLarge = true;
+        reply->abort();
+    };
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, capBytes);
+    QObject::connect(reply, &QNetworkReply::readyRead, reply,
+                     [reply, capBytes] { capBytes(reply->bytesAvailable(), -1); });
     _inFlight.append(QPointer<QNetworkReply>(reply));
     // The limit runs on the injected clock like every other wait of the client.
     auto timedOut = std::make_shared<bool>(false);
@@ -239,6 +241,10 @@ QCoro::Task<Json> BybitRestClient::_send(Request request) {
     reply->deleteLater();
     if (!*alive) throw BybitException::network("клиент закрыт", path);
     _inFlight.removeAll(QPointer<QNetworkReply>(reply));
+    if (*tooLarge) {
+        throw BybitException("ответ биржи больше " + std::to_string(maxAnswerBytes / (1024 * 1024)) + " МиБ",
+                             BybitErrorKind::transient, path);
+    }
 
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
@@ -256,6 +262,10 @@ QCoro::Task<Json> BybitRestClient::_send(Request request) {
         throw BybitException::http(status, redactKeys(text, _credentials), path);
     }
 
+    if (jsonNestsDeeperThan(text)) {
+        throw BybitException("битый ответ биржи: вложенность JSON глубже " + std::to_string(kMaxJsonDepth),
+                             BybitErrorKind::transient, path);
+    }
     Json answer = Json::parse(text, nullptr, false);
     if (answer.is_discarded() || !answer.is_object()) {
         throw BybitException("битый ответ биржи", BybitErrorKind::transient, path);

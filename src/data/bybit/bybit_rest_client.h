@@ -58,6 +58,9 @@ public:
     // Aborts requests in flight; the client is not used afterwards.
     void dispose();
 
+    // Largest answer body read; a longer one fails as transient ("ответ биржи больше 8 МиБ").
+    static constexpr qint64 maxAnswerBytes = 8 * 1024 * 1024;
+
     // Waits between attempts of _withRetry: 200 × n² ms after failed attempt n.
     static Duration retryDelay(int failedAttempt);
 

@@ -80,6 +80,17 @@ std::string sha256Hex(const std::string& text) {
 
 }  // namespace BybitSignature
 
+std::string redactCredentials(std::string text, const std::string& apiKey, const std::string& apiSecret) {
+    for (const std::string* value : {&apiSecret, &apiKey}) {
+        if (value->size() < 4) continue;
+        const std::string mask = value == &apiSecret ? std::string("****") : maskApiKey(*value);
+        for (std::size_t at = text.find(*value); at != std::string::npos; at = text.find(*value, at + mask.size())) {
+            text.replace(at, value->size(), mask);
+        }
+    }
+    return text;
+}
+
 std::string maskApiKey(const std::string& key) {
     // Characters, not bytes: a key is ASCII in practice, but a pasted key may not be.
     const QString text = QString::fromUtf8(bytes(key));

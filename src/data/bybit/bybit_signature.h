@@ -35,4 +35,9 @@ std::string sha256Hex(const std::string& text);
 // the diagnostic log only in this form.
 std::string maskApiKey(const std::string& key);
 
+// The exchange echoes what it signed in some refusals ("error sign! origin_string[…]"), API key
+// included; such texts reach the log, the journal and the screen, so the key is masked there
+// (maskApiKey) and the secret replaced by "****". Values of four characters or fewer are left.
+std::string redactCredentials(std::string text, const std::string& apiKey, const std::string& apiSecret);
+
 }  // namespace veltrane

@@ -33,6 +33,9 @@ WebSocketChannelSocket::WebSocketChannelSocket(const std::string& url) : _socket
             if (l->onMessage) l->onMessage(text.toStdString());
         }
     });
+    // Qt's default allows messages of about 2 GiB; stream messages are a few kilobytes.
+    _socket->setMaxAllowedIncomingMessageSize(maxMessageBytes);
+    _socket->setMaxAllowedIncomingFrameSize(maxMessageBytes);
     _socket->open(QUrl(QString::fromStdString(url)));
 }
 

@@ -41,6 +41,9 @@ using BybitSocketFactory = std::function<std::unique_ptr<BybitSocket>(const std:
 // BybitSocket over a QWebSocket. TLS peers are verified by Qt's defaults; nothing turns that off.
 class WebSocketChannelSocket final : public BybitSocket {
 public:
+    // Largest incoming message (and frame) accepted; a larger one closes the connection.
+    static constexpr quint64 maxMessageBytes = 8 * 1024 * 1024;
+
     explicit WebSocketChannelSocket(const std::string& url);
     ~WebSocketChannelSocket() override;
 

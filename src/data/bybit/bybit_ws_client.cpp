@@ -126,6 +126,8 @@ void BybitPrivateWsClient::_send(const nlohmann::ordered_json& object) {
 
 void BybitPrivateWsClient::handleMessage(const std::string& text) {
     _lastMessageAt = _nowMs();
+    // Deeply nested messages are dropped like malformed ones (the JSON library recurses on them).
+    if (jsonNestsDeeperThan(text)) return;
     const Json msg = Json::parse(text, nullptr, false);
     if (msg.is_discarded() || !msg.is_object()) return;
     const std::string op = BybitJson::str(msg, "op");
@@ -134,9 +136,10 @@ void BybitPrivateWsClient::handleMessage(const std::string& text) {
         if (BybitJson::boolean(msg, "success", false)) {
             _subscribe();
         } else {
-            _fail(BybitException("WS: " + BybitJson::str(msg, "ret_msg", "auth failed"),
-                                 BybitErrorKind::auth, "ws/auth"),
-                  false);
+            // The refusal may echo what was signed, key included: masked like the REST texts.
+            std::string reason = BybitJson::str(msg, "ret_msg", "auth failed");
+            if (_credentials) reason = redactCredentials(std::move(reason), _credentials->apiKey, _credentials->apiSecret);
+            _fail(BybitException("WS: " + reason, BybitErrorKind::auth, "ws/auth"), false);
         }
         return;
     }
@@ -146,7 +149,9 @@ void BybitPrivateWsClient::handleMessage(const std::string& text) {
             _setState(ConnectionState::connected);
             if (_handlers.onSubscribed) _handlers.onSubscribed();
         } else {
-            _fail(BybitException("WS: подписка отклонена (" + BybitJson::str(msg, "ret_msg") + ")",
+            std::string reason = BybitJson::str(msg, "ret_msg");
+            if (_credentials) reason = redactCredentials(std::move(reason), _credentials->apiKey, _credentials->apiSecret);
+            _fail(BybitException("WS: подписка отклонена (" + reason + ")",
                                  BybitErrorKind::transient, "ws/subscribe"));
         }
         return;

@@ -100,6 +100,24 @@ Decimal Decimal::_fromBig(BigInt unscaled, int scale) {
 BigInt Decimal::unscaled() const { return _big ? *_big : BigInt(_small); }
 
 std::optional<Decimal> Decimal::parse(std::string_view s) {
+    ParseError ignored = ParseError::notANumber;
+    return parse(s, ignored);
+}
+
+const char* Decimal::describe(ParseError error) {
+    switch (error) {
+        case ParseError::tooManyDigits:
+            return "more than 80 digits";
+        case ParseError::exponentTooLarge:
+            return "exponent beyond 10000";
+        case ParseError::notANumber:
+            break;
+    }
+    return "not a number";
+}
+
+std::optional<Decimal> Decimal::parse(std::string_view s, ParseError& error) {
+    error = ParseError::notANumber;
     std::size_t i = 0;
     const std::size_t n = s.size();
     bool neg = false;
@@ -133,7 +151,11 @@ std::optional<Decimal> Decimal::parse(std::string_view s) {
             ++i;
         }
         if (i == expStart) return std::nullopt;
-        if (exponent > kMaxExponent) return std::nullopt;
+        if (i != n) return std::nullopt;
+        if (exponent > kMaxExponent) {
+            error = ParseError::exponentTooLarge;
+            return std::nullopt;
+        }
         if (expNeg) exponent = -exponent;
     }
     if (i != n) return std::nullopt;
@@ -143,6 +165,10 @@ std::optional<Decimal> Decimal::parse(std::string_view s) {
     while (firstSig + 1 < intEnd && s[firstSig] == '0') ++firstSig;
     const std::size_t fracLen = fracEnd - fracStart;
     const std::size_t digitCount = (intEnd - firstSig) + fracLen;
+    if (digitCount > static_cast<std::size_t>(kMaxDigits)) {
+        error = ParseError::tooManyDigits;
+        return std::nullopt;
+    }
     long scale = static_cast<long>(fracLen) - exponent;
 
     Decimal result;
@@ -197,12 +223,20 @@ Decimal Decimal::normalized() const {
     }
     BigInt v = *_big;
     int sc = _scale;
-    while (sc > 0) {
+    // At most min(scale, twos in v) zeros can go. They are taken off in halving powers of ten
+    // (each tried once), so a long run costs a few divisions rather than one per digit.
+    int limit = static_cast<int>(std::min<std::size_t>(static_cast<std::size_t>(sc),
+                                                       boost::multiprecision::lsb(boost::multiprecision::abs(v))));
+    int step = 1;
+    while (step <= limit / 2) step *= 2;
+    for (; step >= 1 && limit > 0; step /= 2) {
+        if (step > limit) continue;
         BigInt q, r;
-        boost::multiprecision::divide_qr(v, BigInt(10), q, r);
-        if (r != 0) break;
+        boost::multiprecision::divide_qr(v, pow10Big(step), q, r);
+        if (r != 0) continue;
         v = std::move(q);
-        --sc;
+        sc -= step;
+        limit -= step;
     }
     return _fromBig(std::move(v), sc);
 }
@@ -337,8 +371,10 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     // Fast path: both inline and the divisor divides exactly after scaling.
     if (!a._big && !b._big && b._small != 0) {
         const int sc = a._scale - b._scale;
-        if (sc >= 0 && a._small % b._small == 0 &&
-            !(a._small == std::numeric_limits<std::int64_t>::min() && b._small == -1)) {
+        // INT64_MIN / -1 overflows, and on x86 so does its remainder (a trap): that pair takes
+        // the big-integer path below, before any % is taken.
+        const bool overflows = a._small == std::numeric_limits<std::int64_t>::min() && b._small == -1;
+        if (sc >= 0 && !overflows && a._small % b._small == 0) {
             return Decimal::fromUnscaled(a._small / b._small, sc);
         }
     }
@@ -352,18 +388,22 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
     const BigInt g = boost::multiprecision::gcd(num, den);
     BigInt n = num / g;
     BigInt d = den / g;
-    // The quotient terminates exactly when the reduced denominator is 2^x·5^y.
-    int twos = 0, fives = 0;
-    BigInt rest = d;
-    while (!boost::multiprecision::bit_test(rest, 0)) {
-        rest >>= 1;
-        ++twos;
-    }
-    while (rest % 5 == 0) {
-        rest /= 5;
-        ++fives;
-    }
+    // The quotient terminates exactly when the reduced denominator is 2^x·5^y. The factors are
+    // counted in a few whole-number steps, never one at a time (that is quadratic in the digits).
+    const auto twos = static_cast<int>(boost::multiprecision::lsb(d));
+    const BigInt rest = d >> twos;
+    int fives = -1;
     if (rest == 1) {
+        fives = 0;
+    } else {
+        // 5^y has msb(5^y) = floor(y·log2 5): y is the quotient below or one beside it.
+        const auto bits = static_cast<double>(boost::multiprecision::msb(rest));
+        const auto guess = static_cast<int>(bits / 2.321928094887362);
+        for (int y = std::max(1, guess - 1); y <= guess + 1 && fives < 0; ++y) {
+            if (boost::multiprecision::pow(BigInt(5), static_cast<unsigned>(y)) == rest) fives = y;
+        }
+    }
+    if (fives >= 0) {
         const int places = std::max(twos, fives);
         const BigInt factor = pow10Big(places) / d;
         return Decimal::_fromBig(n * factor, places);

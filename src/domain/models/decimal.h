@@ -26,6 +26,13 @@ public:
     // Largest exponent magnitude accepted by parse(); keeps hostile text like "1e999999999"
     // from turning into a gigabyte-sized integer.
     static constexpr int kMaxExponent = 10000;
+    // Most digits a parsed text may carry (leading zeros of the whole part not counted). Prices
+    // and sizes from the exchange have about twenty; a hostile text of many thousand digits
+    // would otherwise make every later division and rounding slow on the interface's thread.
+    static constexpr int kMaxDigits = 80;
+
+    // Why parse() refused a text.
+    enum class ParseError { notANumber, tooManyDigits, exponentTooLarge };
 
     Decimal() noexcept = default;
     Decimal(int v) noexcept : _small(v) {}  // NOLINT(google-explicit-constructor)
@@ -37,8 +44,12 @@ public:
     static Decimal fromUnscaled(const BigInt& unscaled, int scale);
 
     // Optional sign, digits, optional fraction, optional exponent ("e"/"E"). Anything else
-    // (blanks included) is not a number.
+    // (blanks included) is not a number, and so is a text beyond kMaxDigits or kMaxExponent.
     static std::optional<Decimal> parse(std::string_view text);
+    // As parse(), telling why a text was refused.
+    static std::optional<Decimal> parse(std::string_view text, ParseError& error);
+    // A short English description of the refusal, for diagnostics.
+    static const char* describe(ParseError error);
     // As parse(), for literals known to be valid; throws std::invalid_argument otherwise.
     static Decimal fromString(std::string_view text);
     // A JSON number given as a double: its shortest round-trip text, read exactly.

@@ -26,21 +26,40 @@ nlohmann::ordered_json RiskLimits::toJson() const {
 
 namespace {
 
-std::optional<Decimal> readLimit(const nlohmann::ordered_json& json, const char* key) {
+constexpr std::size_t kShownValueLength = 40;
+
+std::optional<Decimal> readLimit(const nlohmann::ordered_json& json, const char* key,
+                                 std::vector<UnreadableLimit>* unreadable) {
     auto it = json.find(key);
     if (it == json.end() || it->is_null()) return std::nullopt;
-    // Any JSON value is read through its text, so "1500" and 1500 both give 1500.
-    const std::string text = it->is_string() ? it->get<std::string>() : it->dump();
-    return Decimal::parse(text);
+    // Numbers and texts are read through their text, so "1500" and 1500 both give 1500. Other
+    // JSON values (true, [], {}) are never numbers.
+    std::optional<Decimal> value;
+    if (it->is_string()) {
+        value = Decimal::parse(it->get_ref<const std::string&>());
+    } else if (it->is_number()) {
+        value = Decimal::parse(it->dump());
+    }
+    if (!value && unreadable) {
+        std::string shown = it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+        if (shown.size() > kShownValueLength) {
+            // Cut on a character boundary, then mark the cut.
+            std::size_t cut = kShownValueLength;
+            while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+            shown = shown.substr(0, cut) + "…";
+        }
+        unreadable->push_back({key, std::move(shown)});
+    }
+    return value;
 }
 
 }  // namespace
 
-RiskLimits RiskLimits::fromJson(const nlohmann::ordered_json& json) {
+RiskLimits RiskLimits::fromJson(const nlohmann::ordered_json& json, std::vector<UnreadableLimit>* unreadable) {
     RiskLimits r;
     if (!json.is_object()) return r;
-    r.maxPositionValue = readLimit(json, "maxPositionValue");
-    r.maxEntryValue = readLimit(json, "maxEntryValue");
+    r.maxPositionValue = readLimit(json, "maxPositionValue", unreadable);
+    r.maxEntryValue = readLimit(json, "maxEntryValue", unreadable);
     auto en = json.find("enabled");
     if (en != json.end() && !en->is_null()) {
         if (!en->is_boolean()) {

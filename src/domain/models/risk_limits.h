@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,6 +16,15 @@ namespace veltrane {
 class FormatError : public std::runtime_error {
 public:
     using std::runtime_error::runtime_error;
+};
+
+// A stored limit that is present but neither null nor a readable number ("ten thousand", "NaN",
+// "10,000", true, []): it reads as no limit, and the reader names it so the loss is never silent.
+struct UnreadableLimit {
+    std::string key;    // "maxPositionValue" or "maxEntryValue"
+    std::string value;  // the stored value as JSON text, cut to a few dozen characters
+
+    friend bool operator==(const UnreadableLimit&, const UnreadableLimit&) = default;
 };
 
 // One account's ceilings. A stored value of 0 or below stays in the record but counts as no limit.
@@ -42,7 +52,9 @@ struct RiskLimits {
     // {"maxPositionValue", "maxEntryValue", "basis", "enabled", "entryPolicy"} in this order.
     nlohmann::ordered_json toJson() const;
     // Lenient; throws FormatError when "enabled" is neither absent, null nor a JSON boolean.
-    static RiskLimits fromJson(const nlohmann::ordered_json& json);
+    // A limit that is present but neither null nor a readable number reads as none and, when
+    // `unreadable` is given, is listed there.
+    static RiskLimits fromJson(const nlohmann::ordered_json& json, std::vector<UnreadableLimit>* unreadable = nullptr);
 
     friend bool operator==(const RiskLimits&, const RiskLimits&) = default;
 };

@@ -11,7 +11,9 @@ std::string format(Timestamp t, bool utc, char separator) {
     using namespace std::chrono;
     const auto secs = floor<seconds>(t);
     const auto micros = (t - secs).count();
-    const std::time_t tt = system_clock::to_time_t(secs);
+    // Straight from the seconds: going through system_clock's nanoseconds overflows past 2262,
+    // and a journal line may carry any four-digit year.
+    const auto tt = static_cast<std::time_t>(secs.time_since_epoch().count());
     std::tm tm{};
     if (utc) {
         gmtime_r(&tt, &tm);
@@ -88,7 +90,7 @@ bool parseIso8601(const std::string& s, Timestamp& out) {
         tm.tm_isdst = -1;
         const std::time_t tt = std::mktime(&tm);
         if (tt == static_cast<std::time_t>(-1) && !(y == 1969 && mo == 12 && d == 31)) return false;
-        out = time_point_cast<microseconds>(system_clock::from_time_t(tt)) + microseconds{micros};
+        out = time_point_cast<microseconds>(sys_seconds{seconds{tt}}) + microseconds{micros};
         return true;
     }
     if (s[i] == 'Z' && i + 1 == s.size()) {
