@@ -8,7 +8,7 @@
 
 #include "platform/event_log_impl.h"
 #include "support/await_task.h"
-#include "test_files.h"
+#include "support/test_files.h"
 
 namespace veltrane {
 namespace {

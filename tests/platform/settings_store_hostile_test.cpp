@@ -17,7 +17,7 @@
 #include "support/await_task.h"
 #include "support/virtual_clock.h"
 #include "fake_secret_storage.h"
-#include "test_files.h"
+#include "support/test_files.h"
 
 namespace veltrane {
 namespace {

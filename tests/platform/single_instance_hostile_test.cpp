@@ -10,7 +10,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
-#include "platform/shell/fake_command_runner.h"
+#include "platform/fake_command_runner.h"
 #include "platform/single_instance.h"
 #include "support/await_task.h"
 #include "support/virtual_clock.h"
