@@ -208,7 +208,7 @@ TEST_F(GuardEndToEnd, RefusedRequestsLetTheDataGoStaleUntilAnswersReturn) {
     const std::size_t refusedBefore = fake.requestsTo("/v5/position/list").size();
     Clock& clock = rig.clock;
     const auto age = [&] { return clock.now() - *view().lastSyncAt; };
-    ASSERT_TRUE(pollUntil([&] { return age() > config.staleAfter; }, 20000ms)) << "the sync time stands still";
+    ASSERT_TRUE(pollUntil([&] { return age() > rig.config.staleAfter; }, 20000ms)) << "the sync time stands still";
     EXPECT_GE(fake.requestsTo("/v5/position/list").size(), refusedBefore + 3) << "polls went on meanwhile";
     EXPECT_EQ(view().connection, ConnectionState::error);
     fake.clearFailures();
