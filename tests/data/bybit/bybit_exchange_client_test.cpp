@@ -275,6 +275,10 @@ TEST_F(BybitExchangeClientTest, SnapshotAnsweredAfterAPushKeepsThePushedRows) {
     fake.putOrder(orderRow("o-2", "ETHUSDT", "1"));
     ASSERT_NO_THROW(run(client->connect(keys())));
     ASSERT_TRUE(spinUntil([&] { return fake.subscribedStreams() == 1; }));
+    // The subscription's own snapshot refresh must be over, or its requests meet the holds below.
+    ASSERT_TRUE(spinUntil([&] {
+        return fake.requestsTo("/v5/order/realtime").size() == 2 && client->rest().requestsInFlight() == 0;
+    }));
 
     fake.failNext("/v5/position/list", FakeBybit::Failure{.hold = true});
     fake.failNext("/v5/order/realtime", FakeBybit::Failure{.hold = true});
