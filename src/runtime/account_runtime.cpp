@@ -600,13 +600,15 @@ QCoro::Task<void> AccountRuntime::_execute(std::shared_ptr<ExchangeClient> clien
         Resolution resolution = outcome == ActionOutcome::done     ? Resolution::done
                                  : outcome == ActionOutcome::failed ? Resolution::failed
                                                                     : Resolution::unknown;
+        // Read before any follow-up look-up: a look-up that succeeds clears the client's error,
+        // and the journal must keep the exchange's own reason.
+        const std::optional<std::string> clientError = client->lastError();
         // A refused cut of an order that is no longer in the book lost the race to a fill.
         if (resolution == Resolution::failed && orderId && _client == client) {
             const bool vanished = co_await _orderVanished(client, *orderId);
             if (!*alive) co_return;
             if (vanished) resolution = Resolution::raceLost;
         }
-        const std::optional<std::string> clientError = client->lastError();
         _noteOutcome(clientError, key, resolution);
         const EnforcementKind kind = resolution == Resolution::done     ? doneKind
                                      : resolution == Resolution::failed ? EnforcementKind::error
@@ -628,7 +630,10 @@ QCoro::Task<void> AccountRuntime::_execute(std::shared_ptr<ExchangeClient> clien
                 message += " — ордер уже исполнился, дальше работает лимит позиции";
                 break;
         }
-        _record(kind, std::move(message), resolution != Resolution::failed, symbol);
+        // The view's error line shows the refusal too, whatever the look-ups did to the client's.
+        std::optional<std::string> viewError;
+        if (resolution == Resolution::failed && clientError && !trimmed(*clientError).empty()) viewError = reason;
+        _record(kind, std::move(message), resolution != Resolution::failed, symbol, std::move(viewError));
     } catch (...) {
         failure = std::current_exception();
     }

@@ -208,7 +208,7 @@ TEST_F(GuardEndToEnd, RefusedRequestsLetTheDataGoStaleUntilAnswersReturn) {
     const std::size_t refusedBefore = fake.requestsTo("/v5/position/list").size();
     Clock& clock = rig.clock;
     const auto age = [&] { return clock.now() - *view().lastSyncAt; };
-    ASSERT_TRUE(pollUntil([&] { return age() > config.staleAfter; }, 20000ms)) << "the sync time stands still";
+    ASSERT_TRUE(pollUntil([&] { return age() > rig.config.staleAfter; }, 20000ms)) << "the sync time stands still";
     EXPECT_GE(fake.requestsTo("/v5/position/list").size(), refusedBefore + 3) << "polls went on meanwhile";
     EXPECT_EQ(view().connection, ConnectionState::error);
     fake.clearFailures();
@@ -228,6 +228,44 @@ TEST_F(GuardEndToEnd, LostAnswerIsConfirmedWithTheExchangeAndJournaled) {
     EXPECT_EQ(fake.findOrder("o-3")->at("qty"), "0.033") << "the amend took effect";
     EXPECT_TRUE(firstEventOf(EnforcementKind::orderShrunk)) << "the lost answer was settled as done";
     EXPECT_FALSE(firstEventOf(EnforcementKind::error));
+    EXPECT_FALSE(view().alert);
+    // Nothing sent the amend again on its own: one request, then the look-up that settled it.
+    EXPECT_EQ(fake.requestsTo("/v5/order/amend").size(), 1u);
+}
+
+TEST_F(GuardEndToEnd, AmendAnsweredAfterTheTimeLimitIsSettledAsShrunk) {
+    rig.bybit.requestTimeout = 1s;
+    startWith(R"({"maxPositionValue":null,"maxEntryValue":"1000","enabled":true,"entryPolicy":"shrink"})");
+    ASSERT_TRUE(streamReady());
+    fake.failNext("/v5/order/amend", FakeBybit::Failure{.delay = 1500ms}, 5);
+    fake.putOrder(orderRow("o-4", "0.05"));
+    fake.pushOrderRows(Json::array({orderRow("o-4", "0.05")}));
+    ASSERT_TRUE(pollUntil([&] {
+        return firstEventOf(EnforcementKind::orderShrunk) || firstEventOf(EnforcementKind::outcomeUnknown) ||
+               firstEventOf(EnforcementKind::error);
+    }));
+    fake.clearFailures();
+    EXPECT_EQ(fake.findOrder("o-4")->at("qty"), "0.033");
+    EXPECT_TRUE(firstEventOf(EnforcementKind::orderShrunk));
+    EXPECT_FALSE(firstEventOf(EnforcementKind::error));
+    EXPECT_FALSE(view().alert);
+    EXPECT_EQ(fake.requestsTo("/v5/order/amend").size(), 1u);
+}
+
+TEST_F(GuardEndToEnd, StreamLoginsRefusedForAWhileComeBackAndPushesReachTheGuard) {
+    startWith(R"({"maxPositionValue":null,"maxEntryValue":"1000","enabled":true,"entryPolicy":"shrink"})");
+    ASSERT_TRUE(streamReady());
+    fake.refuseNextAuths = 2;  // the reconnects after 1 s and 3 s are refused, the one after 8 s accepted
+    fake.closeStreams();
+    ASSERT_TRUE(pollUntil([&] { return fake.subscribedStreams() == 0; }));
+    ASSERT_TRUE(pollUntil([&] { return fake.subscribedStreams() == 1; }, 15000ms)) << "the stream came back";
+    EXPECT_EQ(fake.refuseNextAuths, 0);
+    EXPECT_EQ(fake.wsAuthRequests(), 4);
+    // Pushes reach the guard again.
+    fake.putOrder(orderRow("o-5", "0.05"));
+    fake.pushOrderRows(Json::array({orderRow("o-5", "0.05")}));
+    ASSERT_TRUE(pollUntil([&] { return firstEventOf(EnforcementKind::orderShrunk).has_value(); }));
+    EXPECT_EQ(fake.findOrder("o-5")->at("qty"), "0.033");
 }
 
 TEST_F(GuardEndToEnd, KeysOfAnotherAccountPurgeTheOldHistory) {

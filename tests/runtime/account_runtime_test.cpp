@@ -326,6 +326,30 @@ TEST_F(AccountRuntimeTest, ThirdConsecutiveFailureRaisesAnAlertThatDoneClears) {
     EXPECT_EQ(eventsOfKind(EnforcementKind::positionReduced).size(), 1u);
 }
 
+TEST_F(AccountRuntimeTest, RefusalTextSurvivesTheFollowUpOrderLookup) {
+    // The "did the order vanish?" look-up succeeds and clears the client's error; the journal and
+    // the view still carry the exchange's own refusal.
+    engine.decide = [](const runtime::AccountSnapshot&) {
+        return std::vector<EnforcementAction>{AmendOrderAction{"BTCUSDT", "Ордер BTCUSDT — уменьшаю", "o1", "0.5"_d}};
+    };
+    prepare = [](FakeExchangeClient& c) {
+        c.orders = {openOrder("o1")};
+        c.outcomes = {ActionOutcome::failed};
+        c.actionError = "The order remains unchanged as the parameters entered match the existing ones. (retCode 10001)";
+        c.fetchClearsError = true;
+    };
+    make({.limits = configured()});
+    startAndSettle();
+    const auto errors = eventsOfKind(EnforcementKind::error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].message,
+              "Ордер BTCUSDT — уменьшаю — не удалось: The order remains unchanged as the parameters entered match "
+              "the existing ones. (retCode 10001)");
+    EXPECT_FALSE(client().lastError());
+    EXPECT_EQ(view().lastError,
+              "The order remains unchanged as the parameters entered match the existing ones. (retCode 10001)");
+}
+
 TEST_F(AccountRuntimeTest, AlertGoesWhenTheEngineStopsAskingForItsKey) {
     bool breach = true;
     engine.decide = [&](const runtime::AccountSnapshot&) {

@@ -91,6 +91,7 @@ QCoro::Task<Fetched<std::vector<Position>>> FakeExchangeClient::fetchPositions()
 QCoro::Task<Fetched<std::vector<OpenOrder>>> FakeExchangeClient::fetchOpenOrders() {
     calls.push_back({"fetchOpenOrders"});
     if (_failFetch()) co_return Fetched<std::vector<OpenOrder>>{_lastOrders, false};
+    if (fetchClearsError) _lastError.reset();
     _lastOrders = orders;
     co_return Fetched<std::vector<OpenOrder>>{orders, true};
 }

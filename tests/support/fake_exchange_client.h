@@ -38,6 +38,8 @@ public:
     std::optional<std::string> connectError;
     // When set, fetches fail: state error, lastError set, previous values returned.
     std::optional<std::string> fetchError;
+    // A fetch that succeeds clears lastError, as the exchange client does.
+    bool fetchClearsError = false;
     // Becomes lastError whenever an enforcement call does not end `done`.
     std::optional<std::string> actionError;
     // Outcomes handed out in order to enforcement calls; `done` when empty.

@@ -18,7 +18,7 @@ std::unique_ptr<AccountsNotifier> GuardRig::start(SettingsStore& settings, Secur
     AccountsNotifier::Services s;
     s.settings = &settings;
     s.secure = &secure;
-    BybitSettings bybit;
+    BybitSettings bybit = this->bybit;
     bybit.endpoints = BybitEndpoints::local(_fake.restOrigin(), _fake.wsUrl());
     Clock* clockOfClients = &clock;
     s.clientFactory = [bybit, clockOfClients](const std::string& name) {

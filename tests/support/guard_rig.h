@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "composition/engine_adapter.h"
+#include "data/bybit/bybit_endpoints.h"
 #include "domain/ports/append_only_log.h"
 #include "domain/ports/secure_store.h"
 #include "domain/ports/settings_store.h"
@@ -37,6 +38,8 @@ public:
     std::unique_ptr<AccountsNotifier> start(SettingsStore& settings, SecureStore& secure, AppendOnlyLog& log);
 
     RuntimeConfig config;
+    // The exchange clients' settings; the endpoints are the fake's whatever is set here.
+    BybitSettings bybit;
     SystemClock clock;
 
 private:

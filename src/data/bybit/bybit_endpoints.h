@@ -26,6 +26,8 @@ struct BybitEndpoints {
 struct BybitStreamSettings {
     Duration pingInterval = std::chrono::seconds(20);
     std::int64_t authExpiryMs = 10000;
+    // A login left without an answer this long closes its socket and counts as a failed attempt.
+    Duration authTimeout = std::chrono::seconds(5);
     std::int64_t silenceLimitMs = 60000;
     Duration connectTimeout = std::chrono::seconds(15);
     Duration closeTimeout = std::chrono::seconds(5);

@@ -63,28 +63,44 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::cancelOrder(std::string orderId,
     body["category"] = kLinear;
     body["symbol"] = symbol;
     body["orderId"] = orderId;
-    auto calling = _call(_rest->post("/v5/order/cancel", body));
-    const CallResult call = co_await std::move(calling);
-    const std::optional<BybitException>& failure = call.failure;
-    if (!*alive) co_return failure ? ActionOutcome::unknown : ActionOutcome::done;
-    if (!failure) {
-        _forgetOrder(orderId, std::nullopt);
-        _markSuccess();
-        co_return ActionOutcome::done;
+    for (int attempt = 1;; ++attempt) {
+        auto calling = _call(_rest->post("/v5/order/cancel", body));
+        const CallResult call = co_await std::move(calling);
+        const std::optional<BybitException>& failure = call.failure;
+        if (!*alive) co_return failure ? ActionOutcome::unknown : ActionOutcome::done;
+        if (!failure) {
+            _forgetOrder(orderId, std::nullopt);
+            _markSuccess();
+            co_return ActionOutcome::done;
+        }
+        if (failure->isOrderGone()) {
+            _forgetOrder(orderId, "cancel: ордер уже снят (" + std::to_string(*failure->retCode()) + ")");
+            co_return ActionOutcome::done;
+        }
+        if (!failure->isUnanswered()) {
+            _setError(*failure);
+            co_return ActionOutcome::failed;
+        }
+        // The request may have reached the exchange: ask before sending it again.
+        auto confirming = _confirmCancelled(symbol, orderId);
+        const LostAnswerCheck check = co_await std::move(confirming);
+        if (!*alive) co_return check.outcome;
+        if (check.outcome == ActionOutcome::done) {
+            _markSuccess();
+            co_return ActionOutcome::done;
+        }
+        if (!check.mayRepeat || attempt >= kActionAttempts) {
+            _setError(*failure);
+            co_return check.outcome;
+        }
+        auto waiting = sleepFor(_clock, BybitRestClient::retryDelay(attempt));
+        co_await std::move(waiting);
+        if (!*alive) co_return ActionOutcome::unknown;
     }
-    if (failure->isOrderGone()) {
-        _forgetOrder(orderId, "cancel: ордер уже снят (" + std::to_string(*failure->retCode()) + ")");
-        co_return ActionOutcome::done;
-    }
-    if (failure->isUnanswered()) {
-        auto settling = _settleLostAnswer(*failure, _confirmCancelled(symbol, orderId));
-        co_return co_await std::move(settling);
-    }
-    _setError(*failure);
-    co_return ActionOutcome::failed;
 }
 
-QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmCancelled(std::string symbol, std::string orderId) {
+QCoro::Task<BybitExchangeClient::LostAnswerCheck> BybitExchangeClient::_confirmCancelled(std::string symbol,
+                                                                                         std::string orderId) {
     auto alive = _alive;
     std::optional<Json> record;
     try {
@@ -92,19 +108,19 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmCancelled(std::string sy
         record = co_await std::move(finding);
     } catch (const BybitException& e) {
         if (*alive) logLine("проверка отмены " + orderId + " не удалась: " + e.displayMessage());
-        co_return ActionOutcome::unknown;
+        co_return LostAnswerCheck{ActionOutcome::unknown};
     }
-    if (!*alive) co_return ActionOutcome::unknown;
+    if (!*alive) co_return LostAnswerCheck{ActionOutcome::unknown};
     if (!record) {
         _forgetOrder(orderId, "cancel: ордера уже нет");
-        co_return ActionOutcome::done;
+        co_return LostAnswerCheck{ActionOutcome::done};
     }
     const std::string status = BybitJson::str(*record, "orderStatus");
-    if (BybitMappers::isActiveStatus(status)) co_return ActionOutcome::failed;
+    if (BybitMappers::isActiveStatus(status)) co_return LostAnswerCheck{ActionOutcome::failed, true};
     _forgetOrder(orderId, "cancel: ордер в статусе " + status);
     // An order that executed, wholly or partly, was not prevented by the cancel.
-    if (status == "Filled" || status == "PartiallyFilledCanceled") co_return ActionOutcome::failed;
-    co_return ActionOutcome::done;
+    if (status == "Filled" || status == "PartiallyFilledCanceled") co_return LostAnswerCheck{ActionOutcome::failed};
+    co_return LostAnswerCheck{ActionOutcome::done};
 }
 
 QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, std::string orderId,
@@ -121,28 +137,46 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, st
     body["symbol"] = symbol;
     body["orderId"] = orderId;
     body["qty"] = newQty.toString();
-    auto calling = _call(_rest->post("/v5/order/amend", body));
-    const CallResult call = co_await std::move(calling);
-    const std::optional<BybitException>& failure = call.failure;
-    if (!*alive) co_return failure ? ActionOutcome::unknown : ActionOutcome::done;
-    if (!failure) {
-        _markSuccess();
-        co_return ActionOutcome::done;
+    for (int attempt = 1;; ++attempt) {
+        auto calling = _call(_rest->post("/v5/order/amend", body));
+        const CallResult call = co_await std::move(calling);
+        const std::optional<BybitException>& failure = call.failure;
+        if (!*alive) co_return failure ? ActionOutcome::unknown : ActionOutcome::done;
+        if (!failure) {
+            _markSuccess();
+            co_return ActionOutcome::done;
+        }
+        if (failure->isOrderGone()) {
+            _forgetOrder(orderId, "amend: ордера уже нет (" + std::to_string(*failure->retCode()) + ")");
+            co_return ActionOutcome::failed;
+        }
+        // "Unchanged" is also what a repeat of an amend already carried out gets: only the order
+        // itself tells whether it has the wanted quantity.
+        if (!failure->isUnanswered() && !failure->isNoChange()) {
+            _setError(*failure);
+            co_return ActionOutcome::failed;
+        }
+        auto confirming = _confirmAmended(newQty, orderId, symbol);
+        const LostAnswerCheck check = co_await std::move(confirming);
+        if (!*alive) co_return check.outcome;
+        if (check.outcome == ActionOutcome::done) {
+            logLine("amend " + orderId + ": ответ потерян или пуст, но размер уже " + newQty.toString());
+            _markSuccess();
+            co_return ActionOutcome::done;
+        }
+        if (!check.mayRepeat || !failure->isUnanswered() || attempt >= kActionAttempts) {
+            _setError(*failure);
+            co_return check.outcome;
+        }
+        auto waiting = sleepFor(_clock, BybitRestClient::retryDelay(attempt));
+        co_await std::move(waiting);
+        if (!*alive) co_return ActionOutcome::unknown;
     }
-    if (failure->isOrderGone()) {
-        _forgetOrder(orderId, "amend: ордера уже нет (" + std::to_string(*failure->retCode()) + ")");
-        co_return ActionOutcome::failed;
-    }
-    if (failure->isUnanswered()) {
-        auto settling = _settleLostAnswer(*failure, _confirmAmended(newQty, orderId, symbol));
-        co_return co_await std::move(settling);
-    }
-    _setError(*failure);
-    co_return ActionOutcome::failed;
 }
 
-QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmAmended(Decimal newQty, std::string orderId,
-                                                                std::string symbol) {
+QCoro::Task<BybitExchangeClient::LostAnswerCheck> BybitExchangeClient::_confirmAmended(Decimal newQty,
+                                                                                       std::string orderId,
+                                                                                       std::string symbol) {
     auto alive = _alive;
     std::optional<Json> record;
     try {
@@ -150,19 +184,20 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmAmended(Decimal newQty, 
         record = co_await std::move(finding);
     } catch (const BybitException& e) {
         if (*alive) logLine("проверка amend " + orderId + " не удалась: " + e.displayMessage());
-        co_return ActionOutcome::unknown;
+        co_return LostAnswerCheck{ActionOutcome::unknown};
     }
-    if (!*alive) co_return ActionOutcome::unknown;
+    if (!*alive) co_return LostAnswerCheck{ActionOutcome::unknown};
     if (!record) {
         _forgetOrder(orderId, "amend: ордер исчез до подтверждения");
-        co_return ActionOutcome::failed;
+        co_return LostAnswerCheck{ActionOutcome::failed};
     }
     const std::string status = BybitJson::str(*record, "orderStatus");
     if (BybitMappers::isActiveStatus(status)) {
-        co_return BybitJson::dec(*record, "qty") == newQty ? ActionOutcome::done : ActionOutcome::failed;
+        if (BybitJson::dec(*record, "qty") == newQty) co_return LostAnswerCheck{ActionOutcome::done};
+        co_return LostAnswerCheck{ActionOutcome::failed, true};
     }
     _forgetOrder(orderId, "amend: ордер уже в статусе " + status);
-    co_return ActionOutcome::failed;
+    co_return LostAnswerCheck{ActionOutcome::failed};
 }
 
 std::pair<std::string, std::string> BybitExchangeClient::_reduceAttempt(int positionIdx, const Decimal& qty,

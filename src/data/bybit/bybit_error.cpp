@@ -93,6 +93,14 @@ bool BybitException::isDuplicateOrder() const {
     return _retCode && (*_retCode == 110072 || *_retCode == 170141);
 }
 
+bool BybitException::isNoChange() const {
+    if (!_retCode) return false;
+    if (*_retCode == 34040) return true;
+    if (*_retCode != 10001) return false;
+    const QString text = QString::fromStdString(_message).toLower();
+    return text.contains(QStringLiteral("unchanged")) || text.contains(QStringLiteral("not modified"));
+}
+
 bool BybitException::isUnanswered() const {
     return !_retCode && (!_httpStatus || *_httpStatus > 499);
 }

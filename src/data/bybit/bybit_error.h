@@ -43,6 +43,9 @@ public:
     bool isOrderGone() const;
     // An order with the same orderLinkId was already accepted.
     bool isDuplicateOrder() const;
+    // The exchange saw nothing to change: "order remains unchanged" / "not modified". For an
+    // amend this is also the answer to a repeat of one already carried out.
+    bool isNoChange() const;
     // No retCode, and no HTTP status or one above 499: the request may have reached the exchange.
     bool isUnanswered() const;
     // "BybitException: " + displayMessage + " [" + path + "]", for diagnostic lines.

@@ -77,8 +77,34 @@ void BybitExchangeClient::_onWsState(ConnectionState s) {
 }
 
 void BybitExchangeClient::_onWsError(const BybitException& e) {
-    _lastError = e.displayMessage();
-    logLine("ws error: " + *_lastError);
+    if (e.path() != "ws/auth") {
+        _lastError = e.displayMessage();
+        logLine("ws error: " + *_lastError);
+        return;
+    }
+    // A refused stream login is retried by the stream. The exchange gives the same refusal for
+    // an expired `expires` as for a bad key, so the key is blamed only when logins keep being
+    // refused and REST with the same key is refused as well.
+    _lastError = e.message();
+    logLine("ws error: " + *_lastError + " (вход повторяется)");
+    if (_ws->authRefusalsInRow() >= kStreamRefusalsBeforeKeyCheck && !_keyCheckRunning) {
+        async::startDetached(_checkKeyAfterStreamRefusals(e), "stream key check");
+    }
+}
+
+QCoro::Task<void> BybitExchangeClient::_checkKeyAfterStreamRefusals(BybitException refusal) {
+    auto alive = _alive;
+    _keyCheckRunning = true;
+    QueryParams params{{"accountType", "UNIFIED"}};
+    auto calling = _call(_rest->get("/v5/account/wallet-balance", params));
+    const CallResult result = co_await std::move(calling);
+    if (!*alive) co_return;
+    _keyCheckRunning = false;
+    if (_disposed || _ws->state() == ConnectionState::connected) co_return;
+    if (result.failure && result.failure->kind() == BybitErrorKind::auth) {
+        logLine("ключ отклонён и потоком, и REST: " + refusal.message());
+        _setError(*result.failure);
+    }
 }
 
 void BybitExchangeClient::_onWsSubscribed() { async::startDetached(_refreshSnapshot(), "snapshot refresh"); }

@@ -104,6 +104,11 @@ private:
     void _onWsState(ConnectionState s);
     void _onWsError(const BybitException& e);
     void _onWsSubscribed();
+    // After several refused stream logins in a row: the key is shown as bad only when REST with
+    // the same key is refused too.
+    QCoro::Task<void> _checkKeyAfterStreamRefusals(BybitException refusal);
+    static constexpr int kStreamRefusalsBeforeKeyCheck = 3;
+    bool _keyCheckRunning = false;
     QCoro::Task<void> _refreshSnapshot();
 
     // ---- enforcement actions and their confirmations (bybit_enforcement.cpp) ----
@@ -114,8 +119,16 @@ private:
     // A confirmed success clears the connection's error; otherwise the request's own failure
     // becomes it. Gives the confirmation's outcome.
     QCoro::Task<ActionOutcome> _settleLostAnswer(BybitException failure, QCoro::Task<ActionOutcome> confirming);
-    QCoro::Task<ActionOutcome> _confirmCancelled(std::string symbol, std::string orderId);
-    QCoro::Task<ActionOutcome> _confirmAmended(Decimal newQty, std::string orderId, std::string symbol);
+    // What a look-up after a lost (or "unchanged") answer found: the action's outcome, and
+    // whether the order is verifiably untouched and still open, so sending again is safe.
+    struct LostAnswerCheck {
+        ActionOutcome outcome;
+        bool mayRepeat = false;
+    };
+    // Tries of one cancel or amend; each repeat follows a look-up that proved the last one not done.
+    static constexpr int kActionAttempts = 3;
+    QCoro::Task<LostAnswerCheck> _confirmCancelled(std::string symbol, std::string orderId);
+    QCoro::Task<LostAnswerCheck> _confirmAmended(Decimal newQty, std::string orderId, std::string symbol);
     QCoro::Task<ActionOutcome> _confirmReduced(int positionIdx, Decimal qty,
                                                std::optional<Decimal> sizeBefore, std::string symbol);
     // The attempt for this reduction: the pending one of the last minute, or a new one.

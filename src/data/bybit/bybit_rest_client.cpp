@@ -1,6 +1,10 @@
 #include "data/bybit/bybit_rest_client.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include <QLoggingCategory>
+#include <QIODevice>
 #include <QNetworkAccessManager>
 #include <QNetworkReply>
 #include <QNetworkRequest>
@@ -54,6 +58,35 @@ std::string secondsText(Duration d) {
     }
     return text + "s";
 }
+
+// A request body that can be read once and never rewound. Qt's HTTP layer quietly sends a
+// request again when its connection closes before the answer; it does so by rewinding the body.
+// For an order action that repeat may be a second, unchecked action (the first may already be
+// carried out), so POST bodies are given in this form: a connection lost mid-request ends the
+// request with an error instead, and the caller asks the exchange what became of it.
+class OneShotBody : public QIODevice {
+public:
+    OneShotBody(QByteArray bytes, QObject* parent) : QIODevice(parent), _bytes(std::move(bytes)) {
+        open(QIODevice::ReadOnly);
+    }
+    bool isSequential() const override { return true; }
+    qint64 bytesAvailable() const override { return _bytes.size() - _at + QIODevice::bytesAvailable(); }
+    bool atEnd() const override { return _at >= _bytes.size() && QIODevice::bytesAvailable() == 0; }
+
+protected:
+    qint64 readData(char* data, qint64 maxSize) override {
+        const qint64 n = std::min<qint64>(maxSize, _bytes.size() - _at);
+        if (n <= 0) return _at >= _bytes.size() ? -1 : 0;
+        std::memcpy(data, _bytes.constData() + _at, static_cast<std::size_t>(n));
+        _at += n;
+        return n;
+    }
+    qint64 writeData(const char*, qint64) override { return -1; }
+
+private:
+    QByteArray _bytes;
+    qint64 _at = 0;
+};
 
 }  // namespace
 
@@ -159,6 +192,9 @@ QCoro::Task<Json> BybitRestClient::_withRetry(Request request) {
                 attempt >= 3) {
                 throw;
             }
+            // A POST that may have reached the exchange is never sent again unchecked: the
+            // caller looks the order up first and repeats only what is verifiably not done.
+            if (request.method == "POST" && e.isUnanswered()) throw;
             failure = e;
         }
         if (failure->kind() == BybitErrorKind::timestamp) {
@@ -204,9 +240,18 @@ QCoro::Task<Json> BybitRestClient::_send(Request request) {
                              _credentials->apiKey, _credentials->apiSecret, payload, timestamp)));
     }
 
-    QNetworkReply* reply = request.method == "GET"
-                               ? _http->get(req)
-                               : _http->post(req, QByteArray::fromStdString(bodyText));
+    QNetworkReply* reply = nullptr;
+    if (request.method == "GET") {
+        reply = _http->get(req);
+    } else {
+        const QByteArray bytes = QByteArray::fromStdString(bodyText);
+        req.setHeader(QNetworkRequest::ContentLengthHeader, bytes.size());
+        // Streamed as it is read: a buffered copy would let Qt rewind and resend it.
+        req.setAttribute(QNetworkRequest::DoNotBufferUploadDataAttribute, true);
+        auto* body = new OneShotBody(bytes, nullptr);
+        reply = _http->post(req, body);
+        body->setParent(reply);
+    }
     // No answer is read past the cap: a peer sending without end would otherwise fill memory
     // for as long as the time limit lets it.
     auto tooLarge = std::make_shared<bool>(false);

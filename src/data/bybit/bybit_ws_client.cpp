@@ -36,6 +36,7 @@ QCoro::Task<void> BybitPrivateWsClient::connect(ExchangeCredentials credentials)
     if (_disposed) co_return;
     _credentials = std::move(credentials);
     _attempt = 0;
+    _authRefusals = 0;
     _stopped = false;
     auto opening = _openSocket();
     co_await std::move(opening);
@@ -85,6 +86,14 @@ void BybitPrivateWsClient::_sendAuth() {
     auth["args"] = nlohmann::ordered_json::array(
         {_credentials->apiKey, expires, BybitSignature::signWsAuth(_credentials->apiSecret, expires)});
     _send(auth);
+    // Pongs keep the silence watch content, so a swallowed login needs a limit of its own.
+    const std::uint64_t generation = _generation;
+    _authTimer = _clock.createTimer();
+    _authTimer->setCallback([this, generation] {
+        if (!_socket || _disposed || generation != _generation) return;
+        _onSocketFailure("вход в поток без ответа");
+    });
+    _authTimer->start(_settings.authTimeout);
     qCInfo(lcWs).noquote() << "ws auth sent, key=" + QString::fromStdString(maskApiKey(_credentials->apiKey)) +
                                   " demo=" + (_credentials->demo ? "true" : "false");
 }
@@ -133,13 +142,18 @@ void BybitPrivateWsClient::handleMessage(const std::string& text) {
     const std::string op = BybitJson::str(msg, "op");
     if (op == "pong" || op == "ping") return;
     if (op == "auth") {
+        if (_authTimer) _authTimer->stop();
         if (BybitJson::boolean(msg, "success", false)) {
+            _authRefusals = 0;
             _subscribe();
         } else {
-            // The refusal may echo what was signed, key included: masked like the REST texts.
+            ++_authRefusals;
+            // Retried with the reconnect back-off; whether the key itself is bad is for the
+            // owner to judge (it asks REST with the same key). The refusal may echo what was
+            // signed, key included: masked like the REST texts.
             std::string reason = BybitJson::str(msg, "ret_msg", "auth failed");
             if (_credentials) reason = redactCredentials(std::move(reason), _credentials->apiKey, _credentials->apiSecret);
-            _fail(BybitException("WS: " + reason, BybitErrorKind::auth, "ws/auth"), false);
+            _fail(BybitException("WS: " + reason, BybitErrorKind::auth, "ws/auth"));
         }
         return;
     }
@@ -199,6 +213,7 @@ void BybitPrivateWsClient::_scheduleReconnect() {
 
 QCoro::Task<void> BybitPrivateWsClient::_teardown() {
     _stopPing();
+    if (_authTimer) _authTimer->stop();
     ++_generation;
     // Take the socket away first, so late signals and timers find nothing.
     std::unique_ptr<BybitSocket> socket = std::move(_socket);

@@ -29,7 +29,9 @@ struct BybitStreamHandlers {
 
 // One authenticated connection to the private stream of one account: authenticates, subscribes
 // to "position" and "order", pings, watches for silence, and reconnects with growing delays after
-// any failure except a refused authentication.
+// any failure. A refused or unanswered login is such a failure too: the exchange refuses an
+// expired `expires` with the same "Params Error" as a bad key, so one refusal proves nothing and
+// each new socket logs in with a fresh signature.
 class BybitPrivateWsClient {
 public:
     BybitPrivateWsClient(Clock& clock, std::function<std::int64_t()> nowMs, BybitEndpoints endpoints,
@@ -53,6 +55,8 @@ public:
     void handleMessage(const std::string& text);
     int attempt() const { return _attempt; }
     bool reconnectScheduled() const { return _reconnectScheduled; }
+    // Logins refused one after another since the last accepted one.
+    int authRefusalsInRow() const { return _authRefusals; }
 
 private:
     QCoro::Task<void> _openSocket();
@@ -79,6 +83,8 @@ private:
     bool _listening = false;
     std::unique_ptr<Timer> _pingTimer;
     std::unique_ptr<Timer> _reconnectTimer;
+    std::unique_ptr<Timer> _authTimer;
+    int _authRefusals = 0;
     ConnectionState _state = ConnectionState::disconnected;
     std::int64_t _lastMessageAt = 0;
     int _attempt = 0;

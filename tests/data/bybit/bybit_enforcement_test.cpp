@@ -114,6 +114,7 @@ TEST_F(BybitEnforcementTest, UnansweredCancelIsSettledByTheFollowUpQuery) {
             EXPECT_EQ(client->state(), ConnectionState::error);
         }
         fake.removeOrder(id);
+        fake.clearFailures();
     }
 }
 
@@ -205,6 +206,99 @@ TEST_F(BybitEnforcementTest, UnansweredAmendIsSettledByTheFollowUpQuery) {
     }
 }
 
+TEST_F(BybitEnforcementTest, LostAmendAnswerIsConfirmedNeverRepeatedBlindly) {
+    // The exchange carries the amend out and the answer never arrives. Neither the HTTP layer nor
+    // the client may send it again unchecked: the look-up finds the wanted quantity.
+    struct Case {
+        const char* name;
+        FakeBybit::Failure failure;
+        int times;
+    };
+    const Case cases[] = {
+        {"connection closed once", {.applyThenDrop = true}, 1},
+        {"connection closed on every attempt", {.applyThenDrop = true}, 10},
+        {"answer slower than the time limit", {.hold = true}, 10},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = "l-" + std::to_string(++n);
+        fake.putOrder(orderRow(id, "BTCUSDT", "0.05"));
+        loadWithoutStream();
+        fake.clearRequests();
+        fake.failNext("/v5/order/amend", c.failure, c.times);
+        auto amending = client->amendOrderQty(Decimal::fromString("0.02"), id, "BTCUSDT");
+        if (c.failure.hold) {
+            // Applied at once, answered late: the client's limit runs out first.
+            ASSERT_TRUE(spinUntil([&] { return fake.heldAnswers() == 1; }));
+            clock.advance(10s);
+        }
+        EXPECT_EQ(run(std::move(amending)), ActionOutcome::done);
+        EXPECT_EQ(fake.findOrder(id)->at("qty"), "0.02");
+        EXPECT_EQ(fake.requestsTo("/v5/order/amend").size(), 1u);
+        EXPECT_EQ(fake.requestsTo("/v5/order/realtime").size(), 1u);
+        EXPECT_FALSE(client->lastError());
+        fake.releaseHeld();
+        fake.clearFailures();
+        fake.removeOrder(id);
+    }
+}
+
+TEST_F(BybitEnforcementTest, LostAmendAnswerNotCarriedOutIsSentAgainAfterTheCheck) {
+    fake.putOrder(orderRow("r-1", "BTCUSDT", "0.05"));
+    loadWithoutStream();
+    fake.clearRequests();
+    fake.failNext("/v5/order/amend", FakeBybit::Failure{.drop = true});
+    EXPECT_EQ(amend("0.02", "r-1"), ActionOutcome::done);
+    EXPECT_EQ(fake.findOrder("r-1")->at("qty"), "0.02");
+    // One dropped, one looked up, one sent again and answered.
+    EXPECT_EQ(fake.requestsTo("/v5/order/amend").size(), 2u);
+    EXPECT_EQ(fake.requestsTo("/v5/order/realtime").size(), 1u);
+}
+
+TEST_F(BybitEnforcementTest, UnchangedAmendAnswerIsSettledByTheOrderItself) {
+    const std::string unchanged =
+        "The order remains unchanged as the parameters entered match the existing ones. (retCode 10001)";
+    struct Case {
+        const char* name;
+        FakeBybit::Failure failure;
+        const char* qtyAtCheck;
+        bool checkFails;
+        ActionOutcome want;
+    };
+    const Case cases[] = {
+        {"repeat of an applied amend", {}, "0.02", false, ActionOutcome::done},
+        {"not modified, quantity differs",
+         {.retCode = 10001, .retMsg = "The order remains unchanged as the parameters entered match the existing ones."},
+         "0.05", false, ActionOutcome::failed},
+        {"not modified, check fails", {.retCode = 34040, .retMsg = "Not modified"}, "0.05", true, ActionOutcome::unknown},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = "u-" + std::to_string(++n);
+        fake.putOrder(orderRow(id, "BTCUSDT", "0.05"));
+        loadWithoutStream();
+        // The exchange already holds the wanted quantity; the client's map does not know yet.
+        fake.putOrder(orderRow(id, "BTCUSDT", c.qtyAtCheck));
+        fake.clearRequests();
+        if (c.failure.retCode) fake.failNext("/v5/order/amend", c.failure);
+        if (c.checkFails) fake.failNext("/v5/order/realtime", FakeBybit::Failure{.httpStatus = 500}, 3);
+        EXPECT_EQ(amend("0.02", id), c.want);
+        EXPECT_EQ(fake.requestsTo("/v5/order/amend").size(), 1u);
+        EXPECT_FALSE(fake.requestsTo("/v5/order/realtime").empty());
+        if (c.want == ActionOutcome::done) {
+            EXPECT_FALSE(client->lastError());
+        } else if (c.failure.retCode == 34040) {
+            EXPECT_EQ(client->lastError(), "Not modified (retCode 34040)");
+        } else {
+            EXPECT_EQ(client->lastError(), unchanged);  // the exchange's own reason, not the check's
+        }
+        fake.clearFailures();
+        fake.removeOrder(id);
+    }
+}
+
 TEST_F(BybitEnforcementTest, ReduceSendsAReduceOnlyMarketOrderOnTheClosingSide) {
     struct Case { const char* side; const char* orderSide; };
     const Case cases[] = {{"Buy", "Sell"}, {"long", "Sell"}, {"LONG", "Sell"}, {"Sell", "Buy"}, {"short", "Buy"}};
@@ -259,10 +353,8 @@ TEST_F(BybitEnforcementTest, LostReduceAnswerConfirmedByThePositionCheck) {
     const auto checks = fake.requestsTo("/v5/position/list");
     ASSERT_EQ(checks.size(), 1u);
     EXPECT_EQ(checks[0].rawQuery, "category=linear&symbol=BTCUSDT&limit=200");
-    // Every attempt carried the same id; the exchange executed it once.
-    const auto bodies = createBodies();
-    ASSERT_GE(bodies.size(), 3u);
-    for (const auto& b : bodies) EXPECT_EQ(b["orderLinkId"], bodies[0]["orderLinkId"]);
+    // The lost create was not sent again before the check.
+    EXPECT_EQ(createBodies().size(), 1u);
 }
 
 TEST_F(BybitEnforcementTest, LostReduceAnswerWithTheLegOnlyPartlyCutFails) {

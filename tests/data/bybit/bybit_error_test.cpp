@@ -66,6 +66,22 @@ TEST(BybitErrorTest, HttpFailuresClipBodiesAndClassifyStatus) {
     }
 }
 
+TEST(BybitErrorTest, NothingToChangeIsRecognisedByCodeAndText) {
+    struct Case { long long code; const char* msg; bool noChange; };
+    const Case cases[] = {
+        {10001, "The order remains unchanged as the parameters entered match the existing ones.", true},
+        {10001, "order not modified", true},
+        {34040, "Not modified. Indicates you already set this TP/SL value", true},
+        {10001, "params error: qty", false},
+        {110001, "order not exists or too late to cancel", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.msg);
+        EXPECT_EQ(BybitException::api("/v5/order/amend", c.code, c.msg).isNoChange(), c.noChange);
+    }
+    EXPECT_FALSE(BybitException::network("order remains unchanged", "/v5/order/amend").isNoChange());
+}
+
 TEST(BybitErrorTest, OrderGoneAndDuplicateCodes) {
     for (long long code : {110001, 110008, 110010, 170142, 170190, 170213, 700004}) {
         SCOPED_TRACE(code);

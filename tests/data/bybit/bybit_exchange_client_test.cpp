@@ -275,6 +275,10 @@ TEST_F(BybitExchangeClientTest, SnapshotAnsweredAfterAPushKeepsThePushedRows) {
     fake.putOrder(orderRow("o-2", "ETHUSDT", "1"));
     ASSERT_NO_THROW(run(client->connect(keys())));
     ASSERT_TRUE(spinUntil([&] { return fake.subscribedStreams() == 1; }));
+    // The subscription's own snapshot refresh must be over, or its requests meet the holds below.
+    ASSERT_TRUE(spinUntil([&] {
+        return fake.requestsTo("/v5/order/realtime").size() == 2 && client->rest().requestsInFlight() == 0;
+    }));
 
     fake.failNext("/v5/position/list", FakeBybit::Failure{.hold = true});
     fake.failNext("/v5/order/realtime", FakeBybit::Failure{.hold = true});
@@ -334,9 +338,38 @@ TEST_F(BybitExchangeClientTest, StreamStatesPassThroughAndRestSuccessDoesNotClai
     EXPECT_FALSE(client->lastError());
     EXPECT_NE(client->state(), ConnectionState::connected);
     clock.advance(1s);
+    // One refused login is retried, not blamed on the key.
+    ASSERT_TRUE(spinUntil([&] { return client->lastError() == std::optional<std::string>("WS: Params Error"); }));
+    EXPECT_EQ(client->state(), ConnectionState::error);
+}
+
+TEST_F(BybitExchangeClientTest, StreamLoginRefusalsBlameTheKeyOnlyWhenRestRefusesItToo) {
+    ASSERT_NO_THROW(run(client->connect(keys())));
+    ASSERT_TRUE(spinUntil([&] { return client->state() == ConnectionState::connected; }));
     ASSERT_TRUE(spinUntil([&] {
-        return client->lastError() == std::optional<std::string>("WS: Params Error — проверьте API-ключ и его права");
+        return fake.requestsTo("/v5/order/realtime").size() == 2 && client->rest().requestsInFlight() == 0;
     }));
+    const std::string keyError = "API key is invalid. (retCode 10003) — проверьте API-ключ и его права";
+    // Refusals in a row while REST still accepts the key: a stream error, never a key error.
+    fake.refuseAuth = true;
+    fake.closeStreams();
+    ASSERT_TRUE(spinUntil([&] { return client->stream().reconnectScheduled(); }));
+    const Duration backOff[] = {1s, 2s, 5s, 10s};
+    for (int refusals = 1; refusals <= 4; ++refusals) {
+        SCOPED_TRACE(refusals);
+        clock.advance(backOff[refusals - 1]);
+        ASSERT_TRUE(spinUntil([&] {
+            return client->stream().authRefusalsInRow() == refusals && client->stream().reconnectScheduled() &&
+                   client->rest().requestsInFlight() == 0;
+        }));
+        EXPECT_EQ(client->lastError(), std::optional<std::string>("WS: Params Error"));
+    }
+    // The third and fourth refusals asked REST, which accepted the key.
+    EXPECT_EQ(fake.requestsTo("/v5/account/wallet-balance").size(), 3u);
+    // Now REST refuses the key as well: the next refused login shows the key error.
+    fake.apiKey = "another-key";
+    clock.advance(30s);
+    ASSERT_TRUE(spinUntil([&] { return client->lastError() == std::optional<std::string>(keyError); }));
     EXPECT_EQ(client->state(), ConnectionState::error);
 }
 

@@ -205,6 +205,43 @@ TEST_F(BybitRestClientTest, RetryDecisionsByFailure) {
     }
 }
 
+// An order action whose request may have reached the exchange is never sent again here: neither
+// Qt's HTTP layer (which replays a request whose connection closed) nor the retry loop. Only
+// answered refusals, which prove nothing was done, are retried.
+TEST_F(BybitRestClientTest, PostThatMayHaveReachedTheExchangeIsNotSentAgain) {
+    struct Case {
+        const char* name;
+        FakeBybit::Failure failure;
+        std::size_t requests;
+        bool succeeds;
+    };
+    const Case cases[] = {
+        {"applied, connection closed", {.applyThenDrop = true}, 1, false},
+        {"dropped", {.drop = true}, 1, false},
+        {"http 503", {.httpStatus = 503}, 1, false},
+        {"http 429", {.httpStatus = 429}, 2, true},
+        {"rate limit 10006", {.retCode = 10006}, 2, true},
+    };
+    fake.putOrder(FakeBybit::Json{{"orderId", "o-1"}, {"symbol", "BTCUSDT"}, {"qty", "0.05"},
+                                  {"orderStatus", "New"}, {"side", "Buy"}, {"positionIdx", 0}});
+    int qty = 40;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        fake.clearRequests();
+        // Enough failures to meet any repeat; an answered refusal meets only one.
+        fake.failNext("/v5/order/amend", c.failure, c.succeeds ? 1 : 5);
+        nlohmann::ordered_json body;
+        body["category"] = "linear";
+        body["symbol"] = "BTCUSDT";
+        body["orderId"] = "o-1";
+        body["qty"] = "0.0" + std::to_string(qty--);
+        const auto e = failureOf([&] { run(rest->post("/v5/order/amend", body)); });
+        EXPECT_EQ(fake.requestsTo("/v5/order/amend").size(), c.requests);
+        EXPECT_EQ(!e, c.succeeds) << (e ? e->toString() : "");
+        fake.clearFailures();
+    }
+}
+
 TEST_F(BybitRestClientTest, AnswerWithoutRetCodeShowsMinusOne) {
     fake.failNext("/v5/user/query-api", FakeBybit::Failure{.httpStatus = 200, .httpBody = R"({"result":{}})"});
     auto e = testing::errorOf<BybitException>([&] { return get("/v5/user/query-api"); });

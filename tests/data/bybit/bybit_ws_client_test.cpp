@@ -170,7 +170,7 @@ TEST_F(BybitWsClientTest, SocketThatNeverOpensTimesOutAfterFifteenSeconds) {
     EXPECT_TRUE(ws->reconnectScheduled());
 }
 
-TEST_F(BybitWsClientTest, RefusedAuthenticationStaysDown) {
+TEST_F(BybitWsClientTest, RefusedAuthenticationIsRetriedWithTheBackOff) {
     struct Case { bool refuse; bool omitSuccess; const char* message; };
     const Case cases[] = {{true, false, "WS: Params Error"}, {false, true, "WS: auth failed"}};
     for (const auto& c : cases) {
@@ -182,17 +182,71 @@ TEST_F(BybitWsClientTest, RefusedAuthenticationStaysDown) {
         const int accepted = fake.wsConnectionsAccepted();
         make();
         connect(keys());
-        ASSERT_TRUE(spinUntil([&] { return !errors.empty(); }));
+        ASSERT_TRUE(spinUntil([&] { return !errors.empty() && ws->reconnectScheduled(); }));
         EXPECT_EQ(errors[0].message(), c.message);
         EXPECT_EQ(errors[0].kind(), BybitErrorKind::auth);
         EXPECT_EQ(errors[0].path(), "ws/auth");
         EXPECT_EQ(ws->state(), ConnectionState::error);
-        EXPECT_FALSE(ws->reconnectScheduled());
-        clock.advance(300s);
-        spinUntil([&] { return fake.openStreams() == 0; });
-        EXPECT_EQ(fake.wsConnectionsAccepted(), accepted + 1);
-        EXPECT_EQ(ws->state(), ConnectionState::error);
+        EXPECT_EQ(ws->authRefusalsInRow(), 1);
+        EXPECT_EQ(nextWait(), 1s);
+        clock.advance(1s);
+        ASSERT_TRUE(spinUntil([&] { return ws->authRefusalsInRow() == 2 && ws->reconnectScheduled(); }));
+        EXPECT_EQ(fake.wsConnectionsAccepted(), accepted + 2);
+        EXPECT_EQ(nextWait(), 2s);
+        fake.refuseAuth = false;
+        fake.omitAuthSuccess = false;
+        clock.advance(2s);
+        ASSERT_TRUE(spinUntil([&] { return ws->state() == ConnectionState::connected; }));
+        EXPECT_EQ(ws->authRefusalsInRow(), 0);
+        ws.reset();
     }
+}
+
+TEST_F(BybitWsClientTest, LoginsRefusedForFiveSecondsThenAcceptedBringPushesBack) {
+    fake.refuseNextAuths = 3;  // 0 s, 1 s and 3 s; the fourth, at 8 s, is accepted
+    make();
+    connect(keys());
+    std::vector<Json> logins;
+    for (const Duration wait : {1s, 2s, 5s}) {
+        ASSERT_TRUE(spinUntil([&] { return ws->reconnectScheduled(); }));
+        EXPECT_EQ(nextWait(), wait);
+        clock.advance(wait);
+    }
+    ASSERT_TRUE(spinUntil([&] { return ws->state() == ConnectionState::connected; }));
+    EXPECT_EQ(fake.wsAuthRequests(), 4);
+    EXPECT_EQ(errors.size(), 3u);
+    // Each login carried its own expiry and signature.
+    for (const auto& m : fake.wsMessagesReceived()) {
+        if (m.is_object() && m.value("op", "") == "auth") logins.push_back(m["args"]);
+    }
+    ASSERT_EQ(logins.size(), 4u);
+    for (std::size_t i = 1; i < logins.size(); ++i) {
+        EXPECT_GT(logins[i][1].get<long long>(), logins[i - 1][1].get<long long>());
+        EXPECT_NE(logins[i][2], logins[i - 1][2]);
+    }
+    fake.pushOrderRows(Json::array({Json{{"orderId", "o-1"}, {"symbol", "BTCUSDT"}, {"qty", "0.01"}}}));
+    ASSERT_TRUE(spinUntil([&] { return orderBatches.size() == 1; }));
+    EXPECT_EQ(orderBatches[0][0]["orderId"], "o-1");
+}
+
+TEST_F(BybitWsClientTest, UnansweredLoginClosesTheSocketAndCountsAsAFailedAttempt) {
+    fake.swallowAuth = true;
+    make();
+    connect(keys());
+    ASSERT_TRUE(spinUntil([&] { return fake.wsAuthRequests() == 1; }));
+    EXPECT_EQ(ws->state(), ConnectionState::connecting);
+    clock.advance(4s);
+    EXPECT_TRUE(errors.empty());
+    clock.advance(1s);
+    ASSERT_TRUE(spinUntil([&] { return ws->reconnectScheduled() && fake.openStreams() == 0; }));
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].message(), "WS: вход в поток без ответа");
+    EXPECT_EQ(ws->state(), ConnectionState::error);
+    EXPECT_EQ(ws->attempt(), 1);
+    fake.swallowAuth = false;
+    clock.advance(1s);
+    ASSERT_TRUE(spinUntil([&] { return ws->state() == ConnectionState::connected; }));
+    EXPECT_EQ(fake.wsConnectionsAccepted(), 2);
 }
 
 TEST_F(BybitWsClientTest, SubscriptionAnswerWithoutSuccessCountsAsConfirmed) {

@@ -295,7 +295,7 @@ void FakeBybit::_handle(const QString& method, const QString& path, const QByteA
     if (failure && failure->noAnswer) {
         // A hang before the exchange looked at the request: nothing applied, nothing answered.
         _requests.push_back(r);
-        ++_held;
+        ++_hung;
         Q_EMIT requestHandled();
         return;
     }
@@ -414,6 +414,11 @@ Json FakeBybit::_route(Request& r, const std::map<std::string, std::string>& que
             _history.push_back(row);
             if (pushOnChange) _push("order", Json::array({row}));
         } else {
+            // The exchange refuses an amend that changes nothing, which is what a repeat of an
+            // amend it already carried out meets.
+            if (text(*it, "qty") == text(body, "qty")) {
+                return _error(10001, "The order remains unchanged as the parameters entered match the existing ones.");
+            }
             (*it)["qty"] = text(body, "qty");
             if (pushOnChange) _push("order", Json::array({*it}));
         }
@@ -489,9 +494,12 @@ void FakeBybit::_onWsText(QWebSocket* socket, const QString& t) {
     }
     if (op == "auth") {
         ++_wsAuths;
-        if (silent) return;
+        if (silent || swallowAuth) return;
         const Json args = msg.value("args", Json::array());
-        bool ok = !refuseAuth && args.is_array() && args.size() == 3 && args[1].is_number_integer();
+        const bool refusedByCount = refuseNextAuths > 0;
+        if (refusedByCount) --refuseNextAuths;
+        bool ok = !refuseAuth && !refusedByCount && args.is_array() && args.size() == 3 &&
+                  args[1].is_number_integer();
         std::string why = refuseAuthMessage;
         if (ok) {
             const std::string key = args[0].is_string() ? args[0].get<std::string>() : "";

@@ -100,12 +100,14 @@ public:
     };
     const std::vector<Request>& requests() const { return _requests; }
     // Requests met with `noAnswer` so far (left hanging on purpose), in all.
-    int requestsHeld() const { return _held; }
+    int requestsHeld() const { return _hung; }
     std::vector<Request> requestsTo(const std::string& path) const;
     void clearRequests() { _requests.clear(); }
 
     // ---- stream switches ----
     bool refuseAuth = false;
+    int refuseNextAuths = 0;            // refuse this many further logins, then judge them again
+    bool swallowAuth = false;           // leave logins unanswered (pings are still answered)
     std::string refuseAuthMessage = "Params Error";
     bool refuseSubscribe = false;
     bool omitSubscribeSuccess = false;  // answer subscribe without a "success" member
@@ -161,7 +163,7 @@ private:
     std::map<std::string, std::vector<std::pair<Failure, int>>> _failures;
     std::vector<Request> _requests;
     int _nextOrderNo = 1;
-    int _held = 0;
+    int _hung = 0;
 
     struct Stream {
         QPointer<QWebSocket> socket;
