@@ -87,7 +87,7 @@ std::vector<EnforcementEvent> events(const std::string& accountId, Timestamp now
 
 }  // namespace
 
-std::vector<ScreenFixture> screenFixtures(Timestamp now) {
+std::vector<ScreenFixture> workspaceFixtures(Timestamp now) {
     std::vector<ScreenFixture> out;
 
     out.push_back({"no-accounts", "no accounts yet", {}});
@@ -154,6 +154,14 @@ std::vector<ScreenFixture> screenFixtures(Timestamp now) {
     out.push_back({"several-accounts", "four accounts in the sidebar", several});
     out.push_back({"several-accounts-compact", "four accounts, window 899 wide (compact)", several, QSize(899, 800)});
     out.push_back({"settings", "the settings section", {protecting}, QSize(1200, 800), true});
+    return out;
+}
+
+std::vector<ScreenFixture> screenFixtures(Timestamp now) {
+    std::vector<ScreenFixture> out;
+    for (auto part : {workspaceFixtures, protectionFixtures, statusFixtures}) {
+        for (auto& f : part(now)) out.push_back(std::move(f));
+    }
     return out;
 }
 

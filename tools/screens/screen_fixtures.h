@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include <QSize>
@@ -8,7 +9,20 @@
 #include "app_state/account_view.h"
 #include "domain/models/timestamp.h"
 
+class QQuickWindow;
+
+namespace veltrane::ui {
+class VeltraneApp;
+}
+
 namespace veltrane::screens {
+
+// What a fixture may touch to bring the screen into its state after the accounts are applied and
+// the window is sized: open a dialog or a menu, focus a field, type into it.
+struct ScreenStage {
+    QQuickWindow& window;
+    ui::VeltraneApp& app;
+};
 
 // One screen state the rig renders: the accounts the registry would publish, the window size and
 // the workspace section shown.
@@ -18,9 +32,16 @@ struct ScreenFixture {
     std::vector<AccountView> accounts;
     QSize size{1200, 800};
     bool settingsSection = false;
+    // Runs after the accounts are applied and the window is sized; empty for a plain state.
+    std::function<void(ScreenStage&)> arrange;
 };
 
 // Every screen state, its times relative to `now` (so "stale" stays stale).
 std::vector<ScreenFixture> screenFixtures(Timestamp now);
+
+// The states of each area of the interface, each in its own file; screenFixtures joins them.
+std::vector<ScreenFixture> workspaceFixtures(Timestamp now);
+std::vector<ScreenFixture> protectionFixtures(Timestamp now);
+std::vector<ScreenFixture> statusFixtures(Timestamp now);
 
 }  // namespace veltrane::screens

@@ -107,6 +107,11 @@ int main(int argc, char* argv[]) {
         shell.accounts()->apply(f.accounts);
         shell.workspace()->setSection(f.settingsSection ? ui::WorkspaceSection::Settings : ui::WorkspaceSection::Accounts);
         window->resize(forcedSize.isValid() ? forcedSize : f.size);
+        settle(50);
+        if (f.arrange) {
+            screens::ScreenStage stage{*window, shell};
+            f.arrange(stage);
+        }
         settle(150);
         const QImage image = window->grabWindow();
         const QString file = out.filePath(QStringLiteral("%1-%2-%3.png").arg(f.name, theme, lang));

@@ -5,7 +5,7 @@ import Veltrane.Ui
 
 // The whole content of the window: the accounts sidebar at the left, the pane of the current
 // section beside it, and the status line along the bottom. The sidebar, the account card and the
-// status bar here are stand-ins that their own screen elements replace.
+// account pane here are stand-ins that their own screen elements replace.
 Item {
     id: workspace
 
@@ -18,6 +18,13 @@ Item {
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
+
+        UpdateBanner {
+            Layout.fillWidth: true
+            Layout.preferredHeight: implicitHeight
+            visible: implicitHeight > 0
+            app: workspace.app
+        }
 
         RowLayout {
             Layout.fillWidth: true
@@ -169,28 +176,10 @@ Item {
             Layout.fillWidth: true
         }
 
-        // Status bar (stand-in).
-        RowLayout {
-            objectName: "statusBar"
+        StatusBar {
             Layout.fillWidth: true
-            Layout.preferredHeight: 40
-            Layout.leftMargin: 16
-            Layout.rightMargin: 8
-            Label {
-                objectName: "statusSummary"
-                Layout.fillWidth: true
-                color: Theme.muted
-                elide: Text.ElideRight
-                text: workspace.app.accounts.count === 0 ? qsTrId("statusNoAccounts")
-                                                         : qsTrId("accountsCount", workspace.app.accounts.count)
-            }
-            IconButton {
-                objectName: "settingsButton"
-                glyph: Icons.gear
-                checked: workspace.model.section === WorkspaceSection.Settings
-                toolTip: qsTrId("settingsTitle")
-                onClicked: workspace.model.toggleSection(WorkspaceSection.Settings)
-            }
+            Layout.preferredHeight: 38
+            app: workspace.app
         }
     }
 }
