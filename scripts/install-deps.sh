@@ -15,7 +15,7 @@ PACKAGES=(
   qml6-module-qttest qml6-module-qtquick-dialogs qml6-module-qtqml-models
   libsecret-1-dev gnome-keyring dbus dbus-bin dbus-x11 libglib2.0-bin
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  xvfb xauth procps time
+  xvfb xauth x11-utils procps time
   fonts-noto-core fonts-noto-cjk fonts-material-design-icons-iconfont
 )
 
