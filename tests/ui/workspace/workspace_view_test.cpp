@@ -83,6 +83,12 @@ protected:
         }
         return nullptr;
     }
+    // Dialogs and menus are popups: objects beside the items, found by name under the workspace.
+    bool popupOpen(const char* name) const {
+        QQuickItem* workspace = item("workspace");
+        QObject* popup = workspace ? workspace->findChild<QObject*>(QString::fromLatin1(name)) : nullptr;
+        return popup && popup->property("opened").toBool();
+    }
     QPoint centre(QQuickItem* i) const { return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint(); }
     void click(QQuickItem* i, Qt::MouseButton button = Qt::LeftButton) {
         ASSERT_TRUE(i);
@@ -148,7 +154,7 @@ TEST_F(WorkspaceView, RenameThroughTheMenuSavesWithEnter) {
     EXPECT_FALSE(item("renameSave")->isEnabled()) << "blank: Save disabled";
     QTest::keyClick(window.get(), Qt::Key_Return);
     settle();
-    EXPECT_TRUE(item("renameDialog")) << "Enter does nothing while the text is blank";
+    EXPECT_TRUE(popupOpen("renameDialog")) << "Enter does nothing while the text is blank";
 
     field->setProperty("text", QString());
     typeText(QStringLiteral(" Desk"));
@@ -157,7 +163,7 @@ TEST_F(WorkspaceView, RenameThroughTheMenuSavesWithEnter) {
     EXPECT_EQ(field->property("text").toString().size(), 40) << "typing beyond 40 is refused";
     field->setProperty("text", QStringLiteral(" Desk "));
     QTest::keyClick(window.get(), Qt::Key_Return);
-    ASSERT_TRUE(waitFor([&] { return item("renameDialog") == nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return !popupOpen("renameDialog"); }));
     EXPECT_EQ(commands.calls, (std::vector<std::string>{"rename a|Desk"}));
 }
 
@@ -171,7 +177,7 @@ TEST_F(WorkspaceView, RemoveOnlyOnConfirmationFromARightClickMenu) {
     click(item("removeMenuItem"));
     ASSERT_TRUE(waitFor([&] { return item("removeConfirm") != nullptr; }));
     click(item("removeCancel"));
-    ASSERT_TRUE(waitFor([&] { return item("removeDialog") == nullptr; }));
+    ASSERT_TRUE(waitFor([&] { return !popupOpen("removeDialog"); }));
     EXPECT_TRUE(commands.calls.empty()) << "cancel removes nothing";
 
     click(row("c"), Qt::RightButton);
@@ -206,12 +212,14 @@ TEST_F(WorkspaceView, DraggingTheFirstRowBelowTheLastReorders) {
     QTest::mouseRelease(window.get(), Qt::LeftButton, {}, to);
     ASSERT_TRUE(waitFor([&] { return !commands.calls.empty(); }));
     EXPECT_EQ(commands.calls, (std::vector<std::string>{"reorder b,c,a"}));
-    ASSERT_TRUE(waitFor([&] { return items("accountRow").size() == 3 && items("accountRow").back() == row("a"); }));
+    ASSERT_TRUE(waitFor([&] { return row("a")->y() > row("c")->y() && row("c")->y() > row("b")->y(); }))
+        << "the registry's new order shows";
 }
 
 TEST_F(WorkspaceView, CompactBelow900) {
     start({account("a", "trading  desk one")}, {899, 700});
-    ASSERT_TRUE(waitFor([&] { return item("sidebar") && item("sidebar")->width() == 64; }));
+    ASSERT_TRUE(waitFor([&] { return item("sidebar") && item("sidebar")->width() == 64; }))
+        << "sidebar " << item("sidebar")->width() << " wide in a workspace " << item("workspace")->width();
     EXPECT_EQ(item("rowInitials")->property("text").toString(), QStringLiteral("TD"));
     window->resize(900, 700);
     ASSERT_TRUE(waitFor([&] { return item("sidebar")->width() == 320; }));
@@ -265,7 +273,7 @@ TEST_F(WorkspaceView, APollLeavesScrollMenusDialogsAndTypedTextAlone) {
     app->accounts()->apply(std::vector<AccountView>{a, b});
     app->accounts()->apply(std::vector<AccountView>{a, b});
     settle();
-    EXPECT_TRUE(item("accountMenu") || item("renameMenuItem")) << "the menu stays open";
+    EXPECT_TRUE(popupOpen("accountMenu")) << "the menu stays open";
     click(item("renameMenuItem"));
     ASSERT_TRUE(waitFor([&] { return item("renameField") && item("renameField")->hasActiveFocus(); }));
     item("renameField")->setProperty("text", QString());
@@ -273,6 +281,7 @@ TEST_F(WorkspaceView, APollLeavesScrollMenusDialogsAndTypedTextAlone) {
     b.equity = Decimal::fromString("3000");
     app->accounts()->apply(std::vector<AccountView>{a, b});
     settle();
+    EXPECT_TRUE(popupOpen("renameDialog"));
     ASSERT_TRUE(item("renameField"));
     EXPECT_EQ(item("renameField")->property("text").toString(), QStringLiteral("Half typed"));
     EXPECT_EQ(card->property("contentY").toDouble(), 150);

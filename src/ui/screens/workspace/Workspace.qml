@@ -44,14 +44,18 @@ Item {
             app: workspace.app
         }
 
-        RowLayout {
+        // Sidebar and pane side by side. Plain anchors: a row layout kept the sidebar's first width
+        // when the window started compact.
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 0
 
             AccountsSidebar {
-                Layout.fillHeight: true
-                Layout.preferredWidth: implicitWidth
+                id: sidebar
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: workspace.compact ? 64 : 320
                 app: workspace.app
                 compact: workspace.compact
                 onMenuRequested: (accountId, anchor, x, y, atPointer) =>
@@ -60,8 +64,10 @@ Item {
 
             StackLayout {
                 objectName: "pane"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                anchors.left: sidebar.right
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
                 currentIndex: workspace.model.section === WorkspaceSection.Settings ? 1 : 0
 
                 // accounts
@@ -191,7 +197,8 @@ Item {
                 AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: Icons.rename; size: 20 }
                 Label { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("accountRename") }
             }
-            onTriggered: workspace.openRenameDialog(accountMenu.accountId)
+            // After the menu has closed and handed focus back, so the dialog keeps it.
+            onTriggered: Qt.callLater(workspace.openRenameDialog, accountMenu.accountId)
         }
         MenuItem {
             objectName: "removeMenuItem"
@@ -203,7 +210,7 @@ Item {
                 AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: Icons.remove; size: 20; color: Theme.negative }
                 Label { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("accountRemove"); color: Theme.negative }
             }
-            onTriggered: workspace.openRemoveDialog(accountMenu.accountId)
+            onTriggered: Qt.callLater(workspace.openRemoveDialog, accountMenu.accountId)
         }
     }
 
