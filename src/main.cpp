@@ -24,6 +24,7 @@
 #include "composition/create_exchange.h"
 #include "composition/engine_adapter.h"
 #include "platform/platform_services.h"
+#include "platform/update_feed.h"
 #include "ui/app/veltrane_app.h"
 
 Q_LOGGING_CATEGORY(lcVeltraneStartup, "veltrane.startup")
@@ -93,6 +94,7 @@ public:
             connect(&accounts, &AccountsNotifier::accountsChanged, _ui.get(),
                     [ui = _ui.get()](const AccountViews& views) { ui->accounts()->apply(views); });
             if (_rootWindow) _ui->show(*_rootWindow);
+            _startUpdateFeed();
         } catch (const std::exception& e) {
             qCCritical(lcVeltraneStartup).noquote() << "Startup: интерфейс не создан: " + QString::fromUtf8(e.what());
         }
@@ -125,6 +127,17 @@ private:
         return _rootWindow;
     }
 
+    // The update information: one document at the address fixed when the program was built
+    // (none: never asked), shortly after start and then every six hours.
+    void _startUpdateFeed() {
+        UpdateFeed::Options options;
+        options.address = QUrl(QStringLiteral(VELTRANE_UPDATE_URL));
+        _updateFeed = std::make_unique<UpdateFeed>(_scope.clock.get(), options);
+        connect(_updateFeed.get(), &UpdateFeed::infoChanged, _ui.get(),
+                [feed = _updateFeed.get(), ui = _ui.get()] { ui->update()->setInfo(feed->info()); });
+        _updateFeed->start();
+    }
+
     QCoro::Task<void> _saveWindowGeometry() { co_await _services->window().saveGeometry(); }
 
     QElapsedTimer _sinceStart;
@@ -134,6 +147,7 @@ private:
     CompositionScope _scope;
     QQmlApplicationEngine _qml;
     std::unique_ptr<ui::VeltraneApp> _ui;
+    std::unique_ptr<UpdateFeed> _updateFeed;
     // The window goes first, before the view models its bindings read and the engine.
     std::unique_ptr<QQuickWindow> _ownedWindow;
     QPointer<QQuickWindow> _rootWindow;
@@ -158,6 +172,8 @@ int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
     QApplication::setOrganizationName(QStringLiteral("Veltrane"));
+    // The running version the update notice compares with the newest one.
+    QApplication::setApplicationVersion(QStringLiteral(VELTRANE_VERSION));
     QApplication::setDesktopFileName(QString::fromLatin1(PlatformServices::applicationId));
     // Hiding to the tray is not an end; the program ends when the window is closed for good.
     QApplication::setQuitOnLastWindowClosed(false);
