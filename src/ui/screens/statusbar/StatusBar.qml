@@ -65,6 +65,8 @@ Rectangle {
             objectName: "updateEntry"
             visible: bar.app.update.prompt === UpdateNotice.Available
             spacing: 4
+            // Only as wide as its content: the summary takes the free width.
+            Layout.fillWidth: false
             Layout.maximumWidth: bar.width * 0.5
 
             AppIcon {
@@ -74,6 +76,9 @@ Rectangle {
             }
             Label {
                 objectName: "updateAvailableText"
+                // Shrinks (with an ellipsis) when the bar is narrow, never grows past its text.
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
                 text: qsTrId("updateAvailable").arg(bar.app.update.latestVersion)
                 color: Theme.muted
                 font.pixelSize: 13
