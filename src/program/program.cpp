@@ -17,6 +17,7 @@
 
 #include "asset_paths.h"
 #include "composition/create_exchange.h"
+#include "platform/update_feed.h"
 
 Q_LOGGING_CATEGORY(lcVeltraneStartup, "veltrane.startup")
 
@@ -55,6 +56,8 @@ void Program::prepareApplication() {
     QApplication::setApplicationName(QStringLiteral("Veltrane"));
     QApplication::setOrganizationName(QStringLiteral("Veltrane"));
     QApplication::setDesktopFileName(QString::fromLatin1(PlatformServices::applicationId));
+    // The running version the update notice compares with the newest one.
+    QApplication::setApplicationVersion(QStringLiteral(VELTRANE_VERSION));
     // Hiding to the tray is not an end; the program ends when the window is closed for good.
     QApplication::setQuitOnLastWindowClosed(false);
     assets::ensureLoaded();
@@ -135,6 +138,7 @@ QCoro::Task<void> Program::start() {
         connect(&accounts, &AccountsNotifier::accountsChanged, _ui.get(),
                 [ui = _ui.get()](const AccountViews& views) { ui->accounts()->apply(views); });
         if (_rootWindow) _ui->show(*_rootWindow);
+        _startUpdateFeed();
     } catch (const std::exception& e) {
         qCCritical(lcVeltraneStartup).noquote() << "Startup: интерфейс не создан: " + QString::fromUtf8(e.what());
     }
@@ -145,6 +149,17 @@ QCoro::Task<void> Program::start() {
 void Program::_supplyExchangeClients() {
     Clock* clock = &_scope.clock.get();
     _scope.exchangeClientFactory.supply([clock](const std::string& name) { return createExchange(name, *clock); });
+}
+
+// The update information: one document at the address fixed when the program was built (none:
+// never asked), shortly after start and then every six hours.
+void Program::_startUpdateFeed() {
+    UpdateFeed::Options options;
+    options.address = _options.updateAddress.value_or(QUrl(QStringLiteral(VELTRANE_UPDATE_URL)));
+    _updateFeed = std::make_unique<UpdateFeed>(_scope.clock.get(), options);
+    connect(_updateFeed.get(), &UpdateFeed::infoChanged, _ui.get(),
+            [feed = _updateFeed.get(), ui = _ui.get()] { ui->update()->setInfo(feed->info()); });
+    _updateFeed->start();
 }
 
 void Program::requestExit() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 
 #include <QElapsedTimer>
 #include <QLoggingCategory>
@@ -9,12 +10,14 @@
 #include <QQmlApplicationEngine>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 #include <QCoro/QCoroTask>
 
 #include "composition/composition_scope.h"
 #include "composition/engine_adapter.h"
 #include "platform/platform_services.h"
+#include "platform/update_feed.h"
 #include "ui/app/veltrane_app.h"
 
 class QQuickWindow;
@@ -39,6 +42,8 @@ public:
         QString homeDirectory;
         // The system's preferred interface languages; read from the system when empty.
         QStringList systemLanguages;
+        // The address of the update information; the one fixed at build time when unset.
+        std::optional<QUrl> updateAddress;
     };
 
     // `sinceStart` runs from the moment the process began, for the first-frame line of the log.
@@ -76,6 +81,7 @@ private:
     // The one place the exchange clients come from.
     void _supplyExchangeClients();
     QCoro::Task<void> _saveWindowGeometry();
+    void _startUpdateFeed();
 
     Options _options;
     QElapsedTimer _sinceStart;
@@ -85,6 +91,7 @@ private:
     CompositionScope _scope;
     QQmlApplicationEngine _qml;
     std::unique_ptr<ui::VeltraneApp> _ui;
+    std::unique_ptr<UpdateFeed> _updateFeed;
     // The window goes first, before the view models its bindings read and the engine.
     std::unique_ptr<QQuickWindow> _ownedWindow;
     QPointer<QQuickWindow> _rootWindow;

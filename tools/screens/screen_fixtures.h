@@ -22,6 +22,10 @@ namespace veltrane::screens {
 struct ScreenStage {
     QQuickWindow& window;
     ui::VeltraneApp& app;
+    // Runs the event loop for `ms` (lets a resize or an opened popup settle).
+    std::function<void(int ms)> settle;
+    // Makes launching at login work or fail on the rig's pretend system (reset for each state).
+    std::function<void(bool available)> setAutostartAvailable;
 };
 
 // One screen state the rig renders: the accounts the registry would publish, the window size and

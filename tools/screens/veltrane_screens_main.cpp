@@ -16,6 +16,7 @@
 #include <QQuickWindow>
 #include <QTimer>
 
+#include "async/async_util.h"
 #include "platform/settings_store_impl.h"
 #include "runtime/settings_notifier.h"
 #include "screen_fixtures.h"
@@ -32,6 +33,9 @@ void settle(int ms) {
     QTimer::singleShot(ms, &loop, &QEventLoop::quit);
     loop.exec();
 }
+
+// Whether switching launch at login works on the rig's pretend system.
+bool autostartWorks = true;
 
 int fail(const QString& message) {
     std::fprintf(stderr, "veltrane-screens: %s\n", qPrintable(message));
@@ -93,10 +97,13 @@ int main(int argc, char* argv[]) {
                                R"(","minimizeToTray":true,"autostart":false})";
     (void)store.setString(SettingsNotifier::kSettingsKey, stored);
     SettingsNotifier settings(
-        store, [](bool on) -> QCoro::Task<bool> { co_return on; }, [](bool) -> QCoro::Task<void> { co_return; });
+        store, [](bool on) -> QCoro::Task<bool> { co_return autostartWorks ? on : false; },
+        [](bool) -> QCoro::Task<void> { co_return; });
     QQmlEngine engine;
     ui::VeltraneApp::prepareEngine(engine);
-    ui::VeltraneApp shell(engine, settings, nullptr, ui::VeltraneApp::Options{{lang}, false});
+    // The download page is never opened from the rig.
+    ui::VeltraneApp shell(engine, settings, nullptr,
+                          ui::VeltraneApp::Options{{lang}, false, [](const QUrl&) {}});
     std::unique_ptr<QQuickWindow> window(ui::VeltraneApp::createWindow(engine, &shell));
     if (!window) return fail(QStringLiteral("the interface did not load"));
     window->show();
@@ -104,12 +111,20 @@ int main(int argc, char* argv[]) {
     int written = 0;
     for (const auto& f : fixtures) {
         if (!wanted.isEmpty() && !wanted.contains(f.name)) continue;
+        shell.update()->setInfo(std::nullopt);
+        if (!settings.view().autostartAvailable) {
+            autostartWorks = true;
+            async::startDetached(settings.setAutostart(false), "reset launch at login");
+        }
         shell.accounts()->apply(f.accounts);
         shell.workspace()->setSection(f.settingsSection ? ui::WorkspaceSection::Settings : ui::WorkspaceSection::Accounts);
         window->resize(forcedSize.isValid() ? forcedSize : f.size);
         settle(50);
         if (f.arrange) {
-            screens::ScreenStage stage{*window, shell};
+            screens::ScreenStage stage{*window, shell, settle, [&settings](bool available) {
+                                           autostartWorks = available;
+                                           async::startDetached(settings.setAutostart(true), "try launch at login");
+                                       }};
             f.arrange(stage);
         }
         settle(150);

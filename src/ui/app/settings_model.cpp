@@ -4,6 +4,7 @@
 
 #include "async/async_util.h"
 #include "ui/l10n/app_language.h"
+#include "ui/screens/settings/language_choice.h"
 
 namespace veltrane::ui {
 
@@ -20,7 +21,7 @@ QVariantList SettingsModel::languageOptions() const {
     const AppLanguage system = resolveSystemLanguage(_systemLanguages);
     options.append(QVariantMap{
         {QStringLiteral("code"), QString::fromLatin1(SettingsView::kSystemLocale)},
-        {QStringLiteral("name"), qtTrId("languageSystem") + QStringLiteral(" · ") + system.nativeName},
+        {QStringLiteral("name"), systemLanguageEntry(qtTrId("languageSystem"), _systemLanguages)},
         {QStringLiteral("machineTranslated"), system.machineTranslated}});
     for (const AppLanguage& language : appLanguages()) {
         options.append(QVariantMap{{QStringLiteral("code"), language.code},
@@ -29,6 +30,8 @@ QVariantList SettingsModel::languageOptions() const {
     }
     return options;
 }
+
+bool SettingsModel::machineTranslated() const { return isMachineTranslatedChoice(locale(), _systemLanguages); }
 
 int SettingsModel::languageIndex() const {
     const QString stored = locale();

@@ -22,6 +22,8 @@ class SettingsModel : public QObject {
     Q_PROPERTY(bool minimizeToTray READ minimizeToTray NOTIFY changed)
     Q_PROPERTY(bool autostart READ autostart NOTIFY changed)
     Q_PROPERTY(bool autostartAvailable READ autostartAvailable NOTIFY changed)
+    // The stored choice speaks a machine-translated language (the settings screen's note).
+    Q_PROPERTY(bool machineTranslated READ machineTranslated NOTIFY changed)
     // The entries of the language picker: {code, name, machineTranslated}, "system" first.
     Q_PROPERTY(QVariantList languageOptions READ languageOptions NOTIFY languageOptionsChanged)
     // The option of the stored locale among languageOptions; 0 ("system") when it is none of them.
@@ -38,6 +40,7 @@ public:
     bool autostart() const { return view().autostart; }
     bool autostartAvailable() const { return view().autostartAvailable; }
 
+    bool machineTranslated() const;
     QVariantList languageOptions() const;
     int languageIndex() const;
     // The texts of the options are in the current interface language: refresh them after a switch.

@@ -1,5 +1,7 @@
 #include "ui/app/veltrane_app.h"
 
+#include <QCoreApplication>
+#include <QDesktopServices>
 #include <QLoggingCategory>
 #include <QQmlComponent>
 #include <QQmlEngine>
@@ -31,7 +33,10 @@ VeltraneApp::VeltraneApp(QQmlEngine& engine, SettingsNotifier& settings, Account
       _settings(settings),
       _accountCommands(accountCommands),
       _options(std::move(options)),
-      _settingsModel(settings, _options.systemLanguages.isEmpty() ? systemPreferredLanguages() : _options.systemLanguages) {
+      _settingsModel(settings, _options.systemLanguages.isEmpty() ? systemPreferredLanguages() : _options.systemLanguages),
+      _update(QCoreApplication::applicationVersion(),
+              _options.urlOpener ? _options.urlOpener
+                                  : UpdateNotice::UrlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); })) {
     if (_options.systemLanguages.isEmpty()) _options.systemLanguages = systemPreferredLanguages();
     _workspace.attach(&_accounts, _accountCommands);
     _language.setEngine(&engine);

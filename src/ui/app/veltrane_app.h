@@ -12,6 +12,7 @@
 #include "ui/app/account_list_model.h"
 #include "ui/app/interface_language.h"
 #include "ui/app/settings_model.h"
+#include "ui/screens/statusbar/update_notice.h"
 #include "ui/screens/workspace/workspace_model.h"
 
 class QQmlEngine;
@@ -31,6 +32,7 @@ class VeltraneApp : public QObject {
     Q_PROPERTY(veltrane::ui::SettingsModel* settings READ settingsModel CONSTANT)
     Q_PROPERTY(veltrane::ui::AccountListModel* accounts READ accounts CONSTANT)
     Q_PROPERTY(veltrane::ui::WorkspaceModel* workspace READ workspace CONSTANT)
+    Q_PROPERTY(veltrane::ui::UpdateNotice* update READ update CONSTANT)
     // The language the interface speaks now (a code of the sixteen).
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
 
@@ -40,6 +42,8 @@ public:
         QStringList systemLanguages;
         // Follow the desktop's light/dark preference through the settings portal.
         bool followDesktopScheme = true;
+        // Opens the download page; the system's browser when empty.
+        UpdateNotice::UrlOpener urlOpener;
     };
 
     // The theme is the engine's `Theme` singleton; everything is applied at once, without the
@@ -51,6 +55,8 @@ public:
     SettingsModel* settingsModel() { return &_settingsModel; }
     AccountListModel* accounts() { return &_accounts; }
     WorkspaceModel* workspace() { return &_workspace; }
+    // The update information (from the update feed) and the running version (the program's own).
+    UpdateNotice* update() { return &_update; }
     AppTheme* theme() const;
     QString language() const { return _language.code(); }
     AccountCommands* accountCommands() const { return _accountCommands; }
@@ -79,6 +85,7 @@ private:
     SettingsModel _settingsModel;
     AccountListModel _accounts;
     WorkspaceModel _workspace;
+    UpdateNotice _update;
     InterfaceLanguage _language;
     QPointer<AppTheme> _theme;
     std::unique_ptr<SystemColorScheme> _scheme;

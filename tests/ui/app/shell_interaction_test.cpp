@@ -112,9 +112,9 @@ TEST_F(Shell, ALanguageChangeRerendersEveryVisibleTextAtOnce) {
         {"appearanceTitle", [](const L& l) { return l.appearanceSection().toUpper(); }},
         {"languageLabel", [](const L& l) { return l.language(); }},
         {"themeLabel", [](const L& l) { return l.theme(); }},
-        {"theme_themeSystem", [](const L& l) { return l.themeSystem(); }},
-        {"theme_themeDark", [](const L& l) { return l.themeDark(); }},
-        {"theme_themeLight", [](const L& l) { return l.themeLight(); }},
+        {"themeSystem", [](const L& l) { return l.themeSystem(); }},
+        {"themeDark", [](const L& l) { return l.themeDark(); }},
+        {"themeLight", [](const L& l) { return l.themeLight(); }},
         {"statusSummary", [](const L& l) { return l.statusNoAccounts(); }},
     };
     for (const auto& s : shown) EXPECT_EQ(text(s.item), s.expected(lookupL("en"))) << s.item;
@@ -150,15 +150,15 @@ TEST_F(Shell, ChoosingLightAnimatesAndEndsOnTheExactColours) {
     EXPECT_EQ(window->color(), QColor(0x14120B)) << "dark by default";
     click("settingsButton");
     ASSERT_TRUE(waitFor([&] { return settingsShown(); }));
-    click("theme_themeLight");
+    click("themeLight");
     ASSERT_TRUE(waitFor([&] { return theme->animating(); }, 1000));
     ASSERT_TRUE(waitFor([&] { return !theme->animating(); }, 2000));
     EXPECT_EQ(window->color(), QColor(0xF7F6F3));
     EXPECT_EQ(theme->current(), ThemeColors::build(false));
     EXPECT_EQ(settings->view().themeMode, AppThemeMode::light);
     EXPECT_EQ(*store.getString("settings"), R"({"locale":"system","themeMode":"light","minimizeToTray":true,"autostart":false})");
-    EXPECT_TRUE(item("theme_themeLight")->property("filled").toBool());
-    EXPECT_FALSE(item("theme_themeDark")->property("filled").toBool());
+    EXPECT_TRUE(item("themeLight")->property("checked").toBool());
+    EXPECT_FALSE(item("themeDark")->property("checked").toBool());
 }
 
 TEST_F(Shell, TheStoredThemeAndLanguageAreThereFromTheFirstFrame) {
@@ -177,7 +177,8 @@ TEST_F(Shell, AccountUpdatesReachTheScreenWithoutRebuildingIt) {
         views[i].label = "Bybit " + std::to_string(i + 1);
     }
     app->accounts()->apply(views);
-    ASSERT_TRUE(waitFor([&] { return text("statusSummary") == lookupL("en").accountsCount(3); }));
+    // Three accounts without keys: the summary speaks of the first one.
+    ASSERT_TRUE(waitFor([&] { return text("statusSummary") == lookupL("en").protNoKeys(); }));
     EXPECT_FALSE(item("emptyTitle")->isVisible());
     QQuickItem* list = item("accountList");
     ASSERT_TRUE(list);

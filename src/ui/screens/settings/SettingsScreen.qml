@@ -3,83 +3,117 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Veltrane.Ui
 
-// The settings section's content (stand-in until the settings screen lands): the interface
-// language and the theme, written through the settings commands.
+// The settings section's content: the interface language and the theme, minimize to tray and
+// launch at login. Every control writes through the settings commands and shows what the
+// settings state publishes; the screen keeps nothing but its scroll position.
 Flickable {
     id: screen
 
     required property SettingsModel settings
 
     objectName: "settingsScreen"
+    contentWidth: width
     contentHeight: column.implicitHeight + 48
     clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
 
     ColumnLayout {
         id: column
-        x: Math.max(24, (screen.width - width) / 2)
+        width: Math.min(720, screen.width - 32)
+        x: Math.round((screen.width - width) / 2)
         y: 24
-        width: Math.min(720, screen.width - 48)
-        spacing: 16
+        spacing: 24
 
         Label {
-            objectName: "appearanceTitle"
-            text: qsTrId("appearanceSection").toUpperCase()
-            color: Theme.muted
-            font.pixelSize: 12
-            font.letterSpacing: 1.2
-        }
-        Card {
+            objectName: "settingsTitle"
             Layout.fillWidth: true
-            implicitHeight: rows.implicitHeight + 32
+            text: qsTrId("settingsTitle")
+            font.pixelSize: 20
+            font.bold: true
+            elide: Text.ElideRight
+        }
 
-            ColumnLayout {
-                id: rows
-                anchors.fill: parent
-                anchors.margins: 16
-                spacing: 12
+        SettingsGroup {
+            Layout.fillWidth: true
+            title: qsTrId("appearanceSection")
+            titleObjectName: "appearanceTitle"
 
-                RowLayout {
-                    Layout.fillWidth: true
-                    Label {
-                        objectName: "languageLabel"
-                        Layout.fillWidth: true
-                        text: qsTrId("language")
-                        elide: Text.ElideRight
-                    }
-                    ComboBox {
-                        id: languagePicker
-                        objectName: "languagePicker"
-                        Layout.preferredWidth: 260
-                        textRole: "name"
-                        valueRole: "code"
-                        model: screen.settings.languageOptions
-                        currentIndex: screen.settings.languageIndex
-                        onActivated: screen.settings.setLocale(currentValue)
+            SettingsRow {
+                titleObjectName: "languageLabel"
+                hintObjectName: "languageMachineNote"
+                title: qsTrId("language")
+                hint: screen.settings.machineTranslated ? qsTrId("languageMachineNote") : ""
+
+                LanguagePicker {
+                    anchors.fill: parent
+                    settings: screen.settings
+                }
+            }
+            HairlineDivider {
+                Layout.fillWidth: true
+            }
+            SettingsRow {
+                titleObjectName: "themeLabel"
+                title: qsTrId("theme")
+
+                SegmentedControl {
+                    objectName: "themeControl"
+                    anchors.fill: parent
+                    // In this order: system, dark, light (AppThemeMode 0, 2, 1).
+                    parts: [{ "value": 0, "text": qsTrId("themeSystem"), "name": "themeSystem" },
+                            { "value": 2, "text": qsTrId("themeDark"), "name": "themeDark" },
+                            { "value": 1, "text": qsTrId("themeLight"), "name": "themeLight" }]
+                    current: screen.settings.themeMode
+                    onActivated: value => screen.settings.setThemeMode(value)
+                }
+            }
+        }
+
+        SettingsGroup {
+            Layout.fillWidth: true
+            title: qsTrId("systemSection")
+            titleObjectName: "systemTitle"
+
+            SettingsRow {
+                titleObjectName: "minimizeToTrayLabel"
+                title: qsTrId("minimizeToTray")
+                hint: qsTrId("minimizeToTrayHint")
+
+                Switch {
+                    id: traySwitch
+                    objectName: "minimizeToTraySwitch"
+                    anchors.fill: parent
+                    leftPadding: 0
+                    rightPadding: 0
+                    checked: screen.settings.minimizeToTray
+                    onToggled: {
+                        screen.settings.setMinimizeToTray(checked)
+                        checked = Qt.binding(() => screen.settings.minimizeToTray)
                     }
                 }
-                HairlineDivider {
-                    Layout.fillWidth: true
-                }
-                RowLayout {
-                    Layout.fillWidth: true
-                    Label {
-                        objectName: "themeLabel"
-                        Layout.fillWidth: true
-                        text: qsTrId("theme")
-                        elide: Text.ElideRight
-                    }
-                    Repeater {
-                        // In this order: system, dark, light (AppThemeMode 0, 2, 1).
-                        model: [{ "mode": 0, "id": "themeSystem" }, { "mode": 2, "id": "themeDark" },
-                                { "mode": 1, "id": "themeLight" }]
-                        delegate: PillButton {
-                            required property var modelData
-                            objectName: "theme_" + modelData.id
-                            outlined: true
-                            filled: screen.settings.themeMode === modelData.mode
-                            text: qsTrId(modelData.id)
-                            onClicked: screen.settings.setThemeMode(modelData.mode)
-                        }
+            }
+            HairlineDivider {
+                Layout.fillWidth: true
+            }
+            SettingsRow {
+                titleObjectName: "autostartLabel"
+                hintObjectName: "autostartHint"
+                title: qsTrId("autoStart")
+                unavailable: !screen.settings.autostartAvailable
+                hint: screen.settings.autostartAvailable ? qsTrId("autoStartHint") : qsTrId("autoStartUnavailable")
+
+                Switch {
+                    objectName: "autostartSwitch"
+                    anchors.fill: parent
+                    leftPadding: 0
+                    rightPadding: 0
+                    opacity: enabled ? 1 : 0.4
+                    enabled: screen.settings.autostartAvailable
+                    checked: screen.settings.autostart
+                    onToggled: {
+                        screen.settings.setAutostart(checked)
+                        checked = Qt.binding(() => screen.settings.autostart)
                     }
                 }
             }

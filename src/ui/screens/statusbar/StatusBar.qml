@@ -3,32 +3,132 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Veltrane.Ui
 
-// The line along the bottom of the workspace: the protection summary, the update entry and the
-// settings entry. A minimal bar until the full one lands.
-RowLayout {
+// The line along the bottom of the workspace: the protection summary over all accounts, the
+// update entry (only while a newer version is available and the running one is still
+// supported) and the settings entry. It keeps no state; the update dialog opens from here for
+// both the entry and the unsupported-version banner.
+Rectangle {
     id: bar
 
     required property VeltraneApp app
 
+    function toneColor(tone) {
+        switch (tone) {
+        case "positive": return Theme.positive
+        case "negative": return Theme.negative
+        case "warning": return Theme.warning
+        }
+        return Theme.muted
+    }
+
     objectName: "statusBar"
     implicitHeight: 38
-    spacing: 0
+    color: Theme.panelFill
 
-    Label {
-        objectName: "statusSummary"
-        Layout.fillWidth: true
-        Layout.leftMargin: 16
-        color: Theme.muted
-        elide: Text.ElideRight
-        text: bar.app.accounts.count === 0 ? qsTrId("statusNoAccounts")
-                                           : qsTrId("accountsCount", bar.app.accounts.count)
+    StatusSummary {
+        id: summary
+        accounts: bar.app.accounts
+        language: bar.app.language
     }
-    IconButton {
-        objectName: "settingsButton"
-        Layout.rightMargin: 8
-        glyph: Icons.gear
-        checked: bar.app.workspace.section === WorkspaceSection.Settings
-        toolTip: qsTrId("settingsTitle")
-        onClicked: bar.app.workspace.toggleSection(WorkspaceSection.Settings)
+
+    Rectangle {
+        anchors.top: parent.top
+        width: parent.width
+        height: Theme.hairlineWidth
+        color: Theme.hairline
+    }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 14
+        anchors.rightMargin: 6
+        spacing: 8
+
+        ShieldIcon {
+            objectName: "statusShield"
+            filled: summary.filledShield
+            color: bar.toneColor(summary.tone)
+            behind: bar.color
+        }
+        Label {
+            objectName: "statusSummary"
+            Layout.fillWidth: true
+            text: summary.text
+            color: bar.toneColor(summary.tone)
+            font.bold: true
+            font.pixelSize: 13
+            elide: Text.ElideRight
+            maximumLineCount: 1
+        }
+
+        RowLayout {
+            objectName: "updateEntry"
+            visible: bar.app.update.prompt === UpdateNotice.Available
+            spacing: 4
+            // Only as wide as its content: the summary takes the free width.
+            Layout.fillWidth: false
+            Layout.maximumWidth: bar.width * 0.5
+
+            AppIcon {
+                glyph: Icons.download
+                size: 16
+                color: Theme.muted
+            }
+            Label {
+                objectName: "updateAvailableText"
+                // Shrinks (with an ellipsis) when the bar is narrow, never grows past its text.
+                Layout.fillWidth: true
+                Layout.maximumWidth: implicitWidth
+                text: qsTrId("updateAvailable").arg(bar.app.update.latestVersion)
+                color: Theme.muted
+                font.pixelSize: 13
+                elide: Text.ElideRight
+            }
+            AbstractButton {
+                id: updateAction
+                objectName: "updateAction"
+                implicitHeight: 28
+                implicitWidth: actionLabel.implicitWidth + 20
+                hoverEnabled: true
+                text: qsTrId("updateAction")
+                onClicked: bar.app.update.requestUpdate()
+                contentItem: Label {
+                    id: actionLabel
+                    text: updateAction.text
+                    font.pixelSize: 13
+                    font.weight: Font.DemiBold
+                    horizontalAlignment: Text.AlignHCenter
+                    verticalAlignment: Text.AlignVCenter
+                    color: Theme.ink
+                }
+                background: Rectangle {
+                    radius: height / 2
+                    color: updateAction.down ? Theme.alpha(Theme.ink, 0.12)
+                                             : updateAction.hovered ? Theme.alpha(Theme.ink, 0.06) : "transparent"
+                }
+            }
+        }
+
+        StatusEntry {
+            objectName: "settingsButton"
+            Layout.maximumWidth: bar.width * 0.4
+            glyph: Icons.gear
+            text: qsTrId("settingsTitle")
+            highlighted: bar.app.workspace.section === WorkspaceSection.Settings
+            onClicked: bar.app.workspace.toggleSection(WorkspaceSection.Settings)
+        }
+    }
+
+    UpdateDialog {
+        id: dialog
+        openPositions: summary.openPositions
+        notes: bar.app.update.notes
+        onAccepted: bar.app.update.openDownloadPage()
+    }
+    Connections {
+        target: bar.app.update
+        function onDialogRequested() { dialog.open() }
+        // Without information there is nothing to update to.
+        function onChanged() { if (!bar.app.update.hasInfo) dialog.close() }
     }
 }

@@ -1,0 +1,126 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import QtQuick.Templates as T
+import Veltrane.Ui
+
+// Before the download page opens: the app stops while the new version is installed. Accepted
+// only through "Open the download page"; cancel, Escape and a click outside reject it.
+Dialog {
+    id: dialog
+
+    property int openPositions: 0
+    property string notes: ""
+
+    objectName: "updateDialog"
+    parent: T.Overlay.overlay
+    modal: true
+    width: Math.min(440, parent ? parent.width - 32 : 440)
+    x: parent ? Math.round((parent.width - width) / 2) : 0
+    y: parent ? Math.round((parent.height - height) / 2) : 0
+    padding: 24
+    topPadding: 24
+
+    background: Rectangle {
+        radius: Theme.cardRadius
+        color: Theme.container
+        border.width: Theme.hairlineWidth
+        border.color: Theme.hairline
+    }
+
+    contentItem: ColumnLayout {
+        spacing: 14
+
+        RowLayout {
+            spacing: 10
+            Layout.fillWidth: true
+            AppIcon {
+                Layout.alignment: Qt.AlignTop
+                glyph: Icons.power
+                size: 24
+                color: Theme.warning
+            }
+            Label {
+                objectName: "updateDialogTitle"
+                Layout.fillWidth: true
+                text: qsTrId("updateDialogTitle")
+                font.pixelSize: 17
+                font.bold: true
+                wrapMode: Text.Wrap
+            }
+        }
+        Label {
+            objectName: "updateDialogBody"
+            Layout.fillWidth: true
+            text: qsTrId("updateDialogBody")
+            wrapMode: Text.Wrap
+            color: Theme.ink
+        }
+        RowLayout {
+            objectName: "updatePositionsLine"
+            visible: dialog.openPositions > 0
+            Layout.fillWidth: true
+            spacing: 8
+            AppIcon {
+                Layout.alignment: Qt.AlignTop
+                glyph: Icons.warning
+                size: 18
+                color: Theme.warning
+            }
+            Label {
+                objectName: "updatePositionsText"
+                Layout.fillWidth: true
+                text: qsTrId("updateDialogPositions", dialog.openPositions)
+                font.bold: true
+                color: Theme.warning
+                wrapMode: Text.Wrap
+            }
+        }
+        ColumnLayout {
+            objectName: "updateNotesBlock"
+            visible: dialog.notes !== ""
+            Layout.fillWidth: true
+            spacing: 4
+            Label {
+                text: qsTrId("updateNotes")
+                font.pixelSize: 12
+                color: Theme.muted
+            }
+            Label {
+                objectName: "updateNotesText"
+                Layout.fillWidth: true
+                text: dialog.notes
+                textFormat: Text.PlainText
+                wrapMode: Text.Wrap
+            }
+        }
+    }
+
+    footer: Item {
+        implicitHeight: buttons.implicitHeight + 24
+        RowLayout {
+            id: buttons
+            anchors.right: parent.right
+            anchors.rightMargin: 24
+            anchors.left: parent.left
+            anchors.leftMargin: 24
+            anchors.top: parent.top
+            spacing: 8
+            Item { Layout.fillWidth: true }
+            PillButton {
+                objectName: "updateCancel"
+                Layout.maximumWidth: buttons.width * 0.4
+                text: qsTrId("cancel")
+                onClicked: dialog.reject()
+            }
+            PillButton {
+                objectName: "updateOpen"
+                Layout.maximumWidth: buttons.width * 0.6
+                filled: true
+                glyph: Icons.openInNew
+                text: qsTrId("updateDialogOpen")
+                onClicked: dialog.accept()
+            }
+        }
+    }
+}

@@ -1,0 +1,109 @@
+#include "ui/screens/statusbar/protection_summary.h"
+
+#include "ui/app/account_list_model.h"
+#include "ui/l10n/app_language.h"
+
+namespace veltrane::ui {
+
+const char* summaryToneName(SummaryTone tone) {
+    switch (tone) {
+        case SummaryTone::muted: return "muted";
+        case SummaryTone::positive: return "positive";
+        case SummaryTone::negative: return "negative";
+        case SummaryTone::warning: return "warning";
+    }
+    return "muted";
+}
+
+AccountProtection accountProtectionOf(const AccountView& view, const L& texts) {
+    const bool hasError = view.lastError && !view.lastError->empty();
+    if (view.connection == ConnectionState::error || hasError) {
+        return {ProtectionStatus::error, SummaryTone::negative,
+                hasError ? texts.errorPrefix(QString::fromStdString(*view.lastError)) : texts.protError()};
+    }
+    if (view.isProtecting()) return {ProtectionStatus::protecting, SummaryTone::positive, texts.protProtecting()};
+    QString idle;
+    if (!view.hasCredentials) {
+        idle = texts.protNoKeys();
+    } else if (!view.limits.enabled) {
+        idle = texts.protSwitchOff();
+    } else if (!view.limits.hasPositionLimit() && !view.limits.hasEntryLimit()) {
+        idle = texts.protNoLimits();
+    } else if (view.connection == ConnectionState::connecting) {
+        idle = texts.protConnecting();
+    } else {
+        idle = texts.protDisconnected();
+    }
+    return {ProtectionStatus::idle, SummaryTone::muted, idle};
+}
+
+ProtectionSummary protectionSummary(const std::vector<AccountView>& accounts, const L& texts) {
+    std::vector<const AccountView*> views;
+    views.reserve(accounts.size());
+    for (const AccountView& view : accounts) views.push_back(&view);
+    return protectionSummary(views, texts);
+}
+
+ProtectionSummary protectionSummary(const std::vector<const AccountView*>& accounts, const L& texts) {
+    if (accounts.empty()) return {SummaryTone::muted, false, texts.statusNoAccounts()};
+    int errors = 0;
+    int protecting = 0;
+    for (const AccountView* view : accounts) {
+        const ProtectionStatus status = accountProtectionOf(*view, texts).status;
+        if (status == ProtectionStatus::error) ++errors;
+        if (status == ProtectionStatus::protecting) ++protecting;
+    }
+    const int total = static_cast<int>(accounts.size());
+    if (errors > 0) {
+        return {SummaryTone::negative, false,
+                protecting == 0 ? texts.statusProtectionFailed() : texts.statusProtectionPartial(protecting, total)};
+    }
+    if (protecting == 0) return {SummaryTone::warning, false, accountProtectionOf(*accounts.front(), texts).text};
+    return {SummaryTone::positive, true,
+            texts.statusProtectionOn() + QStringLiteral(" · ") + texts.accountsCount(protecting)};
+}
+
+StatusSummary::StatusSummary(QObject* parent) : QObject(parent) { _refresh(); }
+
+void StatusSummary::setAccounts(AccountListModel* accounts) {
+    if (accounts == _accounts) return;
+    if (_accounts) _accounts->disconnect(this);
+    _accounts = accounts;
+    if (_accounts) {
+        // Every change of the list arrives as one of these; each one rebuilds the line.
+        connect(_accounts, &QAbstractItemModel::dataChanged, this, &StatusSummary::_refresh);
+        connect(_accounts, &QAbstractItemModel::rowsInserted, this, &StatusSummary::_refresh);
+        connect(_accounts, &QAbstractItemModel::rowsRemoved, this, &StatusSummary::_refresh);
+        connect(_accounts, &QAbstractItemModel::rowsMoved, this, &StatusSummary::_refresh);
+        connect(_accounts, &QAbstractItemModel::modelReset, this, &StatusSummary::_refresh);
+    }
+    Q_EMIT accountsChanged();
+    _refresh();
+}
+
+void StatusSummary::setLanguage(const QString& language) {
+    if (language == _language || !languageByCode(language)) return;
+    _language = language;
+    Q_EMIT languageChanged();
+    _refresh();
+}
+
+void StatusSummary::_refresh() {
+    std::vector<const AccountView*> views;
+    int positions = 0;
+    if (_accounts) {
+        for (int row = 0; row < _accounts->count(); ++row) {
+            if (const AccountView* view = _accounts->viewAt(row)) {
+                views.push_back(view);
+                positions += static_cast<int>(view->positions.size());
+            }
+        }
+    }
+    ProtectionSummary next = protectionSummary(views, lookupL(_language));
+    if (next == _summary && positions == _openPositions) return;
+    _summary = std::move(next);
+    _openPositions = positions;
+    Q_EMIT changed();
+}
+
+}  // namespace veltrane::ui
