@@ -73,7 +73,7 @@ public:
         _adapter = std::make_unique<LimitEngineAdapter>(_engine);
 
         Clock* clock = &_scope.clock.get();
-        _scope.exchangeClientFactory.supply([clock](const std::string& name) { return createExchange(name, *clock); });
+        _scope.exchangeClientFactory.supply([clock](const std::string& name, const ExchangeSite& site) { return createExchange(name, *clock, site); });
         _scope.secureStore.supply(_services->secureStore());
         _scope.settingsStore.supply(_services->settingsStore());
         _scope.limitEnginePort.supply(*_adapter);
