@@ -7,6 +7,7 @@ namespace veltrane {
 AccountView AccountView::copyWith(Changes c) const {
     AccountView v = *this;
     if (c.label) v.label = std::move(*c.label);
+    if (c.site) v.site = std::move(*c.site);
     if (c.connection) v.connection = *c.connection;
     if (c.isDemo) v.isDemo = *c.isDemo;
     if (c.hasCredentials) v.hasCredentials = *c.hasCredentials;
@@ -32,6 +33,7 @@ AccountView AccountView::withoutAccountData(const std::string& identity) const {
     v.id = id;
     v.exchange = exchange;
     v.label = label;
+    v.site = site;
     v.connection = connection;
     v.isDemo = isDemo;
     v.hasCredentials = hasCredentials;
@@ -75,7 +77,9 @@ std::optional<double> AccountView::worstPositionUsage() const {
 }
 
 AccountRecord AccountRecord::fromView(const AccountView& v) {
-    return AccountRecord{v.id, v.exchange, v.label, v.isDemo, v.hasCredentials, v.limits, v.accountIdentity};
+    AccountRecord r{v.id, v.exchange, v.label, v.isDemo, v.hasCredentials, v.limits, v.accountIdentity};
+    r.site = v.site;
+    return r;
 }
 
 nlohmann::ordered_json AccountRecord::toJson() const {
@@ -87,6 +91,7 @@ nlohmann::ordered_json AccountRecord::toJson() const {
     j["hasCredentials"] = hasCredentials;
     j["limits"] = storedLimits ? *storedLimits : limits.toJson();
     if (accountIdentity) j["accountIdentity"] = *accountIdentity;
+    if (!site.isGlobal()) j["site"] = site.toJson();
     return j;
 }
 
@@ -105,6 +110,7 @@ AccountRecord AccountRecord::fromJson(const nlohmann::ordered_json& j) {
         if (!r.unreadableLimits.empty()) r.storedLimits = *it;
     }
     if (auto it = j.find("accountIdentity"); it != j.end() && it->is_string()) r.accountIdentity = it->get<std::string>();
+    if (auto it = j.find("site"); it != j.end()) r.site = ExchangeSite::fromJson(*it);
     return r;
 }
 

@@ -13,6 +13,7 @@
 #include "domain/models/risk_limits.h"
 #include "domain/models/timestamp.h"
 #include "domain/ports/exchange_client.h"
+#include "domain/ports/exchange_site.h"
 #include "domain/streak/streak_engine.h"
 
 namespace veltrane {
@@ -33,6 +34,7 @@ struct AccountView {
     std::string id;
     std::string exchange = "Bybit";
     std::string label;
+    ExchangeSite site;
     ConnectionState connection = ConnectionState::disconnected;
     bool isDemo = true;
     bool hasCredentials = false;
@@ -51,6 +53,7 @@ struct AccountView {
     // Absent (or none) keeps the current value; the clear flags win over a value beside them.
     struct Changes {
         std::optional<std::string> label;
+        std::optional<ExchangeSite> site;
         std::optional<ConnectionState> connection;
         std::optional<bool> isDemo;
         std::optional<bool> hasCredentials;
@@ -101,6 +104,8 @@ struct AccountRecord {
     // object is kept as it was, so that writing the list again does not quietly replace them.
     std::vector<UnreadableLimit> unreadableLimits;
     std::optional<nlohmann::ordered_json> storedLimits;
+    // Stored under "site" only when not the global site, so older files read unchanged.
+    ExchangeSite site;
 
     static AccountRecord fromView(const AccountView& v);
     nlohmann::ordered_json toJson() const;

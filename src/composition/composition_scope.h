@@ -82,7 +82,7 @@ private:
 using AutostartHook = QCoro::Task<bool>(bool wanted);
 using MinimizeToTrayHook = QCoro::Task<void>(bool enabled);
 using UrlOpener = QCoro::Task<void>(std::string url);
-using ExchangeClientFactoryFn = std::unique_ptr<ExchangeClient>(const std::string& name);
+using ExchangeClientFactoryFn = std::unique_ptr<ExchangeClient>(const std::string& name, const ExchangeSite& site);
 
 // The services the application state reads. main fills the slots before the root application
 // runs; nothing in the application state constructs host services itself.

@@ -12,4 +12,10 @@ std::unique_ptr<ExchangeClient> createExchange(const std::string& name, Clock& c
     return std::make_unique<BybitExchangeClient>(clock, settings);
 }
 
+std::unique_ptr<ExchangeClient> createExchange(const std::string& name, Clock& clock, const ExchangeSite& site) {
+    BybitSettings settings;
+    settings.endpoints = BybitEndpoints::forSite(site);
+    return createExchange(name, clock, settings);
+}
+
 }  // namespace veltrane

@@ -15,5 +15,7 @@ namespace veltrane {
 // the endpoints, the exchange's own hosts unless a local fake or practice exchange is wanted.
 std::unique_ptr<ExchangeClient> createExchange(const std::string& name, Clock& clock,
                                                const BybitSettings& settings = {});
+// The same, talking to the exchange's own hosts of `site` (the account's site).
+std::unique_ptr<ExchangeClient> createExchange(const std::string& name, Clock& clock, const ExchangeSite& site);
 
 }  // namespace veltrane

@@ -148,7 +148,8 @@ QCoro::Task<void> Program::start() {
 
 void Program::_supplyExchangeClients() {
     Clock* clock = &_scope.clock.get();
-    _scope.exchangeClientFactory.supply([clock](const std::string& name) { return createExchange(name, *clock); });
+    _scope.exchangeClientFactory.supply(
+        [clock](const std::string& name, const ExchangeSite& site) { return createExchange(name, *clock, site); });
 }
 
 // The update information: one document at the address fixed when the program was built (none:

@@ -6,6 +6,7 @@
 #include <QCoro/QCoroTask>
 
 #include "domain/models/risk_limits.h"
+#include "domain/ports/exchange_site.h"
 
 namespace veltrane {
 
@@ -24,6 +25,10 @@ public:
     virtual QCoro::Task<void> clearCredentials(std::string id) = 0;
     virtual QCoro::Task<void> reconnect(std::string id) = 0;
     virtual QCoro::Task<void> updateLimits(std::string id, RiskLimits limits) = 0;
+    // Moves the account to another site of the exchange and connects it again there. An `other`
+    // site whose addresses fail checkOtherAddress is refused with std::invalid_argument and
+    // nothing is stored.
+    virtual QCoro::Task<void> changeSite(std::string id, ExchangeSite site) = 0;
 };
 
 }  // namespace veltrane

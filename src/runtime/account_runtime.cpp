@@ -38,6 +38,7 @@ AccountRuntime::AccountRuntime(Meta meta, Services services, OnChanged onChanged
     _view.id = meta.id;
     _view.exchange = meta.exchange;
     _view.label = meta.label;
+    _view.site = meta.site;
     _view.isDemo = meta.isDemo;
     _view.hasCredentials = meta.hasCredentials;
     _view.limits = meta.limits;
@@ -119,7 +120,7 @@ QCoro::Task<void> AccountRuntime::start() {
                 _starting = false;
                 co_return;
             }
-            std::unique_ptr<ExchangeClient> made = _s.clientFactory(_view.exchange);
+            std::unique_ptr<ExchangeClient> made = _s.clientFactory(_view.exchange, _view.site);
             // Deleted through the event loop: a client may still be unwinding one of its own calls.
             client = std::shared_ptr<ExchangeClient>(made.release(), [](ExchangeClient* c) { c->deleteLater(); });
             _client = client;
@@ -486,6 +487,11 @@ void AccountRuntime::_setPauseReason(std::optional<AccountPauseReason> reason) {
     } else {
         _publish({.clearPausedBy = true, .clearError = true});
     }
+}
+
+void AccountRuntime::setSite(ExchangeSite site) {
+    if (site == _view.site) return;
+    _publish({.site = std::move(site)});
 }
 
 void AccountRuntime::applyLimits(RiskLimits limits) {

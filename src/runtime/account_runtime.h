@@ -48,6 +48,7 @@ public:
         std::optional<std::string> accountIdentity;
         // Stored limits that could not be read: shown as the last error until limits are applied.
         std::optional<std::string> limitsError;
+        ExchangeSite site;
     };
     using OnChanged = std::function<void(const AccountView&)>;
 
@@ -70,6 +71,9 @@ public:
     };
     QCoro::Task<void> updateMeta(MetaUpdate update);
     void applyLimits(RiskLimits limits);
+    // The site the next connection goes to; a running connection stays where it is until
+    // restarted.
+    void setSite(ExchangeSite site);
     // Journal history restored at start, newest first; ignored once the history was purged.
     void restoreEvents(const std::vector<EnforcementEvent>& events);
     std::optional<EnforcementAlert> alert() const;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <stdexcept>
 
 #include <QLoggingCategory>
 
@@ -79,6 +80,7 @@ AccountRuntime& AccountsNotifier::_createRuntime(const AccountRecord& r) {
     _identities[r.id] = r.accountIdentity;
     AccountRuntime::Services services{_s.clientFactory, _s.config, _s.engine, _journal.get(), _s.secure, _s.clock};
     AccountRuntime::Meta meta{r.id, r.exchange, r.label, r.isDemo, r.hasCredentials, r.limits, r.accountIdentity};
+    meta.site = r.site;
     if (!r.unreadableLimits.empty()) {
         meta.limitsError = unreadableLimitsText(r.unreadableLimits);
         _unreadableLimits[r.id] = {*meta.limitsError, r.storedLimits.value_or(r.limits.toJson())};
@@ -249,6 +251,28 @@ QCoro::Task<void> AccountsNotifier::reorderAccounts(std::vector<std::string> ids
     _keepStoredText = false;
     _publish();
     co_await _persist();
+}
+
+QCoro::Task<void> AccountsNotifier::changeSite(std::string id, ExchangeSite site) {
+    if (site.region == ExchangeSite::Region::other) {
+        // Checked here as well as on screen: whatever calls, a key never goes out in the clear.
+        SiteAddressCheck check = checkOtherAddress(site.restBase, site.streamUrl);
+        if (!check.ok()) throw std::invalid_argument("site address refused");
+        site = *check.site;
+    } else {
+        site = ExchangeSite{site.region, {}, {}};
+    }
+    auto alive = _alive;
+    AccountRuntime* runtime = _runtime(id);
+    if (!runtime || runtime->view().site == site) co_return;
+    // Stored before connecting: the connection attempt may take a while, the choice must not.
+    runtime->setSite(site);
+    _keepStoredText = false;
+    _publish();
+    co_await _persist();
+    if (!*alive) co_return;
+    runtime = _runtime(id);
+    if (runtime && runtime->view().hasCredentials) co_await runtime->restart();
 }
 
 QCoro::Task<void> AccountsNotifier::saveCredentials(std::string id, std::string apiKey, std::string apiSecret,

@@ -59,6 +59,7 @@ public:
     QCoro::Task<void> clearCredentials(std::string id) override;
     QCoro::Task<void> reconnect(std::string id) override;
     QCoro::Task<void> updateLimits(std::string id, RiskLimits limits) override;
+    QCoro::Task<void> changeSite(std::string id, ExchangeSite site) override;
 
     // Hands each account its recent journal history, once (the constructor starts it); later
     // calls complete at once. historyRestored() is emitted when it is done.

@@ -93,7 +93,7 @@ TEST(CompositionScope, RegistryIsBuiltOnceFromTheSlots) {
     scope.secureStore.supply(secure);
     scope.limitEnginePort.supply(adapter);
     scope.clock.supply(clock);
-    scope.exchangeClientFactory.supply([&made](const std::string&) -> std::unique_ptr<ExchangeClient> {
+    scope.exchangeClientFactory.supply([&made](const std::string&, const ExchangeSite&) -> std::unique_ptr<ExchangeClient> {
         ++made;
         return std::make_unique<veltrane::testing::FakeExchangeClient>();
     });

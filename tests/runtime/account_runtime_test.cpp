@@ -90,7 +90,7 @@ protected:
         if (meta.label.empty()) meta.label = "Main";
         meta.hasCredentials = true;
         AccountRuntime::Services s;
-        s.clientFactory = [this](const std::string& name) -> std::unique_ptr<ExchangeClient> {
+        s.clientFactory = [this](const std::string& name, const ExchangeSite&) -> std::unique_ptr<ExchangeClient> {
             if (name != "Bybit") throw std::invalid_argument("Биржа не поддерживается: " + name);
             auto c = std::make_unique<FakeExchangeClient>();
             c->clock = &clock;

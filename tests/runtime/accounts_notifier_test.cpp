@@ -36,6 +36,7 @@ protected:
     MemoryAppendOnlyLog log;
     NoActionsEngine engine;
     std::vector<FakeExchangeClient*> clients;
+    std::vector<ExchangeSite> sitesOfClients;  // the site each client was made for
     std::string nextIdentity = "uid-1";
     std::unique_ptr<AccountsNotifier> registry;
     int publishes = 0;
@@ -44,7 +45,8 @@ protected:
         AccountsNotifier::Services s;
         s.settings = &settings;
         s.secure = &secure;
-        s.clientFactory = [this](const std::string&) -> std::unique_ptr<ExchangeClient> {
+        s.clientFactory = [this](const std::string&, const ExchangeSite& site) -> std::unique_ptr<ExchangeClient> {
+            sitesOfClients.push_back(site);
             auto c = std::make_unique<FakeExchangeClient>();
             c->identity = nextIdentity;
             clients.push_back(c.get());
@@ -254,4 +256,61 @@ TEST_F(AccountsNotifierTest, LimitsChangeIsAppliedPublishedAndStored) {
     EXPECT_GT(publishes, before);
     EXPECT_EQ(registry->find("a")->limits.maxEntryValue, "250.5"_d);
     EXPECT_EQ(storedList()[0]["limits"]["maxEntryValue"], "250.5");
+}
+
+TEST_F(AccountsNotifierTest, SiteIsReadStoredOnlyWhenNotGlobalAndHandedToEveryNewClient) {
+    giveKeys("a");
+    giveKeys("b");
+    settings.values["accounts"] = R"([
+        {"id":"a","hasCredentials":true,"isDemo":false},
+        {"id":"b","hasCredentials":true,"isDemo":false,"site":"tr"}
+    ])";
+    build();
+    ASSERT_EQ(sitesOfClients.size(), 2u);
+    EXPECT_TRUE(sitesOfClients[0].isGlobal()) << "a record without a site reads as global";
+    EXPECT_EQ(sitesOfClients[1].region, ExchangeSite::Region::turkey);
+    EXPECT_EQ(registry->find("b")->site.region, ExchangeSite::Region::turkey);
+
+    AWAIT_TASK(registry->changeSite("a", ExchangeSite{ExchangeSite::Region::kazakhstan, {}, {}}));
+    ASSERT_EQ(sitesOfClients.size(), 3u) << "the account reconnects with a new client";
+    EXPECT_EQ(sitesOfClients[2].region, ExchangeSite::Region::kazakhstan);
+    EXPECT_EQ(registry->find("a")->connection, ConnectionState::connected);
+    json list = storedList();
+    EXPECT_EQ(list[0]["site"], "kz");
+
+    AWAIT_TASK(registry->changeSite("a", ExchangeSite{}));
+    list = storedList();
+    EXPECT_FALSE(list[0].contains("site")) << "global is stored as before: no field";
+    EXPECT_EQ(list[1]["site"], "tr");
+}
+
+TEST_F(AccountsNotifierTest, OtherSiteAddressIsCheckedBeforeAnythingIsStored) {
+    giveKeys("a");
+    settings.values["accounts"] = R"([{"id":"a","hasCredentials":true,"isDemo":false}])";
+    build();
+    const std::string before = settings.values.at("accounts");
+    const std::size_t clientsBefore = sitesOfClients.size();
+    ExchangeSite plain{ExchangeSite::Region::other, "http://example.com", "wss://stream.example.com"};
+    EXPECT_THROW(AWAIT_TASK(registry->changeSite("a", plain)), std::invalid_argument);
+    EXPECT_EQ(settings.values.at("accounts"), before);
+    EXPECT_EQ(sitesOfClients.size(), clientsBefore) << "no reconnection";
+    EXPECT_TRUE(registry->find("a")->site.isGlobal());
+
+    ExchangeSite local{ExchangeSite::Region::other, " http://127.0.0.1:18080/ ", "ws://127.0.0.1:18081"};
+    AWAIT_TASK(registry->changeSite("a", local));
+    const ExchangeSite stored = registry->find("a")->site;
+    EXPECT_EQ(stored.restBase, "http://127.0.0.1:18080");
+    EXPECT_EQ(stored.streamUrl, "ws://127.0.0.1:18081/v5/private");
+    EXPECT_EQ(sitesOfClients.back(), stored);
+    EXPECT_EQ(storedList()[0]["site"].dump(),
+              R"({"rest":"http://127.0.0.1:18080","stream":"ws://127.0.0.1:18081/v5/private"})");
+}
+
+TEST_F(AccountsNotifierTest, SiteChangeWithoutKeysIsStoredButConnectsNothing) {
+    settings.values["accounts"] = R"([{"id":"a"}])";
+    build();
+    AWAIT_TASK(registry->changeSite("a", ExchangeSite{ExchangeSite::Region::georgia, {}, {}}));
+    EXPECT_TRUE(sitesOfClients.empty());
+    EXPECT_EQ(storedList()[0]["site"], "ge");
+    EXPECT_EQ(registry->find("a")->pausedBy, AccountPauseReason::noCredentials);
 }

@@ -30,7 +30,7 @@ protected:
         AccountsNotifier::Services s;
         s.settings = &settings;
         s.secure = &secure;
-        s.clientFactory = [](const std::string&) -> std::unique_ptr<ExchangeClient> {
+        s.clientFactory = [](const std::string&, const ExchangeSite&) -> std::unique_ptr<ExchangeClient> {
             auto c = std::make_unique<testing::FakeExchangeClient>();
             c->identity = "uid-1";
             return c;

@@ -74,6 +74,10 @@ public:
         calls.push_back("updateLimits " + id);
         co_return;
     }
+    QCoro::Task<void> changeSite(std::string id, ExchangeSite) override {
+        calls.push_back("changeSite " + id);
+        co_return;
+    }
 
 private:
     void _publish() {

@@ -21,7 +21,7 @@ std::unique_ptr<AccountsNotifier> GuardRig::start(SettingsStore& settings, Secur
     BybitSettings bybit = this->bybit;
     bybit.endpoints = BybitEndpoints::local(_fake.restOrigin(), _fake.wsUrl());
     Clock* clockOfClients = &clock;
-    s.clientFactory = [bybit, clockOfClients](const std::string& name) {
+    s.clientFactory = [bybit, clockOfClients](const std::string& name, const ExchangeSite&) {
         return createExchange(name, *clockOfClients, bybit);
     };
     s.engine = &_adapter;

@@ -1,10 +1,297 @@
+#include <memory>
+
+#include <QCoreApplication>
+#include <QEventLoop>
+#include <QTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+
+#include "async/deferred.h"
+#include "runtime/account_commands.h"
 #include "screen_fixtures.h"
+#include "ui/app/veltrane_app.h"
+#include "ui/screens/card/api_keys_editor.h"
 
 namespace veltrane::screens {
 
+namespace {
+
+constexpr const char* kHostName = "protectionScreenHost";
+
+// The card's two sections on the window, over whatever the workspace shows, as the card will
+// place them: a column of the given width.
+constexpr const char* kHostQml = R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import Veltrane.Ui
+Rectangle {
+    id: host
+    property VeltraneApp app
+    property string accountId
+    property bool showProtection: true
+    property bool showKeys: false
+    property int sectionWidth: 560
+    color: Theme.background
+    Flickable {
+        id: scroll
+        anchors.fill: parent
+        contentHeight: column.height + 48
+        Column {
+            id: column
+            x: 24
+            y: 24
+            width: host.sectionWidth
+            spacing: 16
+            ProtectionSection {
+                visible: host.showProtection
+                width: column.width
+                app: host.app
+                accountId: host.accountId
+            }
+            ApiKeysSection {
+                visible: host.showKeys
+                width: column.width
+                app: host.app
+                accountId: host.accountId
+                scrollArea: scroll
+            }
+        }
+    }
+}
+)";
+
+QQuickItem* find(QQuickItem* root, const QString& name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = find(child, name)) return found;
+    }
+    return nullptr;
+}
+
+QQuickItem* host(ScreenStage& stage) { return find(stage.window.contentItem(), QString::fromLatin1(kHostName)); }
+QQuickItem* item(ScreenStage& stage, const char* name) { return find(host(stage), QString::fromLatin1(name)); }
+
+// Lets bindings, layouts and the short open/close animations finish.
+void settle(int ms = 40) {
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+// Commands whose operations never finish: the keys section stays busy for its picture.
+class NeverEnding final : public AccountCommands {
+public:
+    QCoro::Task<std::string> addAccount(std::string, std::string) override { co_return std::string(); }
+    QCoro::Task<void> removeAccount(std::string) override { return _wait(); }
+    QCoro::Task<void> renameAccount(std::string, std::string) override { return _wait(); }
+    QCoro::Task<void> reorderAccounts(std::vector<std::string>) override { return _wait(); }
+    QCoro::Task<void> saveCredentials(std::string, std::string, std::string, bool) override { return _wait(); }
+    QCoro::Task<void> clearCredentials(std::string) override { return _wait(); }
+    QCoro::Task<void> reconnect(std::string) override { return _wait(); }
+    QCoro::Task<void> updateLimits(std::string, RiskLimits) override { return _wait(); }
+    QCoro::Task<void> changeSite(std::string, ExchangeSite) override { return _wait(); }
+
+private:
+    QCoro::Task<void> _wait() {
+        auto never = _never;
+        co_await never->wait();
+    }
+    std::shared_ptr<async::Deferred<bool>> _never = std::make_shared<async::Deferred<bool>>();
+};
+
+struct HostOptions {
+    bool protection = true;
+    bool keys = false;
+    int width = 560;
+};
+
+std::function<void(ScreenStage&)> hosted(HostOptions options, std::function<void(ScreenStage&)> then = {}) {
+    return [options, then](ScreenStage& stage) {
+        QQmlEngine* engine = qmlEngine(&stage.window);
+        if (!engine) return;
+        QQmlComponent component(engine);
+        component.setData(kHostQml, QUrl(QStringLiteral("qrc:/screens/ProtectionHost.qml")));
+        QVariantMap initial{{QStringLiteral("app"), QVariant::fromValue(&stage.app)},
+                            {QStringLiteral("accountId"), QStringLiteral("acc-main")},
+                            {QStringLiteral("showProtection"), options.protection},
+                            {QStringLiteral("showKeys"), options.keys},
+                            {QStringLiteral("sectionWidth"), options.width}};
+        QObject* made = component.createWithInitialProperties(initial);
+        auto* item = qobject_cast<QQuickItem*>(made);
+        if (!item) {
+            qWarning("protection screens: %s", qPrintable(component.errorString()));
+            delete made;
+            return;
+        }
+        item->setObjectName(QString::fromLatin1(kHostName));
+        item->setParentItem(stage.window.contentItem());
+        item->setZ(1000);
+        item->setSize(stage.window.contentItem()->size());
+        settle();
+        if (then) then(stage);
+    };
+}
+
+void removeHost(ScreenStage& stage) {
+    // An unapplied edit of one state must not show up in the next.
+    stage.app.workspace()->clearDraft("acc-main");
+    if (QQuickItem* h = host(stage)) {
+        h->setVisible(false);
+        h->deleteLater();
+    }
+}
+
+Position position(const char* symbol, const char* notional) {
+    Position p;
+    p.symbol = symbol;
+    p.size = 1;
+    p.markPrice = Decimal::fromString(notional);
+    p.notional = Decimal::fromString(notional);
+    p.leverage = 10;
+    return p;
+}
+
+OpenOrder order(const char* id, const char* qty, const char* price) {
+    OpenOrder o;
+    o.orderId = id;
+    o.symbol = "BTCUSDT";
+    o.side = "Buy";
+    o.qty = Decimal::fromString(qty);
+    o.price = Decimal::fromString(price);
+    o.type = OrderType::limit;
+    return o;
+}
+
+AccountView mainAccount() {
+    AccountView v;
+    v.id = "acc-main";
+    v.label = "Main";
+    v.isDemo = false;
+    v.hasCredentials = true;
+    v.connection = ConnectionState::connected;
+    v.limits.maxPositionValue = "10000"_d;
+    v.limits.maxEntryValue = "2500"_d;
+    v.equity = "15230.55"_d;
+    v.positions = {position("BTCUSDT", "7000"), position("ETHUSDT", "6500")};
+    return v;
+}
+
+AccountView withoutKeys() {
+    AccountView v = mainAccount();
+    v.hasCredentials = false;
+    v.connection = ConnectionState::disconnected;
+    v.positions.clear();
+    v.pausedBy = AccountPauseReason::noCredentials;
+    return v;
+}
+
+void setText(ScreenStage& stage, const char* field, const char* text) {
+    if (QQuickItem* f = item(stage, field)) f->setProperty("text", QString::fromUtf8(text));
+    settle();
+}
+
+void callEditor(ScreenStage& stage, const char* section, const char* method) {
+    if (QQuickItem* s = item(stage, section)) {
+        QObject* editor = qvariant_cast<QObject*>(s->property("editor"));
+        if (editor) QMetaObject::invokeMethod(editor, method);
+    }
+    settle();
+}
+
+void openKeys(ScreenStage& stage) {
+    if (QQuickItem* s = item(stage, "apiKeysSection")) s->setProperty("expanded", true);
+    settle(300);
+}
+
+}  // namespace
+
 // States of the protection and API-keys sections.
 std::vector<ScreenFixture> protectionFixtures(Timestamp) {
-    return {};
+    const QSize size{620, 900};
+    const HostOptions protection{true, false, 560};
+    const HostOptions keys{false, true, 560};
+    std::vector<ScreenFixture> out;
+    auto add = [&](const char* name, const char* description, std::vector<AccountView> accounts, QSize s,
+                   std::function<void(ScreenStage&)> arrange) {
+        out.push_back(ScreenFixture{QString::fromLatin1(name), QString::fromLatin1(description), std::move(accounts), s,
+                                    false, std::move(arrange), removeHost});
+    };
+
+    add("protection-clean", "protection section, applied limits, worst usage", {mainAccount()}, size, hosted(protection));
+    add("protection-dirty", "protection section with an unapplied position limit", {mainAccount()}, size,
+        hosted(protection, [](ScreenStage& stage) { setText(stage, "positionLimitField", "12000"); }));
+    add("protection-blocked", "protection section of an account without keys", {withoutKeys()}, size,
+        hosted(protection));
+    add("protection-519", "protection section 519 wide: fields stacked", {mainAccount()}, size,
+        hosted(HostOptions{true, false, 519}));
+    add("protection-520", "protection section 520 wide: fields side by side", {mainAccount()}, size,
+        hosted(HostOptions{true, false, 520}));
+    add("cut-warning", "cut warning: two positions, about 3 500.00 USDT", {mainAccount()}, size,
+        hosted(protection, [](ScreenStage& stage) {
+            setText(stage, "positionLimitField", "5000");
+            callEditor(stage, "protectionSection", "apply");
+        }));
+    AccountView withOrders = mainAccount();
+    withOrders.openOrders = {order("o-1", "0.05", "64000"), order("o-2", "1", "3100")};
+    add("cut-warning-orders", "cut warning with orders over the entry limit", {withOrders}, size,
+        hosted(protection, [](ScreenStage& stage) {
+            setText(stage, "positionLimitField", "5000");
+            setText(stage, "entryLimitField", "2000");
+            callEditor(stage, "protectionSection", "apply");
+        }));
+
+    add("keys-closed", "API keys, stored, closed", {mainAccount()}, size, hosted(keys));
+    add("keys-open-empty", "API keys of a new account: open, not configured", {withoutKeys()}, size, hosted(keys));
+    add("keys-open-stored", "API keys stored: open, hint bullets", {mainAccount()}, size, hosted(keys, openKeys));
+    add("keys-busy", "API keys while a connection test runs", {mainAccount()}, size,
+        hosted(keys, [](ScreenStage& stage) {
+            openKeys(stage);
+            static NeverEnding never;
+            if (QQuickItem* s = item(stage, "apiKeysSection")) {
+                auto* editor = qobject_cast<ui::ApiKeysEditor*>(qvariant_cast<QObject*>(s->property("editor")));
+                if (editor) {
+                    editor->setCommands(&never);
+                    editor->testConnection(QString(), QString(), false);
+                }
+            }
+            settle();
+        }));
+    AccountView refused = mainAccount();
+    refused.connection = ConnectionState::error;
+    refused.lastError =
+        "Подключение не удалось: биржа отказала в доступе (HTTP 403): этот сайт биржи не обслуживает адрес, с "
+        "которого идёт подключение. Выберите в разделе API-ключей сайт, на котором создан аккаунт";
+    add("keys-failed", "API keys failed: error note", {refused}, size, hosted(keys, openKeys));
+    add("keys-site-open", "API keys with the site list open", {mainAccount()}, size,
+        hosted(keys, [](ScreenStage& stage) {
+            openKeys(stage);
+            if (QQuickItem* combo = item(stage, "siteSelector")) {
+                QObject* popup = qvariant_cast<QObject*>(combo->property("popup"));
+                if (popup) QMetaObject::invokeMethod(popup, "open");
+            }
+            settle();
+        }));
+    AccountView other = mainAccount();
+    add("keys-site-other", "API keys: an other address refused", {other}, size,
+        hosted(keys, [](ScreenStage& stage) {
+            openKeys(stage);
+            if (QQuickItem* combo = item(stage, "siteSelector")) {
+                const int last = combo->property("count").toInt() - 1;
+                QMetaObject::invokeMethod(combo, "activated", Q_ARG(int, last));
+            }
+            settle();
+            setText(stage, "otherRestField", "http://example.com");
+            setText(stage, "otherStreamField", "ws://stream.example.com");
+            if (QQuickItem* s = item(stage, "apiKeysSection")) {
+                auto* editor = qobject_cast<ui::ApiKeysEditor*>(qvariant_cast<QObject*>(s->property("editor")));
+                if (editor) editor->chooseOtherSite(QStringLiteral("http://example.com"), QStringLiteral("ws://stream.example.com"));
+            }
+            settle();
+        }));
+    return out;
 }
 
 }  // namespace veltrane::screens

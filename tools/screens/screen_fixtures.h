@@ -38,6 +38,8 @@ struct ScreenFixture {
     bool settingsSection = false;
     // Runs after the accounts are applied and the window is sized; empty for a plain state.
     std::function<void(ScreenStage&)> arrange;
+    // Runs after the screen is grabbed, to take away what arrange added; empty when nothing.
+    std::function<void(ScreenStage&)> teardown;
 };
 
 // Every screen state, its times relative to `now` (so "stale" stays stale).

@@ -130,6 +130,10 @@ int main(int argc, char* argv[]) {
         settle(150);
         const QImage image = window->grabWindow();
         const QString file = out.filePath(QStringLiteral("%1-%2-%3.png").arg(f.name, theme, lang));
+        if (f.teardown) {
+            screens::ScreenStage stage{*window, shell};
+            f.teardown(stage);
+        }
         if (image.isNull() || !image.save(file)) return fail("could not write " + file);
         std::printf("%s\n", qPrintable(file));
         ++written;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "domain/models/timestamp.h"
+#include "domain/ports/exchange_site.h"
 
 namespace veltrane {
 
@@ -20,6 +21,10 @@ struct BybitEndpoints {
     static BybitEndpoints local(const std::string& restOrigin, const std::string& wsUrl) {
         return BybitEndpoints{restOrigin, restOrigin, wsUrl, wsUrl};
     }
+
+    // The exchange's hosts for the live accounts of `site`. Demo accounts always use the demo
+    // hosts: the exchange runs one demo service for every site.
+    static BybitEndpoints forSite(const ExchangeSite& site);
 };
 
 // Timing of the private stream.

@@ -81,6 +81,12 @@ BybitException BybitException::network(const std::string& message, const std::st
 }
 
 std::string BybitException::displayMessage() const {
+    // The exchange answers 403 to addresses of countries it does not serve from the host asked,
+    // whatever the keys: say so, not "connection failed", so the user looks at the site.
+    if (_httpStatus == 403) {
+        return "биржа отказала в доступе (HTTP 403): этот сайт биржи не обслуживает адрес, с которого "
+               "идёт подключение. Выберите в разделе API-ключей сайт, на котором создан аккаунт";
+    }
     std::string text = _message;
     if (_retCode) text += " (retCode " + std::to_string(*_retCode) + ")";
     if (_kind == BybitErrorKind::auth) text += " — проверьте API-ключ и его права";

@@ -48,7 +48,7 @@ QCoro::Task<void> BybitPrivateWsClient::_openSocket() {
     // A socket left from an earlier attempt is closed before a new one opens.
     if (_socket) async::startDetached(_teardown(), "ws teardown");
     _setState(ConnectionState::connecting);
-    const std::string url = _credentials->demo ? _endpoints.wsDemo : _endpoints.wsLive;
+    const std::string url = urlFor(_credentials->demo);
     const std::uint64_t generation = ++_generation;
     _socket = _socketFactory(url);
     BybitSocket* socket = _socket.get();

@@ -50,6 +50,8 @@ public:
     void dispose();
 
     ConnectionState state() const { return _state; }
+    // The stream address a live or a demo login opens.
+    const std::string& urlFor(bool demo) const { return demo ? _endpoints.wsDemo : _endpoints.wsLive; }
 
     // One incoming frame, as the socket's listener delivers it.
     void handleMessage(const std::string& text);

@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QCoro/QCoroTask>
 
+#include "domain/ports/exchange_site.h"
 #include "domain/models/decimal.h"
 #include "domain/models/enums.h"
 #include "domain/models/instrument.h"
@@ -87,8 +88,9 @@ Q_SIGNALS:
     void orderUpdates(const std::vector<veltrane::OpenOrder>& orders);
 };
 
-// From an exchange name to a new, unconnected client.
-using ExchangeClientFactory = std::function<std::unique_ptr<ExchangeClient>(const std::string& name)>;
+// From an exchange name and the account's site to a new, unconnected client.
+using ExchangeClientFactory =
+    std::function<std::unique_ptr<ExchangeClient>(const std::string& name, const ExchangeSite& site)>;
 
 }  // namespace veltrane
 

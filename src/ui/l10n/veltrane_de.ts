@@ -124,6 +124,78 @@
         <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
         <translation>Die Schlüssel liegen im Tresor des Systems (Keychain / Credential Manager) und gelangen nie in Einstellungsdateien oder Protokolle.</translation>
     </message>
+    <message id="siteLabel">
+        <source>Exchange site</source>
+        <translation>Börsen-Website</translation>
+    </message>
+    <message id="siteHint">
+        <source>Keys work only on the site where they were created. Demo accounts always use the demo service.</source>
+        <translation>Schlüssel funktionieren nur auf der Website, auf der sie erstellt wurden. Demokonten nutzen immer den Demodienst.</translation>
+    </message>
+    <message id="siteGlobal">
+        <source>Global</source>
+        <translation>Weltweit</translation>
+    </message>
+    <message id="siteGlobalAlt">
+        <source>Global, alternative address</source>
+        <translation>Weltweit, Ausweichadresse</translation>
+    </message>
+    <message id="siteNetherlands">
+        <source>Netherlands</source>
+        <translation>Niederlande</translation>
+    </message>
+    <message id="siteTurkey">
+        <source>Turkey</source>
+        <translation>Türkei</translation>
+    </message>
+    <message id="siteKazakhstan">
+        <source>Kazakhstan</source>
+        <translation>Kasachstan</translation>
+    </message>
+    <message id="siteGeorgia">
+        <source>Georgia</source>
+        <translation>Georgien</translation>
+    </message>
+    <message id="siteUae">
+        <source>United Arab Emirates</source>
+        <translation>Vereinigte Arabische Emirate</translation>
+    </message>
+    <message id="siteIndonesia">
+        <source>Indonesia</source>
+        <translation>Indonesien</translation>
+    </message>
+    <message id="siteOther">
+        <source>Other address</source>
+        <translation>Andere Adresse</translation>
+    </message>
+    <message id="siteRestLabel">
+        <source>REST address</source>
+        <translation>REST-Adresse</translation>
+    </message>
+    <message id="siteStreamLabel">
+        <source>Stream address (WebSocket)</source>
+        <translation>Stream-Adresse (WebSocket)</translation>
+    </message>
+    <message id="siteUse">
+        <source>Use these addresses</source>
+        <translation>Diese Adressen verwenden</translation>
+    </message>
+    <message id="siteRestInvalid">
+        <source>Enter a full address, for example https://api.example.com</source>
+        <translation>Vollständige Adresse eingeben, zum Beispiel https://api.example.com</translation>
+    </message>
+    <message id="siteRestInsecure">
+        <source>Use https:// — plain http:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>Bitte https:// verwenden — unverschlüsseltes http:// ist nur für diesen Computer erlaubt (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteStreamInvalid">
+        <source>Enter a full address, for example wss://stream.example.com</source>
+        <translation>Vollständige Adresse eingeben, zum Beispiel wss://stream.example.com</translation>
+    </message>
+    <message id="siteStreamInsecure">
+        <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>Bitte wss:// verwenden — unverschlüsseltes ws:// ist nur für diesen Computer erlaubt (localhost, 127.0.0.1).</translation>
+    </message>
     <message id="protectionTitle">
         <source>Protection</source>
         <translation>Schutz</translation>

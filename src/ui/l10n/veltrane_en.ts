@@ -129,6 +129,87 @@
         <extracomment>May stay as written: Keychain, Credential Manager</extracomment>
         <translation>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</translation>
     </message>
+    <message id="siteLabel">
+        <source>Exchange site</source>
+        <translation>Exchange site</translation>
+    </message>
+    <message id="siteHint">
+        <source>Keys work only on the site where they were created. Demo accounts always use the demo service.</source>
+        <translation>Keys work only on the site where they were created. Demo accounts always use the demo service.</translation>
+    </message>
+    <message id="siteGlobal">
+        <source>Global</source>
+        <translation>Global</translation>
+    </message>
+    <message id="siteGlobalAlt">
+        <source>Global, alternative address</source>
+        <translation>Global, alternative address</translation>
+    </message>
+    <message id="siteNetherlands">
+        <source>Netherlands</source>
+        <translation>Netherlands</translation>
+    </message>
+    <message id="siteTurkey">
+        <source>Turkey</source>
+        <translation>Turkey</translation>
+    </message>
+    <message id="siteKazakhstan">
+        <source>Kazakhstan</source>
+        <extracomment>May stay as written: Kazakhstan</extracomment>
+        <translation>Kazakhstan</translation>
+    </message>
+    <message id="siteGeorgia">
+        <source>Georgia</source>
+        <extracomment>May stay as written: Georgia</extracomment>
+        <translation>Georgia</translation>
+    </message>
+    <message id="siteUae">
+        <source>United Arab Emirates</source>
+        <translation>United Arab Emirates</translation>
+    </message>
+    <message id="siteIndonesia">
+        <source>Indonesia</source>
+        <extracomment>May stay as written: Indonesia</extracomment>
+        <translation>Indonesia</translation>
+    </message>
+    <message id="siteOther">
+        <source>Other address</source>
+        <translation>Other address</translation>
+    </message>
+    <message id="siteRestLabel">
+        <source>REST address</source>
+        <extracomment>May stay as written: REST</extracomment>
+        <translation>REST address</translation>
+    </message>
+    <message id="siteStreamLabel">
+        <source>Stream address (WebSocket)</source>
+        <extracomment>May stay as written: WebSocket</extracomment>
+        <translation>Stream address (WebSocket)</translation>
+    </message>
+    <message id="siteUse">
+        <source>Use these addresses</source>
+        <translation>Use these addresses</translation>
+    </message>
+    <message id="siteRestInvalid">
+        <source>Enter a full address, for example https://api.example.com</source>
+        <extracomment>May stay as written: https://api.example.com</extracomment>
+        <translation>Enter a full address, for example https://api.example.com</translation>
+    </message>
+    <message id="siteRestInsecure">
+        <source>Use https:// — plain http:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <extracomment>May stay as written: https, http, localhost</extracomment>
+        <translation>Use https:// — plain http:// is allowed only for this computer (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteStreamInvalid">
+        <source>Enter a full address, for example wss://stream.example.com</source>
+        <extracomment>May stay as written: wss://stream.example.com</extracomment>
+        <translation>Enter a full address, for example wss://stream.example.com</translation>
+    </message>
+    <message id="siteStreamInsecure">
+        <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <extracomment>May stay as written: wss, ws, localhost</extracomment>
+        <translation>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</translation>
+    </message>
     <message id="protectionTitle">
         <source>Protection</source>
         <translation>Protection</translation>

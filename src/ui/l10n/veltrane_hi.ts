@@ -124,6 +124,78 @@
         <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
         <translation>कुंजियाँ सिस्टम की तिजोरी (Keychain / Credential Manager) में रखी जाती हैं और कभी भी सेटिंग फ़ाइलों या लॉग में नहीं जातीं।</translation>
     </message>
+    <message id="siteLabel">
+        <source>Exchange site</source>
+        <translation>एक्सचेंज साइट</translation>
+    </message>
+    <message id="siteHint">
+        <source>Keys work only on the site where they were created. Demo accounts always use the demo service.</source>
+        <translation>कुंजियाँ केवल उसी साइट पर काम करती हैं जहाँ वे बनाई गई थीं। डेमो खाते हमेशा डेमो सेवा का उपयोग करते हैं।</translation>
+    </message>
+    <message id="siteGlobal">
+        <source>Global</source>
+        <translation>वैश्विक</translation>
+    </message>
+    <message id="siteGlobalAlt">
+        <source>Global, alternative address</source>
+        <translation>वैश्विक, वैकल्पिक पता</translation>
+    </message>
+    <message id="siteNetherlands">
+        <source>Netherlands</source>
+        <translation>नीदरलैंड</translation>
+    </message>
+    <message id="siteTurkey">
+        <source>Turkey</source>
+        <translation>तुर्किये</translation>
+    </message>
+    <message id="siteKazakhstan">
+        <source>Kazakhstan</source>
+        <translation>कज़ाख़स्तान</translation>
+    </message>
+    <message id="siteGeorgia">
+        <source>Georgia</source>
+        <translation>जॉर्जिया</translation>
+    </message>
+    <message id="siteUae">
+        <source>United Arab Emirates</source>
+        <translation>संयुक्त अरब अमीरात</translation>
+    </message>
+    <message id="siteIndonesia">
+        <source>Indonesia</source>
+        <translation>इंडोनेशिया</translation>
+    </message>
+    <message id="siteOther">
+        <source>Other address</source>
+        <translation>अन्य पता</translation>
+    </message>
+    <message id="siteRestLabel">
+        <source>REST address</source>
+        <translation>REST पता</translation>
+    </message>
+    <message id="siteStreamLabel">
+        <source>Stream address (WebSocket)</source>
+        <translation>स्ट्रीम पता (WebSocket)</translation>
+    </message>
+    <message id="siteUse">
+        <source>Use these addresses</source>
+        <translation>ये पते इस्तेमाल करें</translation>
+    </message>
+    <message id="siteRestInvalid">
+        <source>Enter a full address, for example https://api.example.com</source>
+        <translation>पूरा पता लिखें, उदाहरण के लिए https://api.example.com</translation>
+    </message>
+    <message id="siteRestInsecure">
+        <source>Use https:// — plain http:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>https:// का उपयोग करें — बिना एन्क्रिप्शन वाला http:// केवल इसी कंप्यूटर (localhost, 127.0.0.1) के लिए अनुमत है।</translation>
+    </message>
+    <message id="siteStreamInvalid">
+        <source>Enter a full address, for example wss://stream.example.com</source>
+        <translation>पूरा पता लिखें, उदाहरण के लिए wss://stream.example.com</translation>
+    </message>
+    <message id="siteStreamInsecure">
+        <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>wss:// का उपयोग करें — बिना एन्क्रिप्शन वाला ws:// केवल इसी कंप्यूटर (localhost, 127.0.0.1) के लिए अनुमत है।</translation>
+    </message>
     <message id="protectionTitle">
         <source>Protection</source>
         <translation>सुरक्षा</translation>

@@ -123,6 +123,78 @@
         <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
         <translation>Kunci disimpan di brankas sistem (Keychain / Credential Manager) dan tidak pernah masuk ke file pengaturan atau log.</translation>
     </message>
+    <message id="siteLabel">
+        <source>Exchange site</source>
+        <translation>Situs bursa</translation>
+    </message>
+    <message id="siteHint">
+        <source>Keys work only on the site where they were created. Demo accounts always use the demo service.</source>
+        <translation>Kunci hanya berfungsi di situs tempat kunci itu dibuat. Akun demo selalu memakai layanan demo.</translation>
+    </message>
+    <message id="siteGlobal">
+        <source>Global</source>
+        <translation>Internasional</translation>
+    </message>
+    <message id="siteGlobalAlt">
+        <source>Global, alternative address</source>
+        <translation>Internasional, alamat cadangan</translation>
+    </message>
+    <message id="siteNetherlands">
+        <source>Netherlands</source>
+        <translation>Belanda</translation>
+    </message>
+    <message id="siteTurkey">
+        <source>Turkey</source>
+        <translation>Turki</translation>
+    </message>
+    <message id="siteKazakhstan">
+        <source>Kazakhstan</source>
+        <translation>Kazakstan</translation>
+    </message>
+    <message id="siteGeorgia">
+        <source>Georgia</source>
+        <translation>Georgia</translation>
+    </message>
+    <message id="siteUae">
+        <source>United Arab Emirates</source>
+        <translation>Uni Emirat Arab</translation>
+    </message>
+    <message id="siteIndonesia">
+        <source>Indonesia</source>
+        <translation>Indonesia</translation>
+    </message>
+    <message id="siteOther">
+        <source>Other address</source>
+        <translation>Alamat lain</translation>
+    </message>
+    <message id="siteRestLabel">
+        <source>REST address</source>
+        <translation>Alamat REST</translation>
+    </message>
+    <message id="siteStreamLabel">
+        <source>Stream address (WebSocket)</source>
+        <translation>Alamat aliran (WebSocket)</translation>
+    </message>
+    <message id="siteUse">
+        <source>Use these addresses</source>
+        <translation>Pakai alamat ini</translation>
+    </message>
+    <message id="siteRestInvalid">
+        <source>Enter a full address, for example https://api.example.com</source>
+        <translation>Masukkan alamat lengkap, misalnya https://api.example.com</translation>
+    </message>
+    <message id="siteRestInsecure">
+        <source>Use https:// — plain http:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>Gunakan https:// — http:// tanpa enkripsi hanya diizinkan untuk komputer ini (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteStreamInvalid">
+        <source>Enter a full address, for example wss://stream.example.com</source>
+        <translation>Masukkan alamat lengkap, misalnya wss://stream.example.com</translation>
+    </message>
+    <message id="siteStreamInsecure">
+        <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>Gunakan wss:// — ws:// tanpa enkripsi hanya diizinkan untuk komputer ini (localhost, 127.0.0.1).</translation>
+    </message>
     <message id="protectionTitle">
         <source>Protection</source>
         <translation>Perlindungan</translation>

@@ -123,6 +123,78 @@
         <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
         <translation>キーはシステムの保管庫（Keychain / Credential Manager）に保存され、設定ファイルやログに書き込まれることはありません。</translation>
     </message>
+    <message id="siteLabel">
+        <source>Exchange site</source>
+        <translation>取引所のサイト</translation>
+    </message>
+    <message id="siteHint">
+        <source>Keys work only on the site where they were created. Demo accounts always use the demo service.</source>
+        <translation>キーは作成したサイトでのみ使えます。デモ口座は常にデモサービスに接続します。</translation>
+    </message>
+    <message id="siteGlobal">
+        <source>Global</source>
+        <translation>グローバル</translation>
+    </message>
+    <message id="siteGlobalAlt">
+        <source>Global, alternative address</source>
+        <translation>グローバル（予備アドレス）</translation>
+    </message>
+    <message id="siteNetherlands">
+        <source>Netherlands</source>
+        <translation>オランダ</translation>
+    </message>
+    <message id="siteTurkey">
+        <source>Turkey</source>
+        <translation>トルコ</translation>
+    </message>
+    <message id="siteKazakhstan">
+        <source>Kazakhstan</source>
+        <translation>カザフスタン</translation>
+    </message>
+    <message id="siteGeorgia">
+        <source>Georgia</source>
+        <translation>ジョージア</translation>
+    </message>
+    <message id="siteUae">
+        <source>United Arab Emirates</source>
+        <translation>アラブ首長国連邦</translation>
+    </message>
+    <message id="siteIndonesia">
+        <source>Indonesia</source>
+        <translation>インドネシア</translation>
+    </message>
+    <message id="siteOther">
+        <source>Other address</source>
+        <translation>その他のアドレス</translation>
+    </message>
+    <message id="siteRestLabel">
+        <source>REST address</source>
+        <translation>REST アドレス</translation>
+    </message>
+    <message id="siteStreamLabel">
+        <source>Stream address (WebSocket)</source>
+        <translation>ストリームのアドレス（WebSocket）</translation>
+    </message>
+    <message id="siteUse">
+        <source>Use these addresses</source>
+        <translation>このアドレスを使う</translation>
+    </message>
+    <message id="siteRestInvalid">
+        <source>Enter a full address, for example https://api.example.com</source>
+        <translation>完全なアドレスを入力してください（例: https://api.example.com）</translation>
+    </message>
+    <message id="siteRestInsecure">
+        <source>Use https:// — plain http:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>https:// を使ってください。暗号化されない http:// はこのコンピューター（localhost、127.0.0.1）にのみ使えます。</translation>
+    </message>
+    <message id="siteStreamInvalid">
+        <source>Enter a full address, for example wss://stream.example.com</source>
+        <translation>完全なアドレスを入力してください（例: wss://stream.example.com）</translation>
+    </message>
+    <message id="siteStreamInsecure">
+        <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>wss:// を使ってください。暗号化されない ws:// はこのコンピューター（localhost、127.0.0.1）にのみ使えます。</translation>
+    </message>
     <message id="protectionTitle">
         <source>Protection</source>
         <translation>保護</translation>

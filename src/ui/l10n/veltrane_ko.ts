@@ -123,6 +123,78 @@
         <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
         <translation>키는 시스템 보관소(Keychain / Credential Manager)에 저장되며 설정 파일이나 로그에는 절대 기록되지 않습니다.</translation>
     </message>
+    <message id="siteLabel">
+        <source>Exchange site</source>
+        <translation>거래소 사이트</translation>
+    </message>
+    <message id="siteHint">
+        <source>Keys work only on the site where they were created. Demo accounts always use the demo service.</source>
+        <translation>키는 만든 사이트에서만 작동합니다. 데모 계정은 항상 데모 서비스를 사용합니다.</translation>
+    </message>
+    <message id="siteGlobal">
+        <source>Global</source>
+        <translation>글로벌</translation>
+    </message>
+    <message id="siteGlobalAlt">
+        <source>Global, alternative address</source>
+        <translation>글로벌 (대체 주소)</translation>
+    </message>
+    <message id="siteNetherlands">
+        <source>Netherlands</source>
+        <translation>네덜란드</translation>
+    </message>
+    <message id="siteTurkey">
+        <source>Turkey</source>
+        <translation>튀르키예</translation>
+    </message>
+    <message id="siteKazakhstan">
+        <source>Kazakhstan</source>
+        <translation>카자흐스탄</translation>
+    </message>
+    <message id="siteGeorgia">
+        <source>Georgia</source>
+        <translation>조지아</translation>
+    </message>
+    <message id="siteUae">
+        <source>United Arab Emirates</source>
+        <translation>아랍에미리트</translation>
+    </message>
+    <message id="siteIndonesia">
+        <source>Indonesia</source>
+        <translation>인도네시아</translation>
+    </message>
+    <message id="siteOther">
+        <source>Other address</source>
+        <translation>다른 주소</translation>
+    </message>
+    <message id="siteRestLabel">
+        <source>REST address</source>
+        <translation>REST 주소</translation>
+    </message>
+    <message id="siteStreamLabel">
+        <source>Stream address (WebSocket)</source>
+        <translation>스트림 주소 (WebSocket)</translation>
+    </message>
+    <message id="siteUse">
+        <source>Use these addresses</source>
+        <translation>이 주소 사용</translation>
+    </message>
+    <message id="siteRestInvalid">
+        <source>Enter a full address, for example https://api.example.com</source>
+        <translation>전체 주소를 입력하세요. 예: https://api.example.com</translation>
+    </message>
+    <message id="siteRestInsecure">
+        <source>Use https:// — plain http:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>https://를 사용하세요. 암호화되지 않은 http://는 이 컴퓨터(localhost, 127.0.0.1)에만 허용됩니다.</translation>
+    </message>
+    <message id="siteStreamInvalid">
+        <source>Enter a full address, for example wss://stream.example.com</source>
+        <translation>전체 주소를 입력하세요. 예: wss://stream.example.com</translation>
+    </message>
+    <message id="siteStreamInsecure">
+        <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>wss://를 사용하세요. 암호화되지 않은 ws://는 이 컴퓨터(localhost, 127.0.0.1)에만 허용됩니다.</translation>
+    </message>
     <message id="protectionTitle">
         <source>Protection</source>
         <translation>보호</translation>

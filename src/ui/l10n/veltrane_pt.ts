@@ -124,6 +124,78 @@
         <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
         <translation>As chaves ficam no cofre do sistema (Keychain / Credential Manager) e nunca vão para arquivos de configuração ou logs.</translation>
     </message>
+    <message id="siteLabel">
+        <source>Exchange site</source>
+        <translation>Site da corretora</translation>
+    </message>
+    <message id="siteHint">
+        <source>Keys work only on the site where they were created. Demo accounts always use the demo service.</source>
+        <translation>As chaves só funcionam no site em que foram criadas. Contas demo sempre usam o serviço demo.</translation>
+    </message>
+    <message id="siteGlobal">
+        <source>Global</source>
+        <translation>Internacional</translation>
+    </message>
+    <message id="siteGlobalAlt">
+        <source>Global, alternative address</source>
+        <translation>Internacional, endereço alternativo</translation>
+    </message>
+    <message id="siteNetherlands">
+        <source>Netherlands</source>
+        <translation>Países Baixos</translation>
+    </message>
+    <message id="siteTurkey">
+        <source>Turkey</source>
+        <translation>Turquia</translation>
+    </message>
+    <message id="siteKazakhstan">
+        <source>Kazakhstan</source>
+        <translation>Cazaquistão</translation>
+    </message>
+    <message id="siteGeorgia">
+        <source>Georgia</source>
+        <translation>Geórgia</translation>
+    </message>
+    <message id="siteUae">
+        <source>United Arab Emirates</source>
+        <translation>Emirados Árabes Unidos</translation>
+    </message>
+    <message id="siteIndonesia">
+        <source>Indonesia</source>
+        <translation>Indonésia</translation>
+    </message>
+    <message id="siteOther">
+        <source>Other address</source>
+        <translation>Outro endereço</translation>
+    </message>
+    <message id="siteRestLabel">
+        <source>REST address</source>
+        <translation>Endereço REST</translation>
+    </message>
+    <message id="siteStreamLabel">
+        <source>Stream address (WebSocket)</source>
+        <translation>Endereço do fluxo (WebSocket)</translation>
+    </message>
+    <message id="siteUse">
+        <source>Use these addresses</source>
+        <translation>Usar estes endereços</translation>
+    </message>
+    <message id="siteRestInvalid">
+        <source>Enter a full address, for example https://api.example.com</source>
+        <translation>Digite o endereço completo, por exemplo https://api.example.com</translation>
+    </message>
+    <message id="siteRestInsecure">
+        <source>Use https:// — plain http:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>Use https:// — http:// sem criptografia só é permitido para este computador (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteStreamInvalid">
+        <source>Enter a full address, for example wss://stream.example.com</source>
+        <translation>Digite o endereço completo, por exemplo wss://stream.example.com</translation>
+    </message>
+    <message id="siteStreamInsecure">
+        <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>Use wss:// — ws:// sem criptografia só é permitido para este computador (localhost, 127.0.0.1).</translation>
+    </message>
     <message id="protectionTitle">
         <source>Protection</source>
         <translation>Proteção</translation>

@@ -125,6 +125,78 @@
         <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
         <translation>Ключи хранятся в системном хранилище (Keychain / Credential Manager) и никогда не попадают в файлы настроек или журналы.</translation>
     </message>
+    <message id="siteLabel">
+        <source>Exchange site</source>
+        <translation>Сайт биржи</translation>
+    </message>
+    <message id="siteHint">
+        <source>Keys work only on the site where they were created. Demo accounts always use the demo service.</source>
+        <translation>Ключи работают только на том сайте, где они созданы. Демо-аккаунты всегда подключаются к демо-сервису.</translation>
+    </message>
+    <message id="siteGlobal">
+        <source>Global</source>
+        <translation>Глобальный</translation>
+    </message>
+    <message id="siteGlobalAlt">
+        <source>Global, alternative address</source>
+        <translation>Глобальный, запасной адрес</translation>
+    </message>
+    <message id="siteNetherlands">
+        <source>Netherlands</source>
+        <translation>Нидерланды</translation>
+    </message>
+    <message id="siteTurkey">
+        <source>Turkey</source>
+        <translation>Турция</translation>
+    </message>
+    <message id="siteKazakhstan">
+        <source>Kazakhstan</source>
+        <translation>Казахстан</translation>
+    </message>
+    <message id="siteGeorgia">
+        <source>Georgia</source>
+        <translation>Грузия</translation>
+    </message>
+    <message id="siteUae">
+        <source>United Arab Emirates</source>
+        <translation>ОАЭ</translation>
+    </message>
+    <message id="siteIndonesia">
+        <source>Indonesia</source>
+        <translation>Индонезия</translation>
+    </message>
+    <message id="siteOther">
+        <source>Other address</source>
+        <translation>Другой адрес</translation>
+    </message>
+    <message id="siteRestLabel">
+        <source>REST address</source>
+        <translation>Адрес REST</translation>
+    </message>
+    <message id="siteStreamLabel">
+        <source>Stream address (WebSocket)</source>
+        <translation>Адрес потока (WebSocket)</translation>
+    </message>
+    <message id="siteUse">
+        <source>Use these addresses</source>
+        <translation>Использовать эти адреса</translation>
+    </message>
+    <message id="siteRestInvalid">
+        <source>Enter a full address, for example https://api.example.com</source>
+        <translation>Введите полный адрес, например https://api.example.com</translation>
+    </message>
+    <message id="siteRestInsecure">
+        <source>Use https:// — plain http:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>Используйте https:// — обычный http:// разрешён только для этого компьютера (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteStreamInvalid">
+        <source>Enter a full address, for example wss://stream.example.com</source>
+        <translation>Введите полный адрес, например wss://stream.example.com</translation>
+    </message>
+    <message id="siteStreamInsecure">
+        <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>Используйте wss:// — обычный ws:// разрешён только для этого компьютера (localhost, 127.0.0.1).</translation>
+    </message>
     <message id="protectionTitle">
         <source>Protection</source>
         <translation>Защита</translation>

@@ -123,6 +123,78 @@
         <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
         <translation>Khóa được lưu trong kho bảo mật của hệ thống (Keychain / Credential Manager) và không bao giờ xuất hiện trong tệp cài đặt hay nhật ký.</translation>
     </message>
+    <message id="siteLabel">
+        <source>Exchange site</source>
+        <translation>Trang sàn giao dịch</translation>
+    </message>
+    <message id="siteHint">
+        <source>Keys work only on the site where they were created. Demo accounts always use the demo service.</source>
+        <translation>Khóa chỉ hoạt động trên trang đã tạo ra chúng. Tài khoản thử nghiệm luôn dùng dịch vụ thử nghiệm.</translation>
+    </message>
+    <message id="siteGlobal">
+        <source>Global</source>
+        <translation>Toàn cầu</translation>
+    </message>
+    <message id="siteGlobalAlt">
+        <source>Global, alternative address</source>
+        <translation>Toàn cầu, địa chỉ dự phòng</translation>
+    </message>
+    <message id="siteNetherlands">
+        <source>Netherlands</source>
+        <translation>Hà Lan</translation>
+    </message>
+    <message id="siteTurkey">
+        <source>Turkey</source>
+        <translation>Thổ Nhĩ Kỳ</translation>
+    </message>
+    <message id="siteKazakhstan">
+        <source>Kazakhstan</source>
+        <translation>Kazakhstan</translation>
+    </message>
+    <message id="siteGeorgia">
+        <source>Georgia</source>
+        <translation>Gruzia</translation>
+    </message>
+    <message id="siteUae">
+        <source>United Arab Emirates</source>
+        <translation>Các Tiểu vương quốc Ả Rập Thống nhất</translation>
+    </message>
+    <message id="siteIndonesia">
+        <source>Indonesia</source>
+        <translation>Indonesia</translation>
+    </message>
+    <message id="siteOther">
+        <source>Other address</source>
+        <translation>Địa chỉ khác</translation>
+    </message>
+    <message id="siteRestLabel">
+        <source>REST address</source>
+        <translation>Địa chỉ REST</translation>
+    </message>
+    <message id="siteStreamLabel">
+        <source>Stream address (WebSocket)</source>
+        <translation>Địa chỉ luồng (WebSocket)</translation>
+    </message>
+    <message id="siteUse">
+        <source>Use these addresses</source>
+        <translation>Dùng các địa chỉ này</translation>
+    </message>
+    <message id="siteRestInvalid">
+        <source>Enter a full address, for example https://api.example.com</source>
+        <translation>Nhập địa chỉ đầy đủ, ví dụ https://api.example.com</translation>
+    </message>
+    <message id="siteRestInsecure">
+        <source>Use https:// — plain http:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>Hãy dùng https:// — http:// không mã hóa chỉ được phép cho máy tính này (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteStreamInvalid">
+        <source>Enter a full address, for example wss://stream.example.com</source>
+        <translation>Nhập địa chỉ đầy đủ, ví dụ wss://stream.example.com</translation>
+    </message>
+    <message id="siteStreamInsecure">
+        <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>Hãy dùng wss:// — ws:// không mã hóa chỉ được phép cho máy tính này (localhost, 127.0.0.1).</translation>
+    </message>
     <message id="protectionTitle">
         <source>Protection</source>
         <translation>Bảo vệ</translation>

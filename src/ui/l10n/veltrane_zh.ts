@@ -123,6 +123,78 @@
         <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
         <translation>密钥保存在系统保险库（Keychain / Credential Manager）中，绝不会写入设置文件或日志。</translation>
     </message>
+    <message id="siteLabel">
+        <source>Exchange site</source>
+        <translation>交易所站点</translation>
+    </message>
+    <message id="siteHint">
+        <source>Keys work only on the site where they were created. Demo accounts always use the demo service.</source>
+        <translation>密钥只能在创建它们的站点上使用。模拟账户始终使用模拟服务。</translation>
+    </message>
+    <message id="siteGlobal">
+        <source>Global</source>
+        <translation>全球</translation>
+    </message>
+    <message id="siteGlobalAlt">
+        <source>Global, alternative address</source>
+        <translation>全球（备用地址）</translation>
+    </message>
+    <message id="siteNetherlands">
+        <source>Netherlands</source>
+        <translation>荷兰</translation>
+    </message>
+    <message id="siteTurkey">
+        <source>Turkey</source>
+        <translation>土耳其</translation>
+    </message>
+    <message id="siteKazakhstan">
+        <source>Kazakhstan</source>
+        <translation>哈萨克斯坦</translation>
+    </message>
+    <message id="siteGeorgia">
+        <source>Georgia</source>
+        <translation>格鲁吉亚</translation>
+    </message>
+    <message id="siteUae">
+        <source>United Arab Emirates</source>
+        <translation>阿联酋</translation>
+    </message>
+    <message id="siteIndonesia">
+        <source>Indonesia</source>
+        <translation>印度尼西亚</translation>
+    </message>
+    <message id="siteOther">
+        <source>Other address</source>
+        <translation>其他地址</translation>
+    </message>
+    <message id="siteRestLabel">
+        <source>REST address</source>
+        <translation>REST 地址</translation>
+    </message>
+    <message id="siteStreamLabel">
+        <source>Stream address (WebSocket)</source>
+        <translation>推送地址（WebSocket）</translation>
+    </message>
+    <message id="siteUse">
+        <source>Use these addresses</source>
+        <translation>使用这些地址</translation>
+    </message>
+    <message id="siteRestInvalid">
+        <source>Enter a full address, for example https://api.example.com</source>
+        <translation>请输入完整地址，例如 https://api.example.com</translation>
+    </message>
+    <message id="siteRestInsecure">
+        <source>Use https:// — plain http:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>请使用 https:// —— 未加密的 http:// 仅允许用于本机（localhost、127.0.0.1）。</translation>
+    </message>
+    <message id="siteStreamInvalid">
+        <source>Enter a full address, for example wss://stream.example.com</source>
+        <translation>请输入完整地址，例如 wss://stream.example.com</translation>
+    </message>
+    <message id="siteStreamInsecure">
+        <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
+        <translation>请使用 wss:// —— 未加密的 ws:// 仅允许用于本机（localhost、127.0.0.1）。</translation>
+    </message>
     <message id="protectionTitle">
         <source>Protection</source>
         <translation>保护</translation>

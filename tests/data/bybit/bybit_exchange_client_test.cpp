@@ -442,3 +442,24 @@ TEST_F(BybitExchangeClientTest, NoSecretAndNoFullKeyInAnyLogLineOrError) {
 
 }  // namespace
 }  // namespace veltrane
+
+namespace veltrane {
+namespace {
+
+// The exchange refuses some countries' addresses with 403 whatever the keys: the account's error
+// says so, rather than reading like any other failed connection.
+TEST_F(BybitExchangeClientTest, RefusedAddressIsReportedAsSuchNotAsAFailedConnection) {
+    fake.failNext("/v5/account/wallet-balance", FakeBybit::Failure{.httpStatus = 403, .httpBody = "Forbidden"}, 10);
+    auto e = testing::errorOf<BybitException>([&] { return run(client->connect(keys())); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(client->state(), ConnectionState::error);
+    ASSERT_TRUE(client->lastError());
+    EXPECT_NE(client->lastError()->find("HTTP 403"), std::string::npos) << *client->lastError();
+    EXPECT_NE(client->lastError()->find("сайт"), std::string::npos) << *client->lastError();
+    EXPECT_EQ(e->displayMessage(), *client->lastError());
+    EXPECT_EQ(BybitException::http(403, "", "/p").displayMessage(), *client->lastError());
+    EXPECT_EQ(fake.wsConnectionsAccepted(), 0);
+}
+
+}  // namespace
+}  // namespace veltrane

@@ -1,8 +1,10 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Veltrane.Ui
 
-// The card's API-keys section: the account's key pair, its exchange site and the connection
-// test. Empty until the section lands.
+// The card's API-keys section: the account's exchange site, its key pair and the connection
+// test. Stored keys are never shown: the fields start empty and only hint that a value is stored.
 Item {
     id: section
 
@@ -13,6 +15,461 @@ Item {
     // The card's scrolling area, to bring the section into view.
     property Flickable scrollArea: null
 
+    property bool expanded: false
+    // The user picked "Other address" and has not applied it yet.
+    property bool _otherPicked: false
+    // The state starts once the account is known (open without stored keys).
+    property bool _started: false
+
+    readonly property alias editor: editor
+
     objectName: "apiKeysSection"
-    implicitHeight: 0
+    implicitHeight: box.implicitHeight
+
+    ApiKeysEditor {
+        id: editor
+        app: section.app
+        accountId: section.accountId
+        onIsDemoChanged: demoCheck.checked = editor.isDemo
+        onChanged: if (!section._started && editor.known) section._reset()
+        onBecameConnected: {
+            // Typed keys do not stay on screen after a successful connection.
+            if (section.expanded) {
+                section.expanded = false
+                keyField.clear()
+                secretField.clear()
+            }
+        }
+    }
+
+    function _reset() {
+        _started = editor.known
+        expanded = !editor.hasCredentials
+        _otherPicked = false
+        keyField.clear()
+        secretField.clear()
+        secretField.shown = false
+        demoCheck.checked = editor.isDemo
+        editor.clearSiteProblems()
+    }
+
+    Component.onCompleted: _reset()
+    onAccountIdChanged: _reset()
+
+    onKeysRequestChanged: {
+        expanded = true
+        if (section.Window.window) {
+            scrollOnFrame.enabled = true
+            section.Window.window.update()
+        } else {
+            Qt.callLater(_centre)
+        }
+    }
+
+    // Centres the section, at its open height, in the card's visible area.
+    function _centre() {
+        const area = scrollArea
+        if (!area) return
+        const fullHeight = header.height + (body.implicitHeight + 1)
+        const top = section.mapToItem(area.contentItem, 0, 0).y
+        const wanted = top + fullHeight / 2 - area.height / 2
+        const room = Math.max(0, Math.max(area.contentHeight, top + fullHeight) - area.height)
+        area.contentY = Math.max(0, Math.min(wanted, room))
+    }
+
+    Connections {
+        id: scrollOnFrame
+        enabled: false
+        target: section.Window.window
+        function onFrameSwapped() {
+            scrollOnFrame.enabled = false
+            section._centre()
+        }
+    }
+
+    Rectangle {
+        id: box
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        implicitHeight: column.implicitHeight
+        height: implicitHeight
+        radius: 12
+        color: Theme.panelFill
+        border.width: Theme.hairlineWidth
+        border.color: Theme.hairline
+        clip: true
+
+        ColumnLayout {
+            id: column
+
+            anchors.left: parent.left
+            anchors.right: parent.right
+            spacing: 0
+
+            // Header: the whole line opens and closes the body.
+            Item {
+                id: header
+
+                objectName: "keysHeader"
+                Layout.fillWidth: true
+                implicitHeight: 56
+
+                readonly property color tint: editor.status === "failed" ? Theme.negative
+                                            : editor.status === "configured" ? Theme.positive : Theme.muted
+
+                MouseArea {
+                    anchors.fill: parent
+                    cursorShape: Qt.PointingHandCursor
+                    onClicked: section.expanded = !section.expanded
+                }
+                RowLayout {
+                    anchors.fill: parent
+                    anchors.leftMargin: 16
+                    anchors.rightMargin: 12
+                    spacing: 10
+                    AppIcon {
+                        glyph: editor.hasCredentials ? Icons.lockClosed : Icons.lockOpen
+                        size: 20
+                        color: header.tint
+                    }
+                    Label {
+                        text: qsTrId("apiTitle")
+                        color: Theme.ink
+                        font.pixelSize: 15
+                        font.weight: Font.Bold
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                    Label {
+                        objectName: "keysStatus"
+                        text: editor.status === "failed" ? qsTrId("apiFailed")
+                            : editor.status === "configured" ? qsTrId("apiConfigured") : qsTrId("apiNotConfigured")
+                        color: header.tint
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                    }
+                    AppIcon {
+                        glyph: Icons.expandMore
+                        size: 22
+                        color: Theme.muted
+                        rotation: section.expanded ? 180 : 0
+                        Behavior on rotation { NumberAnimation { duration: 150 } }
+                    }
+                }
+            }
+
+            // The body: fades in and out; closed, it takes no height.
+            Item {
+                id: bodyHolder
+
+                Layout.fillWidth: true
+                implicitHeight: body.implicitHeight * opacity
+                opacity: section.expanded ? 1 : 0
+                visible: opacity > 0
+                clip: true
+                Behavior on opacity { NumberAnimation { duration: 160 } }
+
+                ColumnLayout {
+                    id: body
+
+                    objectName: "keysBody"
+                    anchors.left: parent.left
+                    anchors.right: parent.right
+                    anchors.leftMargin: 16
+                    anchors.rightMargin: 16
+                    spacing: 12
+                    enabled: section.expanded
+
+                    HairlineDivider { Layout.fillWidth: true; Layout.leftMargin: -16; Layout.rightMargin: -16 }
+
+                    // The exchange site, above the keys: keys work only where they were made.
+                    Label {
+                        text: qsTrId("siteLabel")
+                        color: Theme.ink
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                        Layout.fillWidth: true
+                    }
+                    ComboBox {
+                        id: siteSelector
+
+                        objectName: "siteSelector"
+                        Layout.fillWidth: true
+                        implicitHeight: 40
+                        enabled: !editor.busy
+                        model: editor.siteTextIds.map(id => qsTrId(id))
+                        currentIndex: section._otherPicked ? editor.otherSiteIndex : editor.siteIndex
+                        // Theme colours for the field, its list and the marked row.
+                        contentItem: Label {
+                            leftPadding: 12
+                            rightPadding: siteSelector.indicator.width + 8
+                            verticalAlignment: Text.AlignVCenter
+                            text: siteSelector.displayText
+                            color: Theme.ink
+                            font.pixelSize: 14
+                            elide: Text.ElideRight
+                        }
+                        background: Rectangle {
+                            radius: 10
+                            color: Theme.panelFill
+                            border.width: siteSelector.activeFocus ? Theme.focusOutlineWidth : Theme.hairlineWidth
+                            border.color: siteSelector.activeFocus ? Theme.alpha(Theme.ink, Theme.focusOutlineOpacity)
+                                                                   : Theme.hairline
+                        }
+                        delegate: ItemDelegate {
+                            required property int index
+                            required property var modelData
+                            width: siteSelector.width
+                            highlighted: siteSelector.highlightedIndex === index
+                            contentItem: Label {
+                                text: modelData
+                                color: Theme.ink
+                                font.pixelSize: 14
+                                font.weight: index === siteSelector.currentIndex ? Font.DemiBold : Font.Normal
+                                elide: Text.ElideRight
+                                verticalAlignment: Text.AlignVCenter
+                            }
+                            background: Rectangle {
+                                color: highlighted || index === siteSelector.currentIndex
+                                       ? Theme.alpha(Theme.ink, highlighted ? 0.10 : 0.06) : "transparent"
+                            }
+                        }
+                        popup.background: Rectangle {
+                            radius: 10
+                            color: Theme.container
+                            border.width: Theme.hairlineWidth
+                            border.color: Theme.hairline
+                        }
+                        onActivated: index => {
+                            if (index === editor.otherSiteIndex) {
+                                section._otherPicked = true
+                                otherRest.text = editor.siteRest
+                                otherStream.text = editor.siteStream
+                            } else {
+                                section._otherPicked = false
+                                editor.chooseSite(index)
+                            }
+                        }
+                    }
+                    Label {
+                        text: qsTrId("siteHint")
+                        color: Theme.muted
+                        font.pixelSize: 12
+                        wrapMode: Text.WordWrap
+                        Layout.fillWidth: true
+                    }
+
+                    // Another address, typed by the user and checked before anything is stored.
+                    ColumnLayout {
+                        visible: section._otherPicked || editor.siteIndex === editor.otherSiteIndex
+                        spacing: 6
+                        Layout.fillWidth: true
+
+                        Label { text: qsTrId("siteRestLabel"); color: Theme.ink; font.pixelSize: 13 }
+                        AppTextField {
+                            id: otherRest
+                            objectName: "otherRestField"
+                            Layout.fillWidth: true
+                            placeholderText: "https://"
+                            font.family: "monospace"
+                            font.pixelSize: 13
+                            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                            enabled: !editor.busy
+                            text: editor.siteRest
+                            onTextEdited: editor.clearSiteProblems()
+                        }
+                        Label {
+                            objectName: "siteError"
+                            visible: editor.restProblem !== ""
+                            text: editor.restProblem === "" ? "" : qsTrId(editor.restProblem)
+                            color: Theme.negative
+                            font.pixelSize: 12
+                            wrapMode: Text.WordWrap
+                            Layout.fillWidth: true
+                        }
+                        Label { text: qsTrId("siteStreamLabel"); color: Theme.ink; font.pixelSize: 13 }
+                        AppTextField {
+                            id: otherStream
+                            objectName: "otherStreamField"
+                            Layout.fillWidth: true
+                            placeholderText: "wss://"
+                            font.family: "monospace"
+                            font.pixelSize: 13
+                            inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
+                            enabled: !editor.busy
+                            text: editor.siteStream
+                            onTextEdited: editor.clearSiteProblems()
+                        }
+                        Label {
+                            objectName: "siteStreamError"
+                            visible: editor.streamProblem !== ""
+                            text: editor.streamProblem === "" ? "" : qsTrId(editor.streamProblem)
+                            color: Theme.negative
+                            font.pixelSize: 12
+                            wrapMode: Text.WordWrap
+                            Layout.fillWidth: true
+                        }
+                        PillButton {
+                            objectName: "siteApplyButton"
+                            outlined: true
+                            text: qsTrId("siteUse")
+                            enabled: !editor.busy
+                            onClicked: {
+                                if (editor.chooseOtherSite(otherRest.text, otherStream.text)) section._otherPicked = false
+                            }
+                        }
+                    }
+
+                    HairlineDivider { Layout.fillWidth: true; opacity: 0.6 }
+
+                    Label { text: qsTrId("apiKey"); color: Theme.ink; font.pixelSize: 13; font.weight: Font.DemiBold }
+                    AppTextField {
+                        id: keyField
+                        objectName: "apiKeyField"
+                        Layout.fillWidth: true
+                        font.family: "monospace"
+                        font.pixelSize: 13
+                        enabled: !editor.busy
+                        placeholderText: editor.hasCredentials ? "••••••••••••" : ""
+                        inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
+                    }
+
+                    Label { text: qsTrId("apiSecret"); color: Theme.ink; font.pixelSize: 13; font.weight: Font.DemiBold }
+                    AppTextField {
+                        id: secretField
+
+                        property bool shown: false
+
+                        objectName: "apiSecretField"
+                        Layout.fillWidth: true
+                        rightPadding: 12 + eye.width
+                        font.family: "monospace"
+                        font.pixelSize: 13
+                        enabled: !editor.busy
+                        echoMode: shown ? TextInput.Normal : TextInput.Password
+                        passwordCharacter: "•"
+                        placeholderText: editor.hasCredentials ? "••••••••••••" : ""
+                        inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
+                                          | (shown ? 0 : Qt.ImhHiddenText)
+
+                        IconButton {
+                            id: eye
+                            objectName: "secretEyeButton"
+                            anchors.right: parent.right
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 36
+                            height: 36
+                            glyph: secretField.shown ? Icons.eyeOff : Icons.eye
+                            toolTip: qsTrId("apiSecret")
+                            focusPolicy: Qt.NoFocus
+                            onClicked: secretField.shown = !secretField.shown
+                        }
+                    }
+
+                    CheckBox {
+                        id: demoCheck
+                        objectName: "demoCheck"
+                        // The text keeps the box at the start of the line; contentItem draws it.
+                        text: qsTrId("apiDemo")
+                        enabled: !editor.busy
+                        Layout.fillWidth: true
+                        contentItem: Label {
+                            leftPadding: demoCheck.indicator.width + demoCheck.spacing
+                            verticalAlignment: Text.AlignVCenter
+                            textFormat: Text.StyledText
+                            wrapMode: Text.WordWrap
+                            color: Theme.ink
+                            font.pixelSize: 13
+                            text: qsTrId("apiDemo") + "&nbsp;&nbsp;<font color=\"" + Theme.muted + "\"><small>"
+                                  + qsTrId("apiDemoHint") + "</small></font>"
+                        }
+                    }
+
+                    Flow {
+                        spacing: 8
+                        Layout.fillWidth: true
+                        PillButton {
+                            objectName: "testConnectionButton"
+                            filled: true
+                            glyph: Icons.bolt
+                            text: qsTrId("apiTest")
+                            // The button keeps its size; the spinner takes the place of its text.
+                            contentItem.opacity: editor.busy ? 0 : 1
+                            enabled: !editor.busy
+                            onClicked: editor.testConnection(keyField.text, secretField.text, demoCheck.checked)
+                            BusyIndicator {
+                                objectName: "testSpinner"
+                                anchors.centerIn: parent
+                                width: 24
+                                height: 24
+                                running: editor.busy
+                                visible: editor.busy
+                            }
+                        }
+                        PillButton {
+                            objectName: "removeKeysButton"
+                            visible: editor.hasCredentials
+                            outlined: true
+                            glyph: Icons.remove
+                            text: qsTrId("apiClear")
+                            enabled: !editor.busy
+                            onClicked: editor.removeKeys()
+                        }
+                    }
+
+                    // The account's last error, as the registry recorded it.
+                    Rectangle {
+                        objectName: "keysErrorNote"
+                        visible: editor.lastError !== ""
+                        Layout.fillWidth: true
+                        implicitHeight: errorRow.implicitHeight + 20
+                        radius: 10
+                        color: Theme.alpha(Theme.negative, 0.10)
+                        border.width: Theme.hairlineWidth
+                        border.color: Theme.alpha(Theme.negative, 0.45)
+                        RowLayout {
+                            id: errorRow
+                            anchors.fill: parent
+                            anchors.margins: 10
+                            spacing: 8
+                            AppIcon {
+                                glyph: Icons.error
+                                size: 18
+                                color: Theme.negative
+                                Layout.alignment: Qt.AlignTop
+                            }
+                            Label {
+                                objectName: "keysErrorText"
+                                text: editor.lastError
+                                color: Theme.ink
+                                font.pixelSize: 12
+                                wrapMode: Text.Wrap
+                                Layout.fillWidth: true
+                            }
+                        }
+                    }
+
+                    RowLayout {
+                        spacing: 8
+                        Layout.fillWidth: true
+                        Layout.bottomMargin: 16
+                        AppIcon {
+                            glyph: Icons.shield
+                            size: 16
+                            color: Theme.muted
+                            Layout.alignment: Qt.AlignTop
+                        }
+                        Label {
+                            text: qsTrId("apiSecurityNote")
+                            color: Theme.muted
+                            font.pixelSize: 12
+                            wrapMode: Text.WordWrap
+                            Layout.fillWidth: true
+                        }
+                    }
+                }
+            }
+        }
+    }
 }

@@ -1,8 +1,11 @@
 import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Veltrane.Ui
 
-// The card's protection section: the limits of one account and their editor. Empty until the
-// editor lands.
+// The card's protection section: the switch and the two limits of one account, edited on a draft
+// and applied together. Without API keys it is shown dimmed, takes no input and offers to enter
+// the keys.
 Item {
     id: section
 
@@ -12,6 +15,318 @@ Item {
     // Raised by "Enter API keys" while the section is blocked; the card opens its keys section.
     signal keysRequested()
 
+    readonly property alias editor: editor
+    readonly property bool wide: width >= 520
+
     objectName: "protectionSection"
-    implicitHeight: 0
+    implicitHeight: panel.implicitHeight
+
+    ProtectionEditor {
+        id: editor
+        app: section.app
+        accountId: section.accountId
+        onCutWarningRequested: {
+            cutDialog.positions = editor.cutPositions
+            cutDialog.excess = editor.cutExcess
+            cutDialog.orders = editor.cutOrders
+            cutDialog.open()
+        }
+    }
+
+    CutWarningDialog {
+        id: cutDialog
+        onConfirmed: editor.confirmCut()
+        onDismissed: editor.cancelCut()
+    }
+
+    // The panel, dimmed and closed to input while blocked.
+    Rectangle {
+        id: panel
+
+        anchors.left: parent.left
+        anchors.right: parent.right
+        implicitHeight: body.implicitHeight + 32
+        height: implicitHeight
+        radius: Theme.panelRadius
+        color: Theme.panelFill
+        border.width: Theme.hairlineWidth
+        border.color: editor.border === "dirty" ? Theme.alpha(Theme.warning, 0.55)
+                    : editor.border === "protecting" ? Theme.alpha(Theme.positive, 0.35) : Theme.hairline
+        opacity: editor.blocked ? 0.32 : 1
+        enabled: !editor.blocked
+
+        Keys.onEscapePressed: event => { editor.discard(); event.accepted = true }
+        Keys.onReturnPressed: event => { editor.apply(); event.accepted = true }
+        Keys.onEnterPressed: event => { editor.apply(); event.accepted = true }
+
+        ColumnLayout {
+            id: body
+
+            anchors.fill: parent
+            anchors.margins: 16
+            spacing: 14
+
+            // Header: shield, title and status, switch.
+            RowLayout {
+                spacing: 12
+                Layout.fillWidth: true
+
+                readonly property color tint: editor.statusKind === "protecting" ? Theme.positive
+                                            : editor.statusKind === "error" ? Theme.negative : Theme.muted
+
+                AppIcon {
+                    // The filled shield for a working switch; the outline when off or blocked.
+                    glyph: Icons.shield
+                    size: 24
+                    color: parent.tint
+                    opacity: editor.switchOn ? 1 : 0.55
+                    Layout.alignment: Qt.AlignTop
+                }
+                ColumnLayout {
+                    spacing: 2
+                    Layout.fillWidth: true
+                    Label {
+                        text: qsTrId("protectionTitle")
+                        color: Theme.ink
+                        font.pixelSize: 16
+                        font.weight: Font.Bold
+                        Layout.fillWidth: true
+                        elide: Text.ElideRight
+                    }
+                    Label {
+                        objectName: "protectionStatus"
+                        text: editor.statusTextId === "" ? ""
+                            : editor.statusTextId === "errorPrefix" ? qsTrId("errorPrefix").arg(editor.statusArgument)
+                            : qsTrId(editor.statusTextId)
+                        color: parent.parent.tint
+                        font.pixelSize: 13
+                        wrapMode: Text.Wrap
+                        maximumLineCount: 2
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                }
+                Switch {
+                    objectName: "protectionSwitch"
+                    checked: editor.switchOn
+                    enabled: !editor.blocked
+                    Layout.alignment: Qt.AlignTop
+                    onToggled: editor.setProtectionEnabled(checked)
+                }
+            }
+
+            // The two limits: side by side from 520 wide, stacked below.
+            GridLayout {
+                objectName: "limitFields"
+                columns: section.wide ? 2 : 1
+                columnSpacing: 20
+                rowSpacing: 14
+                Layout.fillWidth: true
+
+                LimitField {
+                    fieldName: "positionLimitField"
+                    label: qsTrId("maxPositionValue")
+                    hint: qsTrId("maxPositionHint")
+                    value: editor.positionValue
+                    changed: editor.positionDiffers
+                    enabled: !editor.blocked
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    onEdited: v => editor.setPositionLimit(v)
+                    onSubmitted: editor.apply()
+                }
+                LimitField {
+                    fieldName: "entryLimitField"
+                    label: qsTrId("maxEntryValue")
+                    hint: qsTrId("maxEntryHint")
+                    value: editor.entryValue
+                    changed: editor.entryDiffers
+                    enabled: !editor.blocked
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    onEdited: v => editor.setEntryLimit(v)
+                    onSubmitted: editor.apply()
+                }
+            }
+
+            HairlineDivider { Layout.fillWidth: true }
+
+            // What the limit means in money of one's own.
+            ColumnLayout {
+                spacing: 4
+                Layout.fillWidth: true
+                Label {
+                    objectName: "limitMeaning"
+                    text: qsTrId("basisHintNotional").arg(editor.meaningExample).arg(editor.meaningOwn)
+                    color: Theme.muted
+                    font.pixelSize: 12
+                    wrapMode: Text.WordWrap
+                    Layout.fillWidth: true
+                }
+                Label {
+                    text: qsTrId("limitScope")
+                    color: Theme.muted
+                    font.pixelSize: 12
+                    wrapMode: Text.WordWrap
+                    Layout.fillWidth: true
+                }
+            }
+
+            // The apply bar.
+            ColumnLayout {
+                readonly property bool active: editor.canApply
+                spacing: 10
+                Layout.fillWidth: true
+
+                RowLayout {
+                    objectName: "dirtyLine"
+                    visible: editor.dirty
+                    spacing: 6
+                    Layout.fillWidth: true
+                    AppIcon {
+                        glyph: Icons.editNote
+                        size: 16
+                        color: Theme.warning
+                        Layout.alignment: Qt.AlignTop
+                    }
+                    Label {
+                        text: qsTrId("limitsDirty") + " · " + qsTrId("limitsDirtyHint")
+                        color: Theme.warning
+                        font.pixelSize: 12
+                        wrapMode: Text.WordWrap
+                        Layout.fillWidth: true
+                    }
+                }
+                Flow {
+                    spacing: 8
+                    Layout.fillWidth: true
+                    PillButton {
+                        id: applyButton
+                        objectName: "applyButton"
+                        filled: true
+                        glyph: Icons.check
+                        fillColor: parent.parent.active ? Theme.positive : Theme.ink
+                        text: qsTrId("limitsApply")
+                        enabled: parent.parent.active
+                        onClicked: editor.apply()
+                        // Black on the positive fill while there is something to apply.
+                        contentItem: Row {
+                            spacing: 8
+                            AppIcon {
+                                anchors.verticalCenter: parent.verticalCenter
+                                glyph: Icons.check
+                                size: 18
+                                color: applyLabel.color
+                            }
+                            Label {
+                                id: applyLabel
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: applyButton.text
+                                font.pixelSize: 14
+                                font.weight: Font.DemiBold
+                                color: applyButton.enabled ? "black" : Theme.onInk
+                                opacity: applyButton.enabled ? 1 : 0.4
+                            }
+                        }
+                    }
+                    PillButton {
+                        objectName: "discardButton"
+                        text: qsTrId("limitsCancel")
+                        enabled: parent.parent.active
+                        onClicked: editor.discard()
+                    }
+                }
+            }
+
+            // The position closest to its limit, only while nothing is unapplied.
+            ColumnLayout {
+                objectName: "worstUsage"
+                visible: editor.worstUsage >= 0
+                spacing: 6
+                Layout.fillWidth: true
+                RowLayout {
+                    Layout.fillWidth: true
+                    Label {
+                        text: qsTrId("worstUsage")
+                        color: Theme.muted
+                        font.pixelSize: 12
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                    Label {
+                        text: editor.worstUsageText
+                        color: editor.worstUsage >= 0.9 ? Theme.negative
+                             : editor.worstUsage >= 0.7 ? Theme.warning : Theme.ink
+                        font.pixelSize: 13
+                        font.weight: Font.Bold
+                    }
+                }
+                AppProgressBar {
+                    from: 0
+                    to: 1
+                    value: Math.min(1, Math.max(0, editor.worstUsage))
+                    barColor: editor.worstUsage >= 0.9 ? Theme.negative
+                            : editor.worstUsage >= 0.7 ? Theme.warning : Theme.positive
+                    Layout.fillWidth: true
+                }
+            }
+        }
+    }
+
+    // Without keys: a box over the dimmed panel that leads to the keys section.
+    Rectangle {
+        id: blockedBox
+
+        objectName: "blockedOverlay"
+        visible: editor.blocked
+        anchors.fill: panel
+        radius: 12
+        color: Theme.alpha(Theme.container, 0.45)
+        border.width: Theme.hairlineWidth
+        border.color: Theme.hairline
+
+        // Pointer input over the dimmed panel stops here.
+        MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; hoverEnabled: true }
+
+        ColumnLayout {
+            anchors.centerIn: parent
+            width: Math.min(parent.width - 32, 420)
+            spacing: 8
+
+            AppIcon {
+                glyph: Icons.keyOff
+                size: 28
+                color: Theme.muted
+                Layout.alignment: Qt.AlignHCenter
+            }
+            Label {
+                text: qsTrId("protectionBlockedCredentials")
+                color: Theme.ink
+                font.pixelSize: 15
+                font.weight: Font.Bold
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                Layout.fillWidth: true
+            }
+            Label {
+                text: qsTrId("protectionBlockedHint")
+                color: Theme.muted
+                font.pixelSize: 13
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.WordWrap
+                Layout.fillWidth: true
+            }
+            PillButton {
+                objectName: "enterKeysButton"
+                filled: true
+                glyph: Icons.key
+                text: qsTrId("protectionOpenKeys")
+                Layout.alignment: Qt.AlignHCenter
+                Layout.topMargin: 4
+                onClicked: section.keysRequested()
+            }
+        }
+    }
 }

@@ -1,0 +1,160 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Veltrane.Ui
+
+// The text field of one limit: its label, the amount in USDT, a status line and a hint. Typing
+// goes through the input rules; every change that alters the amount is reported through
+// `edited` ("" clears the limit). A value handed over while the user types is taken only when it
+// is the applied one (after Discard or Apply), so polls never overwrite the typing.
+ColumnLayout {
+    id: root
+
+    property string label
+    property string hint
+    // The draft's amount as decimal text, "" for none.
+    property string value
+    // The draft's amount differs from the applied one.
+    property bool changed: false
+    property alias fieldName: field.objectName
+    readonly property alias input: field
+
+    signal edited(string value)
+    signal submitted()
+
+    spacing: 6
+
+    LimitFieldState {
+        id: fieldState
+        onEdited: value => root.edited(value)
+    }
+
+    onValueChanged: {
+        const text = fieldState.valueArrived(root.value, field.activeFocus, root.changed, field.text)
+        if (text !== undefined) field.setTextQuietly(text)
+    }
+    // A Discard while typing turns the flag off after the value arrived: look again.
+    onChangedChanged: {
+        if (!root.changed) {
+            const text = fieldState.valueArrived(root.value, field.activeFocus, false, field.text)
+            if (text !== undefined) field.setTextQuietly(text)
+        }
+    }
+
+    Label {
+        text: root.label
+        color: root.enabled ? Theme.ink : Theme.muted
+        font.pixelSize: 13
+        font.weight: Font.DemiBold
+        Layout.fillWidth: true
+        elide: Text.ElideRight
+    }
+
+    TextField {
+        id: field
+
+        property string _previous: ""
+        property int _previousCursor: 0
+        property bool _quiet: false
+
+        function setTextQuietly(t) {
+            _quiet = true
+            text = t
+            _previous = t
+            _previousCursor = t.length
+            _quiet = false
+        }
+
+        Layout.fillWidth: true
+        implicitHeight: 44
+        leftPadding: 12
+        rightPadding: 12 + suffix.implicitWidth + 8
+        placeholderText: "0"
+        placeholderTextColor: Theme.muted
+        color: Theme.ink
+        selectionColor: Theme.alpha(Theme.ink, 0.25)
+        selectedTextColor: Theme.ink
+        font.pixelSize: 15
+        font.weight: Font.Bold
+        inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
+        enabled: root.enabled
+
+        Component.onCompleted: setTextQuietly(fieldState.initialText(root.value))
+
+        onTextChanged: {
+            if (_quiet) return
+            if (text !== _previous) {
+                const out = fieldState.filter(_previous, _previousCursor, text, cursorPosition)
+                if (out.text !== text) {
+                    _quiet = true
+                    text = out.text
+                    cursorPosition = out.cursor
+                    _quiet = false
+                }
+            }
+            _previous = text
+            _previousCursor = cursorPosition
+            fieldState.textChanged(text)
+        }
+        onCursorPositionChanged: if (!_quiet && text === _previous) _previousCursor = cursorPosition
+        // Handled here, before the field passes Enter on to the section as well.
+        Keys.onReturnPressed: event => { root.submitted(); event.accepted = true }
+        Keys.onEnterPressed: event => { root.submitted(); event.accepted = true }
+
+        Label {
+            id: suffix
+            anchors.right: parent.right
+            anchors.rightMargin: 12
+            anchors.verticalCenter: parent.verticalCenter
+            text: "USDT"
+            color: Theme.muted
+            font.pixelSize: 13
+        }
+
+        background: Rectangle {
+            radius: 10
+            color: Theme.panelFill
+            border.width: root.changed ? (field.activeFocus ? 1.8 : 1.4)
+                                       : (field.activeFocus ? Theme.focusOutlineWidth : Theme.hairlineWidth)
+            border.color: root.changed ? Theme.warning
+                                       : (field.activeFocus ? Theme.alpha(Theme.ink, Theme.focusOutlineOpacity) : Theme.hairline)
+        }
+    }
+
+    RowLayout {
+        id: statusLine
+
+        readonly property string kind: root.changed ? "changed" : (fieldState.isActive(field.text) ? "active" : "off")
+        readonly property color tint: !root.enabled ? Theme.muted
+                                    : kind === "changed" ? Theme.warning
+                                    : kind === "active" ? Theme.positive : Theme.muted
+
+        objectName: field.objectName + "Status"
+        spacing: 6
+        Layout.fillWidth: true
+
+        AppIcon {
+            glyph: statusLine.kind === "changed" ? Icons.editNote
+                 : statusLine.kind === "active" ? Icons.shield : Icons.shieldMoon
+            size: 15
+            color: statusLine.tint
+        }
+        Label {
+            objectName: field.objectName + "StatusText"
+            text: statusLine.kind === "changed" ? qsTrId("limitsNotApplied")
+                : statusLine.kind === "active" ? qsTrId("limitActive") : qsTrId("limitDisabled")
+            color: statusLine.tint
+            font.pixelSize: 12
+            Layout.fillWidth: true
+            elide: Text.ElideRight
+        }
+    }
+
+    Label {
+        text: root.hint
+        color: Theme.muted
+        font.pixelSize: 12
+        wrapMode: Text.WordWrap
+        Layout.fillWidth: true
+    }
+}

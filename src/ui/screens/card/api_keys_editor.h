@@ -1,0 +1,120 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <QCoro/QCoroTask>
+
+#include "app_state/account_view.h"
+#include "domain/ports/exchange_site.h"
+#include "ui/app/veltrane_app.h"
+#include "runtime/account_commands.h"
+
+namespace veltrane::ui {
+
+// Text ids of the other-address messages under a field ("" when the address is fine).
+QString siteProblemTextId(SiteAddressProblem problem, bool stream);
+
+// The API-keys section of one account: the header status, the exchange site and the operations
+// (save or reconnect, remove keys, change site), one at a time. The typed key and secret pass
+// through here straight to AccountCommands; nothing keeps, logs or shows them, and stored keys
+// are never read back.
+class ApiKeysEditor : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(veltrane::ui::VeltraneApp* app READ app WRITE setApp NOTIFY appChanged)
+    Q_PROPERTY(QString accountId READ accountId WRITE setAccountId NOTIFY accountIdChanged)
+    Q_PROPERTY(bool known READ known NOTIFY changed)
+    Q_PROPERTY(bool hasCredentials READ hasCredentials NOTIFY changed)
+    Q_PROPERTY(bool isDemo READ isDemo NOTIFY isDemoChanged)
+    Q_PROPERTY(bool connected READ connected NOTIFY changed)
+    Q_PROPERTY(QString lastError READ lastError NOTIFY changed)
+    // "configured", "failed" or "notConfigured".
+    Q_PROPERTY(QString status READ status NOTIFY changed)
+    Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
+    // The sites offered, as text ids, in order; "siteOther" last.
+    Q_PROPERTY(QStringList siteTextIds READ siteTextIds CONSTANT)
+    Q_PROPERTY(int siteIndex READ siteIndex NOTIFY changed)
+    Q_PROPERTY(int otherSiteIndex READ otherSiteIndex CONSTANT)
+    Q_PROPERTY(QString siteRest READ siteRest NOTIFY changed)
+    Q_PROPERTY(QString siteStream READ siteStream NOTIFY changed)
+    // Text ids of the messages under the other-address fields ("" when fine or not checked).
+    Q_PROPERTY(QString restProblem READ restProblem NOTIFY siteProblemChanged)
+    Q_PROPERTY(QString streamProblem READ streamProblem NOTIFY siteProblemChanged)
+
+public:
+    explicit ApiKeysEditor(QObject* parent = nullptr);
+    ~ApiKeysEditor() override;
+
+    VeltraneApp* app() const { return _app; }
+    void setApp(VeltraneApp* app);
+    QString accountId() const { return _accountId; }
+    void setAccountId(const QString& id);
+
+    bool known() const { return _view.has_value(); }
+    bool hasCredentials() const { return _view && _view->hasCredentials; }
+    bool isDemo() const { return _view ? _view->isDemo : true; }
+    bool connected() const { return _view && _view->connection == ConnectionState::connected; }
+    QString lastError() const;
+    QString status() const;
+    bool busy() const { return _busy; }
+    QStringList siteTextIds() const;
+    int siteIndex() const;
+    int otherSiteIndex() const;
+    QString siteRest() const;
+    QString siteStream() const;
+    QString restProblem() const { return _restProblem; }
+    QString streamProblem() const { return _streamProblem; }
+
+    // Test connection: both trimmed fields filled saves them (and the demo flag), which
+    // reconnects with them; otherwise reconnects with the stored keys.
+    Q_INVOKABLE void testConnection(const QString& apiKey, const QString& apiSecret, bool demo);
+    Q_INVOKABLE void removeKeys();
+    // A listed site: stored and connected at once.
+    Q_INVOKABLE void chooseSite(int index);
+    // The other address: checked first; refused addresses set the messages and store nothing.
+    // True when accepted.
+    Q_INVOKABLE bool chooseOtherSite(const QString& restBase, const QString& streamUrl);
+    Q_INVOKABLE void clearSiteProblems();
+
+    // Acts through `commands` instead of the application's (the screen rig, which has none).
+    void setCommands(AccountCommands* commands) { _commandsOverride = commands; }
+
+Q_SIGNALS:
+    void appChanged();
+    void accountIdChanged();
+    void changed();
+    void isDemoChanged();
+    void busyChanged();
+    void siteProblemChanged();
+    // The connection turned to connected from any other state.
+    void becameConnected();
+
+private:
+    void _bind();
+    void _reload();
+    void _setBusy(bool busy);
+    // Runs one operation unless one is already running.
+    void _run(std::function<QCoro::Task<void>()> operation);
+    void _setProblems(QString rest, QString stream);
+    AccountCommands* _commands() const;
+
+    QPointer<VeltraneApp> _app;
+    QString _accountId;
+    std::optional<AccountView> _view;
+    bool _busy = false;
+    AccountCommands* _commandsOverride = nullptr;
+    QString _restProblem;
+    QString _streamProblem;
+    QList<QMetaObject::Connection> _connections;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
+};
+
+}  // namespace veltrane::ui

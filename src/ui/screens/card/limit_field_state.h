@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+
+#include <QObject>
+#include <QString>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+#include "domain/models/decimal.h"
+
+namespace veltrane::ui {
+
+// The state behind one LimitField: the value last exchanged with the section (`reported`), the
+// input rules and the rule for a value handed over while the user may be typing.
+class LimitFieldState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+
+public:
+    explicit LimitFieldState(QObject* parent = nullptr);
+
+    // One edit of the field through the input rules: {"text", "cursor"} to show.
+    Q_INVOKABLE QVariantMap filter(const QString& oldText, int oldCursor, const QString& newText, int newCursor) const;
+    // The text changed: parses it and, when the amount differs from the one last reported,
+    // reports it through edited ("" for none).
+    Q_INVOKABLE void textChanged(const QString& text);
+    // The section handed over `value` (decimal text, "" for none): the text the field must show
+    // now, or undefined to leave what is there.
+    Q_INVOKABLE QVariant valueArrived(const QString& value, bool hasFocus, bool changed, const QString& currentText);
+    // The text reads as a positive amount.
+    Q_INVOKABLE bool isActive(const QString& text) const;
+    // The text a field starts with for `value`.
+    Q_INVOKABLE QString initialText(const QString& value);
+
+Q_SIGNALS:
+    void edited(const QString& value);
+
+private:
+    std::optional<Decimal> _reported;
+};
+
+}  // namespace veltrane::ui

@@ -1,0 +1,216 @@
+#include "ui/screens/card/protection_editor.h"
+
+#include "async/async_util.h"
+#include "ui/app/account_list_model.h"
+#include "ui/app/veltrane_app.h"
+#include "ui/format/formatters.h"
+#include "ui/screens/workspace/workspace_model.h"
+
+namespace veltrane::ui {
+
+Q_LOGGING_CATEGORY(lcProtection, "veltrane.ui.protection")
+
+namespace {
+
+QString decimalText(const std::optional<Decimal>& value) {
+    return value ? QString::fromStdString(value->toString()) : QString();
+}
+
+}  // namespace
+
+ProtectionEditor::ProtectionEditor(QObject* parent) : QObject(parent) {}
+
+void ProtectionEditor::setApp(VeltraneApp* app) {
+    if (_app == app) return;
+    _app = app;
+    _bind();
+    Q_EMIT appChanged();
+}
+
+void ProtectionEditor::setAccountId(const QString& id) {
+    if (_accountId == id) return;
+    _accountId = id;
+    _view.reset();
+    _reload();
+    Q_EMIT accountIdChanged();
+}
+
+void ProtectionEditor::_bind() {
+    for (const auto& c : _connections) disconnect(c);
+    _connections.clear();
+    _view.reset();
+    if (_app) {
+        AccountListModel* model = _app->accounts();
+        auto reload = [this] { _reload(); };
+        _connections << connect(model, &QAbstractItemModel::dataChanged, this, reload)
+                     << connect(model, &QAbstractItemModel::rowsInserted, this, reload)
+                     << connect(model, &QAbstractItemModel::rowsRemoved, this, reload)
+                     << connect(model, &QAbstractItemModel::rowsMoved, this, reload)
+                     << connect(model, &QAbstractItemModel::modelReset, this, reload);
+    }
+    _reload();
+}
+
+void ProtectionEditor::_reload() {
+    const AccountView* current = nullptr;
+    if (_app && !_accountId.isEmpty()) {
+        const int row = _app->accounts()->indexOf(_accountId);
+        if (row >= 0) current = _app->accounts()->viewAt(row);
+    }
+    if (!current) {
+        if (!_view) return;
+        _view.reset();
+        Q_EMIT changed();
+        return;
+    }
+    if (!_view || _view->id != current->id) {
+        // A new account on show: its unapplied draft, else what is applied.
+        const std::optional<RiskLimits> stored = _app->workspace()->draft(current->id);
+        _draft = stored ? *stored : current->limits;
+    } else if (!(_view->limits == current->limits)) {
+        // The applied limits changed elsewhere (or an apply landed): a clean draft follows them,
+        // unapplied edits stay.
+        if (!limitsDiffer(_draft, _view->limits)) _draft = current->limits;
+    } else if (*_view == *current) {
+        return;
+    }
+    _view = *current;
+    // Limits applied elsewhere that equal the draft leave nothing unapplied to keep.
+    if (!dirty() && _app->workspace()->draft(_view->id)) _app->workspace()->clearDraft(_view->id);
+    Q_EMIT changed();
+}
+
+QString ProtectionEditor::positionValue() const { return decimalText(_draft.maxPositionValue); }
+QString ProtectionEditor::entryValue() const { return decimalText(_draft.maxEntryValue); }
+
+bool ProtectionEditor::positionDiffers() const {
+    return _view && !sameLimit(_draft.maxPositionValue, _view->limits.maxPositionValue);
+}
+
+bool ProtectionEditor::entryDiffers() const {
+    return _view && !sameLimit(_draft.maxEntryValue, _view->limits.maxEntryValue);
+}
+
+QString ProtectionEditor::statusKind() const {
+    if (!_view) return QStringLiteral("idle");
+    if (blocked()) return QStringLiteral("blocked");
+    switch (protectionStatusOf(*_view).status) {
+        case ProtectionStatus::protecting: return QStringLiteral("protecting");
+        case ProtectionStatus::error: return QStringLiteral("error");
+        case ProtectionStatus::idle: break;
+    }
+    return QStringLiteral("idle");
+}
+
+QString ProtectionEditor::statusTextId() const {
+    if (!_view) return {};
+    if (blocked()) return QStringLiteral("protectionBlockedCredentials");
+    switch (protectionStatusOf(*_view).text) {
+        case ProtectionStatusText::errorMessage: return QStringLiteral("errorPrefix");
+        case ProtectionStatusText::error: return QStringLiteral("protError");
+        case ProtectionStatusText::protecting: return QStringLiteral("protProtecting");
+        case ProtectionStatusText::noKeys: return QStringLiteral("protNoKeys");
+        case ProtectionStatusText::switchOff: return QStringLiteral("protSwitchOff");
+        case ProtectionStatusText::noLimits: return QStringLiteral("protNoLimits");
+        case ProtectionStatusText::connecting: return QStringLiteral("protConnecting");
+        case ProtectionStatusText::disconnected: return QStringLiteral("protDisconnected");
+    }
+    return {};
+}
+
+QString ProtectionEditor::statusArgument() const {
+    if (!_view || blocked() || !_view->lastError) return {};
+    return QString::fromStdString(*_view->lastError);
+}
+
+QString ProtectionEditor::border() const {
+    if (dirty()) return QStringLiteral("dirty");
+    if (statusKind() == QLatin1String("protecting")) return QStringLiteral("protecting");
+    return QStringLiteral("plain");
+}
+
+QString ProtectionEditor::meaningExample() const {
+    return formatMoney(limitMeaningOf(_draft).example) + QStringLiteral(" USDT");
+}
+
+QString ProtectionEditor::meaningOwn() const { return formatMoney(limitMeaningOf(_draft).own) + QStringLiteral(" USDT"); }
+
+double ProtectionEditor::worstUsage() const {
+    if (!_view || dirty()) return -1;
+    const std::optional<double> usage = _view->worstPositionUsage();
+    return usage ? *usage : -1;
+}
+
+QString ProtectionEditor::worstUsageText() const {
+    const double usage = worstUsage();
+    return usage < 0 ? QString() : formatPercent(usage);
+}
+
+QString ProtectionEditor::cutExcess() const { return formatMoney(_cut.excessValue); }
+
+std::optional<Decimal> ProtectionEditor::_parsed(const QString& value) const { return parseLimitInput(value); }
+
+void ProtectionEditor::setPositionLimit(const QString& value) {
+    RiskLimits next = _draft;
+    next.maxPositionValue = _parsed(value);
+    _edit(next);
+}
+
+void ProtectionEditor::setEntryLimit(const QString& value) {
+    RiskLimits next = _draft;
+    next.maxEntryValue = _parsed(value);
+    _edit(next);
+}
+
+void ProtectionEditor::setProtectionEnabled(bool on) {
+    RiskLimits next = _draft;
+    next.enabled = on;
+    _edit(next);
+}
+
+void ProtectionEditor::_edit(const RiskLimits& limits) {
+    if (!_view || !_app) return;
+    _draft = limits;
+    if (dirty()) {
+        _app->workspace()->setDraft(_view->id, _draft);
+    } else {
+        _app->workspace()->clearDraft(_view->id);
+    }
+    Q_EMIT changed();
+}
+
+void ProtectionEditor::apply() {
+    if (!canApply()) return;
+    _cut = impactOf(*_view, _draft);
+    Q_EMIT cutChanged();
+    if (_cut.positionsCut > 0) {
+        _cutPending = true;
+        Q_EMIT cutWarningRequested();
+        return;
+    }
+    _commit();
+}
+
+void ProtectionEditor::confirmCut() {
+    if (!_cutPending) return;
+    _cutPending = false;
+    if (canApply()) _commit();
+}
+
+void ProtectionEditor::cancelCut() { _cutPending = false; }
+
+void ProtectionEditor::_commit() {
+    AccountCommands* commands = _app->accountCommands();
+    const std::string id = _view->id;
+    if (commands) async::startDetached(lcProtection(), commands->updateLimits(id, _draft), "apply limits");
+    _app->workspace()->clearDraft(id);
+}
+
+void ProtectionEditor::discard() {
+    if (!dirty()) return;
+    _draft = _view->limits;
+    _app->workspace()->clearDraft(_view->id);
+    Q_EMIT changed();
+}
+
+}  // namespace veltrane::ui

@@ -1,0 +1,124 @@
+#pragma once
+
+#include <optional>
+
+#include <QObject>
+#include <QPointer>
+#include <QString>
+#include <QtQml/qqmlregistration.h>
+
+#include "app_state/account_view.h"
+#include "domain/models/risk_limits.h"
+#include "ui/app/veltrane_app.h"
+#include "ui/screens/card/protection_rules.h"
+
+namespace veltrane::ui {
+
+// The protection section of one account: the draft of its limits against the applied ones, the
+// header's status, the example under the fields and the cut warning. The draft starts from the
+// workspace's stored draft (an edit left unapplied while another account was shown), else the
+// applied limits; every edit stores or clears that draft. Limits are applied through
+// AccountCommands::updateLimits without waiting: the section stays dirty until the registry
+// publishes a view whose limits equal the draft.
+class ProtectionEditor : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(veltrane::ui::VeltraneApp* app READ app WRITE setApp NOTIFY appChanged)
+    Q_PROPERTY(QString accountId READ accountId WRITE setAccountId NOTIFY accountIdChanged)
+    // Everything below follows the account and the draft.
+    Q_PROPERTY(bool known READ known NOTIFY changed)
+    Q_PROPERTY(bool blocked READ blocked NOTIFY changed)
+    Q_PROPERTY(bool dirty READ dirty NOTIFY changed)
+    Q_PROPERTY(bool canApply READ canApply NOTIFY changed)
+    // The switch: the draft's flag, off while blocked.
+    Q_PROPERTY(bool switchOn READ switchOn NOTIFY changed)
+    // The draft's limits as exact decimal text, "" for none (LimitField's value).
+    Q_PROPERTY(QString positionValue READ positionValue NOTIFY changed)
+    Q_PROPERTY(QString entryValue READ entryValue NOTIFY changed)
+    Q_PROPERTY(bool positionDiffers READ positionDiffers NOTIFY changed)
+    Q_PROPERTY(bool entryDiffers READ entryDiffers NOTIFY changed)
+    // "blocked", "error", "protecting" or "idle": the colour of the status line and the shield.
+    Q_PROPERTY(QString statusKind READ statusKind NOTIFY changed)
+    // The text id of the status line, and the message its %1 takes ("" when none).
+    Q_PROPERTY(QString statusTextId READ statusTextId NOTIFY changed)
+    Q_PROPERTY(QString statusArgument READ statusArgument NOTIFY changed)
+    // "dirty", "protecting" or "plain": the panel's border.
+    Q_PROPERTY(QString border READ border NOTIFY changed)
+    // The example amounts of the limit meaning, formatted with " USDT".
+    Q_PROPERTY(QString meaningExample READ meaningExample NOTIFY changed)
+    Q_PROPERTY(QString meaningOwn READ meaningOwn NOTIFY changed)
+    // The worst position usage (ratio), shown only when clean and known; -1 otherwise.
+    Q_PROPERTY(double worstUsage READ worstUsage NOTIFY changed)
+    Q_PROPERTY(QString worstUsageText READ worstUsageText NOTIFY changed)
+    // The cut warning being asked about.
+    Q_PROPERTY(int cutPositions READ cutPositions NOTIFY cutChanged)
+    Q_PROPERTY(QString cutExcess READ cutExcess NOTIFY cutChanged)
+    Q_PROPERTY(int cutOrders READ cutOrders NOTIFY cutChanged)
+
+public:
+    explicit ProtectionEditor(QObject* parent = nullptr);
+
+    VeltraneApp* app() const { return _app; }
+    void setApp(VeltraneApp* app);
+    QString accountId() const { return _accountId; }
+    void setAccountId(const QString& id);
+
+    bool known() const { return _view.has_value(); }
+    bool blocked() const { return _view && !_view->hasCredentials; }
+    bool dirty() const { return _view && limitsDiffer(_draft, _view->limits); }
+    bool canApply() const { return dirty() && !blocked(); }
+    bool switchOn() const { return !blocked() && _draft.enabled; }
+    QString positionValue() const;
+    QString entryValue() const;
+    bool positionDiffers() const;
+    bool entryDiffers() const;
+    QString statusKind() const;
+    QString statusTextId() const;
+    QString statusArgument() const;
+    QString border() const;
+    QString meaningExample() const;
+    QString meaningOwn() const;
+    double worstUsage() const;
+    QString worstUsageText() const;
+    int cutPositions() const { return _cut.positionsCut; }
+    QString cutExcess() const;
+    int cutOrders() const { return _cut.ordersOverLimit; }
+
+    const RiskLimits& draft() const { return _draft; }
+
+    // The field's value as decimal text; "" (or text that is no positive amount) clears the limit.
+    Q_INVOKABLE void setPositionLimit(const QString& value);
+    Q_INVOKABLE void setEntryLimit(const QString& value);
+    Q_INVOKABLE void setProtectionEnabled(bool on);
+    // Applies the draft; when it cuts positions, asks first through cutWarningRequested and
+    // applies only on confirmCut.
+    Q_INVOKABLE void apply();
+    Q_INVOKABLE void confirmCut();
+    Q_INVOKABLE void cancelCut();
+    // Back to the applied limits (only when dirty).
+    Q_INVOKABLE void discard();
+
+Q_SIGNALS:
+    void appChanged();
+    void accountIdChanged();
+    void changed();
+    void cutChanged();
+    void cutWarningRequested();
+
+private:
+    void _bind();
+    void _reload();
+    void _edit(const RiskLimits& limits);
+    void _commit();
+    std::optional<Decimal> _parsed(const QString& value) const;
+
+    QPointer<VeltraneApp> _app;
+    QString _accountId;
+    std::optional<AccountView> _view;
+    RiskLimits _draft;
+    LimitImpact _cut;
+    bool _cutPending = false;
+    QList<QMetaObject::Connection> _connections;
+};
+
+}  // namespace veltrane::ui

@@ -1,0 +1,249 @@
+// Drives the real QML of the protection section: types into the limit fields key by key, clicks
+// its buttons and checks what the section shows and what it asks of the registry.
+#include "section_rig.h"
+
+#include "qstring_printer.h"
+#include "ui/screens/workspace/workspace_model.h"
+
+using namespace veltrane;
+using namespace veltrane::ui;
+using veltrane::testing::waitFor;
+
+namespace {
+
+Position position(const char* symbol, const char* notional) {
+    Position p;
+    p.symbol = symbol;
+    p.size = 1;
+    p.markPrice = Decimal::fromString(notional);
+    p.notional = Decimal::fromString(notional);
+    return p;
+}
+
+AccountView account(std::optional<Decimal> positionLimit, std::optional<Decimal> entryLimit) {
+    AccountView v;
+    v.id = "acc-1";
+    v.label = "Main";
+    v.hasCredentials = true;
+    v.connection = ConnectionState::connected;
+    v.limits.maxPositionValue = positionLimit;
+    v.limits.maxEntryValue = entryLimit;
+    return v;
+}
+
+class ProtectionSectionTest : public veltrane::testing::SectionRig {
+protected:
+    bool dirtyShown() const { return shown("dirtyLine"); }
+    bool fieldMarked(const char* field) const {
+        return text((std::string(field) + "StatusText").c_str()) == QStringLiteral("Not applied");
+    }
+    bool draftStored() const { return app->workspace()->draft("acc-1").has_value(); }
+    QObject* dialog() const {
+        for (QObject* o : window->findChildren<QObject*>()) {
+            if (o->objectName() == QLatin1String("cutWarningDialog")) return o;
+        }
+        return nullptr;
+    }
+    bool dialogOpen() const {
+        QObject* d = dialog();
+        return d && d->property("opened").toBool();
+    }
+    QQuickItem* dialogItem(const char* name) const {
+        QObject* d = dialog();
+        if (!d) return nullptr;
+        auto* content = qvariant_cast<QQuickItem*>(d->property("contentItem"));
+        return veltrane::testing::findItem(content, QString::fromLatin1(name));
+    }
+};
+
+}  // namespace
+
+TEST_F(ProtectionSectionTest, TypingAValueAndDeletingItBackLeavesNothingDirtyAndNoStoredDraft) {
+    start({account("5000"_d, std::nullopt)});
+    EXPECT_EQ(text("positionLimitField"), "5000");
+    EXPECT_FALSE(dirtyShown());
+    EXPECT_FALSE(item("applyButton")->isEnabled());
+
+    type("positionLimitField", "\b\b\b\b12000");
+    ASSERT_TRUE(waitFor([&] { return dirtyShown(); }));
+    EXPECT_TRUE(fieldMarked("positionLimitField"));
+    EXPECT_TRUE(draftStored());
+    EXPECT_EQ(app->workspace()->draft("acc-1")->maxPositionValue, "12000"_d);
+    EXPECT_TRUE(item("applyButton")->isEnabled());
+
+    type("positionLimitField", "\b\b\b\b\b5000");
+    ASSERT_TRUE(waitFor([&] { return !dirtyShown(); }));
+    EXPECT_FALSE(fieldMarked("positionLimitField"));
+    EXPECT_FALSE(draftStored()) << "an edit back to the applied values clears the stored draft";
+    EXPECT_EQ(text("positionLimitFieldStatusText"), "Limit active");
+    EXPECT_TRUE(commands.calls.empty());
+}
+
+TEST_F(ProtectionSectionTest, LimitsThatCutPositionsAskFirstAndCancellingAppliesNothing) {
+    AccountView v = account("10000"_d, std::nullopt);
+    v.positions = {position("BTCUSDT", "7000"), position("ETHUSDT", "6500"), position("SOLUSDT", "1000")};
+    start({v});
+    type("positionLimitField", "\b\b\b\b\b5000");
+    click("applyButton");
+    ASSERT_TRUE(waitFor([&] { return dialogOpen(); }));
+    QQuickItem* body = dialogItem("cutWarningBody");
+    ASSERT_TRUE(body);
+    EXPECT_EQ(body->property("text").toString(),
+              QString::fromUtf8("It will cut 2 positions at market by about 3\u2009500.00 USDT."));
+    EXPECT_FALSE(dialogItem("cutWarningOrders")->isVisible()) << "no order is over the entry limit";
+    click(dialogItem("cutWarningCancel"));
+    ASSERT_TRUE(waitFor([&] { return !dialogOpen(); }));
+    EXPECT_TRUE(commands.callsOf("updateLimits").empty());
+    EXPECT_TRUE(dirtyShown()) << "the draft stays";
+    EXPECT_EQ(text("positionLimitField"), "5000");
+
+    // Escape dismisses the dialog too: still nothing applied.
+    click("applyButton");
+    ASSERT_TRUE(waitFor([&] { return dialogOpen(); }));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitFor([&] { return !dialogOpen(); }));
+    EXPECT_TRUE(commands.callsOf("updateLimits").empty());
+
+    // Only the explicit confirmation applies.
+    click("applyButton");
+    ASSERT_TRUE(waitFor([&] { return dialogOpen(); }));
+    click(dialogItem("cutWarningConfirm"));
+    ASSERT_TRUE(waitFor([&] { return commands.callsOf("updateLimits").size() == 1; }));
+    EXPECT_EQ(commands.callsOf("updateLimits")[0].limits.maxPositionValue, "5000"_d);
+    EXPECT_FALSE(draftStored());
+}
+
+TEST_F(ProtectionSectionTest, LimitsThatCutNothingAndSwitchingOffApplyAtOnce) {
+    AccountView v = account("10000"_d, std::nullopt);
+    v.positions = {position("BTCUSDT", "7000")};
+    OpenOrder big;
+    big.orderId = "o";
+    big.symbol = "BTCUSDT";
+    big.side = "Buy";
+    big.qty = 1;
+    big.price = "900"_d;
+    v.openOrders = {big, big, big};
+    start({v});
+
+    type("entryLimitField", "500");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return commands.callsOf("updateLimits").size() == 1; }));
+    EXPECT_FALSE(dialogOpen()) << "orders over the entry limit alone ask nothing";
+    EXPECT_EQ(commands.callsOf("updateLimits")[0].limits.maxEntryValue, "500"_d);
+
+    // The registry publishes the applied limits: the markers go by themselves.
+    v.limits.maxEntryValue = "500"_d;
+    publish({v});
+    ASSERT_TRUE(waitFor([&] { return !dirtyShown(); }));
+
+    // Off, with a position above a lower limit: no dialog either.
+    type("positionLimitField", "\b\b\b\b\b\b1000");
+    click("protectionSwitch");
+    ASSERT_TRUE(waitFor([&] { return !item("protectionSwitch")->property("checked").toBool(); }));
+    click("applyButton");
+    ASSERT_TRUE(waitFor([&] { return commands.callsOf("updateLimits").size() == 2; }));
+    EXPECT_FALSE(dialogOpen());
+    EXPECT_FALSE(commands.callsOf("updateLimits")[1].limits.enabled);
+}
+
+TEST_F(ProtectionSectionTest, CommaReadsAsAPointAndTheInputRulesRefuseWhatCannotBeAnAmount) {
+    start({account(std::nullopt, std::nullopt)});
+    type("entryLimitField", "1,5");
+    EXPECT_EQ(text("entryLimitField"), "1,5");
+    ASSERT_TRUE(waitFor([&] { return draftStored(); }));
+    EXPECT_EQ(app->workspace()->draft("acc-1")->maxEntryValue, "1.5"_d);
+    type("entryLimitField", ".,x");
+    EXPECT_EQ(text("entryLimitField"), "1,5") << "a second separator and a letter are refused";
+    type("entryLimitField", "\b\b\b123456789012345678");
+    EXPECT_EQ(text("entryLimitField"), "123456789012345") << "fifteen characters at most";
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return commands.callsOf("updateLimits").size() == 1; }));
+    EXPECT_EQ(commands.callsOf("updateLimits")[0].limits.maxEntryValue, "123456789012345"_d);
+}
+
+TEST_F(ProtectionSectionTest, PollsWithUnchangedLimitsLeaveTheTypedTextAndDiscardRestoresTheAppliedValue) {
+    AccountView v = account("5000"_d, "300"_d);
+    start({v});
+    type("entryLimitField", "7");
+    EXPECT_EQ(text("entryLimitField"), "3007");
+    for (int poll = 0; poll < 3; ++poll) {
+        v.equity = Decimal(1000 + poll);  // a new view every few seconds, limits unchanged
+        publish({v});
+        QTest::qWait(30);
+        EXPECT_EQ(text("entryLimitField"), "3007") << "poll " << poll;
+    }
+    EXPECT_TRUE(item("entryLimitField")->hasActiveFocus());
+    key(Qt::Key_Escape);  // Discard with the focus still in the field
+    ASSERT_TRUE(waitFor([&] { return text("entryLimitField") == "300"; })) << text("entryLimitField").toStdString();
+    EXPECT_FALSE(dirtyShown());
+    EXPECT_FALSE(draftStored());
+
+    type("entryLimitField", "9");
+    click("discardButton");
+    ASSERT_TRUE(waitFor([&] { return text("entryLimitField") == "300"; }));
+}
+
+TEST_F(ProtectionSectionTest, AppliedLimitsChangedElsewhereReachACleanDraftButNotUnappliedEdits) {
+    AccountView v = account("5000"_d, std::nullopt);
+    start({v});
+    v.limits.maxPositionValue = "6000"_d;
+    publish({v});
+    ASSERT_TRUE(waitFor([&] { return text("positionLimitField") == "6000"; }));
+    EXPECT_FALSE(dirtyShown());
+
+    type("entryLimitField", "42");
+    v.limits.maxPositionValue = "7000"_d;
+    publish({v});
+    QTest::qWait(30);
+    EXPECT_EQ(text("positionLimitField"), "6000") << "the draft with edits stays as it was";
+    EXPECT_TRUE(dirtyShown());
+}
+
+TEST_F(ProtectionSectionTest, StoredDraftComesBackWhenTheAccountIsShownAgain) {
+    RiskLimits draft;
+    draft.maxPositionValue = "777"_d;
+    // A draft left by an earlier card of this account.
+    store.values.clear();
+    start({account("5000"_d, std::nullopt)});
+    app->workspace()->setDraft("acc-1", draft);
+    window->setProperty("accountId", QString());
+    window->setProperty("accountId", QStringLiteral("acc-1"));
+    ASSERT_TRUE(waitFor([&] { return text("positionLimitField") == "777"; }));
+    EXPECT_TRUE(dirtyShown());
+}
+
+TEST_F(ProtectionSectionTest, WithoutKeysTheSectionIsBlockedAndOffersToEnterThem) {
+    AccountView v = account("5000"_d, std::nullopt);
+    v.hasCredentials = false;
+    v.connection = ConnectionState::disconnected;
+    start({v}, 700, 600);
+    EXPECT_TRUE(shown("blockedOverlay"));
+    EXPECT_EQ(text("protectionStatus"), "Protection needs API keys to work");
+    EXPECT_FALSE(item("positionLimitField")->isEnabled());
+    EXPECT_FALSE(item("protectionSwitch")->property("checked").toBool()) << "off while blocked";
+    click("positionLimitField");
+    EXPECT_FALSE(item("positionLimitField")->hasActiveFocus()) << "no focus through the overlay";
+
+    auto* scroll = qobject_cast<QQuickItem*>(item("cardScroll"));
+    const double before = scroll->property("contentY").toDouble();
+    click("enterKeysButton");
+    QQuickItem* keys = item("apiKeysSection");
+    ASSERT_TRUE(waitFor([&] { return scroll->property("contentY").toDouble() > before + 500; }));
+    // The keys section sits in the middle of the visible area.
+    ASSERT_TRUE(waitFor([&] {
+        const double centre = keys->mapToItem(scroll, QPointF(0, keys->height() / 2)).y();
+        return std::abs(centre - scroll->height() / 2) < 40;
+    })) << keys->mapToItem(scroll, QPointF(0, keys->height() / 2)).y();
+}
+
+TEST_F(ProtectionSectionTest, FieldsStandSideBySideFrom520Wide) {
+    start({account("5000"_d, std::nullopt)}, 551, 700);  // the section is 32 narrower than the window
+    QQuickItem* section = item("protectionSection");
+    ASSERT_EQ(section->width(), 519);
+    auto y = [&](const char* name) { return item(name)->mapToScene(QPointF(0, 0)).y(); };
+    EXPECT_GT(y("entryLimitField"), y("positionLimitField") + 40) << "stacked";
+    window->resize(552, 700);
+    ASSERT_TRUE(waitFor([&] { return section->width() == 520; }));
+    ASSERT_TRUE(waitFor([&] { return y("entryLimitField") == y("positionLimitField"); })) << "side by side";
+    EXPECT_GT(item("entryLimitField")->mapToScene(QPointF(0, 0)).x(), item("positionLimitField")->mapToScene(QPointF(0, 0)).x());
+}

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include <QDeadlineTimer>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "recording_commands.h"
+#include "runtime/settings_notifier.h"
+#include "support/fake_stores.h"
+#include "ui/app/account_list_model.h"
+#include "ui/app/veltrane_app.h"
+
+namespace veltrane::testing {
+
+inline bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
+    const QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+inline QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// The two sections of the card in a window of their own, in a scrolling column as the card has
+// them (protection first, a tall filler, the keys last), over the real application object.
+class SectionRig : public ::testing::Test {
+protected:
+    void start(std::vector<AccountView> views, int width = 700, int height = 700) {
+        settings = std::make_unique<SettingsNotifier>(
+            store, [](bool on) -> QCoro::Task<bool> { co_return on; }, [](bool) -> QCoro::Task<void> { co_return; });
+        ui::VeltraneApp::prepareEngine(engine);
+        app = std::make_unique<ui::VeltraneApp>(engine, *settings, &commands,
+                                            ui::VeltraneApp::Options{{QStringLiteral("en-US")}, false});
+        publish(std::move(views));
+        QQmlComponent component(&engine);
+        component.setData(R"(
+import QtQuick
+import QtQuick.Controls.Basic
+import Veltrane.Ui
+Window {
+    id: w
+    property VeltraneApp app
+    property string accountId
+    color: Theme.background
+    Flickable {
+        id: scroll
+        objectName: "cardScroll"
+        anchors.fill: parent
+        contentHeight: column.height
+        Column {
+            id: column
+            width: scroll.width - 32
+            x: 16
+            spacing: 16
+            ProtectionSection {
+                width: column.width
+                app: w.app
+                accountId: w.accountId
+                onKeysRequested: keys.keysRequest += 1
+            }
+            Item { width: 1; height: 1400 }
+            ApiKeysSection {
+                id: keys
+                width: column.width
+                app: w.app
+                accountId: w.accountId
+                scrollArea: scroll
+            }
+            Item { width: 1; height: 200 }
+        }
+    }
+}
+)",
+                          QUrl(QStringLiteral("qrc:/test/SectionRig.qml")));
+        QVariantMap initial{{QStringLiteral("app"), QVariant::fromValue(app.get())},
+                            {QStringLiteral("accountId"), QString::fromStdString(accountId)}};
+        if (!component.isReady()) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            std::abort();  // every later step needs the window
+        }
+        QObject* made = component.createWithInitialProperties(initial);
+        if (!made) {
+            ADD_FAILURE() << component.errorString().toStdString();
+            std::abort();
+        }
+        window.reset(qobject_cast<QQuickWindow*>(made));
+        ASSERT_TRUE(window);
+        window->resize(width, height);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(waitFor([&] { return item("protectionSection") && item("apiKeysSection"); }));
+    }
+
+    void publish(std::vector<AccountView> views) { app->accounts()->apply(views); }
+
+    QQuickItem* item(const char* name) const { return findItem(window->contentItem(), QString::fromLatin1(name)); }
+    QObject* popupItem(const char* name) const {
+        // Popups live on the window's overlay.
+        return findItem(window->contentItem()->parentItem(), QString::fromLatin1(name));
+    }
+    QString text(const char* name) const {
+        QQuickItem* i = item(name);
+        return i ? i->property("text").toString() : QStringLiteral("<missing %1>").arg(QLatin1String(name));
+    }
+    bool shown(const char* name) const {
+        QQuickItem* i = item(name);
+        return i && i->isVisible() && i->opacity() > 0;
+    }
+
+    void click(QQuickItem* i) {
+        ASSERT_TRUE(i);
+        ASSERT_TRUE(i->isVisible()) << i->objectName().toStdString();
+        const QPoint at = i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint();
+        QTest::mouseClick(window.get(), Qt::LeftButton, {}, at);
+    }
+    void click(const char* name) {
+        QQuickItem* i = item(name);
+        ASSERT_TRUE(i) << name;
+        click(i);
+    }
+    // Focuses a field and types into it as a user does, key by key.
+    void type(const char* field, const QString& text) {
+        QQuickItem* i = item(field);
+        ASSERT_TRUE(i) << field;
+        i->forceActiveFocus();
+        ASSERT_TRUE(waitFor([&] { return i->hasActiveFocus(); }));
+        for (QChar c : text) {
+            if (c == u'\b') {
+                QTest::keyClick(window.get(), Qt::Key_Backspace);
+            } else {
+                QTest::keyClick(window.get(), c.toLatin1());
+            }
+        }
+    }
+    void key(Qt::Key k) { QTest::keyClick(window.get(), k); }
+
+    std::string accountId = "acc-1";
+    MemorySettingsStore store;
+    std::unique_ptr<SettingsNotifier> settings;
+    RecordingCommands commands;
+    QQmlEngine engine;
+    std::unique_ptr<ui::VeltraneApp> app;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+}  // namespace veltrane::testing
