@@ -30,7 +30,7 @@ AccountView withError(AccountView v, ConnectionState connection, std::optional<s
 
 }  // namespace
 
-TEST(AccountProtection, TheFirstTestThatHoldsDecides) {
+TEST(ProtectionStatus, TheFirstTestThatHoldsDecidesStatusColourAndText) {
     const L& en = lookupL("en");
     AccountView noKeysAndOff = account("a");
     noKeysAndOff.hasCredentials = false;
@@ -52,28 +52,28 @@ TEST(AccountProtection, TheFirstTestThatHoldsDecides) {
         const char* name;
         AccountView view;
         ProtectionStatus status;
-        SummaryTone tone;
+        Tone tone;
         QString text;
     };
     const std::vector<Case> cases = {
         {"error state without text", withError(account("x"), ConnectionState::error, std::nullopt),
-         ProtectionStatus::error, SummaryTone::negative, en.protError()},
+         ProtectionStatus::error, Tone::negative, en.protError()},
         {"empty last error counts as none", withError(account("x"), ConnectionState::error, ""), ProtectionStatus::error,
-         SummaryTone::negative, en.protError()},
+         Tone::negative, en.protError()},
         {"last error while connected", withError(account("x"), ConnectionState::connected, "invalid key"),
-         ProtectionStatus::error, SummaryTone::negative, en.errorPrefix("invalid key")},
-        {"protecting", account("p"), ProtectionStatus::protecting, SummaryTone::positive, en.protProtecting()},
-        {"entry limit alone protects", entryOnly, ProtectionStatus::protecting, SummaryTone::positive, en.protProtecting()},
-        {"no keys before the switch", noKeysAndOff, ProtectionStatus::idle, SummaryTone::muted, en.protNoKeys()},
-        {"switch off before no limits", offNoLimits, ProtectionStatus::idle, SummaryTone::muted, en.protSwitchOff()},
-        {"zero limits before connecting", zeroLimits, ProtectionStatus::idle, SummaryTone::muted, en.protNoLimits()},
-        {"connecting", connecting, ProtectionStatus::idle, SummaryTone::muted, en.protConnecting()},
+         ProtectionStatus::error, Tone::negative, en.errorPrefix("invalid key")},
+        {"protecting", account("p"), ProtectionStatus::protecting, Tone::positive, en.protProtecting()},
+        {"entry limit alone protects", entryOnly, ProtectionStatus::protecting, Tone::positive, en.protProtecting()},
+        {"no keys before the switch", noKeysAndOff, ProtectionStatus::idle, Tone::muted, en.protNoKeys()},
+        {"switch off before no limits", offNoLimits, ProtectionStatus::idle, Tone::muted, en.protSwitchOff()},
+        {"zero limits before connecting", zeroLimits, ProtectionStatus::idle, Tone::muted, en.protNoLimits()},
+        {"connecting", connecting, ProtectionStatus::idle, Tone::muted, en.protConnecting()},
         {"disconnected", withError(account("z"), ConnectionState::disconnected, std::nullopt), ProtectionStatus::idle,
-         SummaryTone::muted, en.protDisconnected()},
+         Tone::muted, en.protDisconnected()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const AccountProtection p = accountProtectionOf(c.view, en);
+        const ProtectionStatusInfo p = protectionStatusOf(en, c.view);
         EXPECT_EQ(p.status, c.status);
         EXPECT_EQ(p.tone, c.tone);
         EXPECT_EQ(p.text, c.text);
@@ -94,15 +94,15 @@ TEST(ProtectionSummary, SumsUpAllAccountsInOneLine) {
         ProtectionSummary expected;
     };
     const std::vector<Case> cases = {
-        {"no accounts", {}, {SummaryTone::muted, false, en.statusNoAccounts()}},
+        {"no accounts", {}, {Tone::muted, false, en.statusNoAccounts()}},
         {"one protecting, one in error, one idle",
          {account("p"), broken, connecting},
-         {SummaryTone::negative, false, "Protection is partial · 1 of 3"}},
-        {"errors and nobody protecting", {broken, connecting}, {SummaryTone::negative, false, en.statusProtectionFailed()}},
-        {"nobody protecting, first without keys", {noKeys, connecting}, {SummaryTone::warning, false, en.protNoKeys()}},
-        {"nobody protecting, first connecting", {connecting, noKeys}, {SummaryTone::warning, false, en.protConnecting()}},
-        {"two protecting", {account("p1"), account("p2")}, {SummaryTone::positive, true, "Protection is on · 2 accounts"}},
-        {"one protecting, one idle", {noKeys, account("p")}, {SummaryTone::positive, true, "Protection is on · 1 account"}},
+         {Tone::negative, false, "Protection is partial · 1 of 3"}},
+        {"errors and nobody protecting", {broken, connecting}, {Tone::negative, false, en.statusProtectionFailed()}},
+        {"nobody protecting, first without keys", {noKeys, connecting}, {Tone::warning, false, en.protNoKeys()}},
+        {"nobody protecting, first connecting", {connecting, noKeys}, {Tone::warning, false, en.protConnecting()}},
+        {"two protecting", {account("p1"), account("p2")}, {Tone::positive, true, "Protection is on · 2 accounts"}},
+        {"one protecting, one idle", {noKeys, account("p")}, {Tone::positive, true, "Protection is on · 1 account"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

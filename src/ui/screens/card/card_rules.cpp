@@ -18,22 +18,35 @@ QString toneName(Tone tone) {
     return QStringLiteral("ink");
 }
 
+ProtectionStatusOf protectionStatusOf(const AccountView& view) {
+    using T = ProtectionStatusText;
+    if (view.lastError && !view.lastError->empty()) return {ProtectionStatus::error, T::errorMessage};
+    if (view.connection == ConnectionState::error) return {ProtectionStatus::error, T::error};
+    if (view.isProtecting()) return {ProtectionStatus::protecting, T::protecting};
+    if (!view.hasCredentials) return {ProtectionStatus::idle, T::noKeys};
+    if (!view.limits.enabled) return {ProtectionStatus::idle, T::switchOff};
+    if (!view.limits.hasPositionLimit() && !view.limits.hasEntryLimit()) return {ProtectionStatus::idle, T::noLimits};
+    if (view.connection == ConnectionState::connecting) return {ProtectionStatus::idle, T::connecting};
+    return {ProtectionStatus::idle, T::disconnected};
+}
+
 ProtectionStatusInfo protectionStatusOf(const L& texts, const AccountView& view) {
-    const bool hasError = view.lastError && !view.lastError->empty();
-    if (view.connection == ConnectionState::error || hasError) {
-        return {Tone::negative, ProtectionStatus::error,
-                hasError ? texts.errorPrefix(QString::fromStdString(*view.lastError)) : texts.protError()};
+    const ProtectionStatusOf of = protectionStatusOf(view);
+    const Tone tone = of.status == ProtectionStatus::error        ? Tone::negative
+                      : of.status == ProtectionStatus::protecting ? Tone::positive
+                                                                  : Tone::muted;
+    QString text;
+    switch (of.text) {
+        case ProtectionStatusText::errorMessage: text = texts.errorPrefix(QString::fromStdString(*view.lastError)); break;
+        case ProtectionStatusText::error: text = texts.protError(); break;
+        case ProtectionStatusText::protecting: text = texts.protProtecting(); break;
+        case ProtectionStatusText::noKeys: text = texts.protNoKeys(); break;
+        case ProtectionStatusText::switchOff: text = texts.protSwitchOff(); break;
+        case ProtectionStatusText::noLimits: text = texts.protNoLimits(); break;
+        case ProtectionStatusText::connecting: text = texts.protConnecting(); break;
+        case ProtectionStatusText::disconnected: text = texts.protDisconnected(); break;
     }
-    if (view.isProtecting()) return {Tone::positive, ProtectionStatus::protecting, texts.protProtecting()};
-    if (!view.hasCredentials) return {Tone::muted, ProtectionStatus::idle, texts.protNoKeys()};
-    if (!view.limits.enabled) return {Tone::muted, ProtectionStatus::idle, texts.protSwitchOff()};
-    if (!view.limits.hasPositionLimit() && !view.limits.hasEntryLimit()) {
-        return {Tone::muted, ProtectionStatus::idle, texts.protNoLimits()};
-    }
-    if (view.connection == ConnectionState::connecting) {
-        return {Tone::muted, ProtectionStatus::idle, texts.protConnecting()};
-    }
-    return {Tone::muted, ProtectionStatus::idle, texts.protDisconnected()};
+    return {tone, of.status, text};
 }
 
 std::vector<MiniColumn> fitColumns(const std::vector<MiniColumn>& columns, double available) {

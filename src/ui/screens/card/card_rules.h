@@ -21,7 +21,17 @@ namespace veltrane::ui {
 enum class Tone { ink, positive, negative, warning, muted };
 QString toneName(Tone tone);
 
+// The state the card's protection header, the sidebar dot and the status bar share, and which of
+// the status texts says why.
 enum class ProtectionStatus { protecting, idle, error };
+enum class ProtectionStatusText { errorMessage, error, protecting, noKeys, switchOff, noLimits, connecting, disconnected };
+struct ProtectionStatusOf {
+    ProtectionStatus status;
+    ProtectionStatusText text;
+};
+// Tested in this order: an error (a last error recorded, then the connection in error),
+// protecting, no keys, switch off, no limits, connecting, not connected.
+ProtectionStatusOf protectionStatusOf(const AccountView& view);
 
 struct ProtectionStatusInfo {
     Tone tone = Tone::muted;
@@ -29,8 +39,7 @@ struct ProtectionStatusInfo {
     QString text;
 };
 
-// Tested in this order: an error (connection in error or a last error recorded), protecting,
-// no keys, switch off, no limits, connecting, not connected.
+// The same status with its colour and its text in a language.
 ProtectionStatusInfo protectionStatusOf(const L& texts, const AccountView& view);
 
 // One right-aligned numeric column of a compact table. Drop priority 0: never dropped; among the

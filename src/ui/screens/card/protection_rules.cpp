@@ -77,18 +77,6 @@ std::optional<QString> limitFieldTextFor(const std::optional<Decimal>& value, st
     return text;
 }
 
-ProtectionStatusOf protectionStatusOf(const AccountView& view) {
-    using T = ProtectionStatusText;
-    if (view.lastError && !view.lastError->empty()) return {ProtectionStatus::error, T::errorMessage};
-    if (view.connection == ConnectionState::error) return {ProtectionStatus::error, T::error};
-    if (view.isProtecting()) return {ProtectionStatus::protecting, T::protecting};
-    if (!view.hasCredentials) return {ProtectionStatus::idle, T::noKeys};
-    if (!view.limits.enabled) return {ProtectionStatus::idle, T::switchOff};
-    if (!view.limits.hasPositionLimit() && !view.limits.hasEntryLimit()) return {ProtectionStatus::idle, T::noLimits};
-    if (view.connection == ConnectionState::connecting) return {ProtectionStatus::idle, T::connecting};
-    return {ProtectionStatus::idle, T::disconnected};
-}
-
 KeysStatus keysStatusOf(bool hasCredentials, ConnectionState connection) {
     if (!hasCredentials) return KeysStatus::notConfigured;
     return connection == ConnectionState::error ? KeysStatus::failed : KeysStatus::configured;

@@ -8,6 +8,7 @@
 #include "domain/models/decimal.h"
 #include "domain/models/risk_limits.h"
 #include "ui/format/formatters.h"
+#include "ui/screens/card/card_rules.h"
 
 // The rules of the protection editor and the API-keys section that have a branch, kept out of
 // QML so that they are tested without a window.
@@ -49,15 +50,6 @@ TextFieldValue limitInputFilter(const TextFieldValue& oldValue, const TextFieldV
 // seconds never overwrites what the user is typing.
 std::optional<QString> limitFieldTextFor(const std::optional<Decimal>& value, std::optional<Decimal>& reported,
                                          bool hasFocus, bool changed, const QString& currentText);
-
-// The state the section's header, the sidebar dot and the status bar share.
-enum class ProtectionStatus { protecting, idle, error };
-enum class ProtectionStatusText { errorMessage, error, protecting, noKeys, switchOff, noLimits, connecting, disconnected };
-struct ProtectionStatusOf {
-    ProtectionStatus status;
-    ProtectionStatusText text;
-};
-ProtectionStatusOf protectionStatusOf(const AccountView& view);
 
 // The header of the API-keys section.
 enum class KeysStatus { configured, failed, notConfigured };

@@ -5,38 +5,6 @@
 
 namespace veltrane::ui {
 
-const char* summaryToneName(SummaryTone tone) {
-    switch (tone) {
-        case SummaryTone::muted: return "muted";
-        case SummaryTone::positive: return "positive";
-        case SummaryTone::negative: return "negative";
-        case SummaryTone::warning: return "warning";
-    }
-    return "muted";
-}
-
-AccountProtection accountProtectionOf(const AccountView& view, const L& texts) {
-    const bool hasError = view.lastError && !view.lastError->empty();
-    if (view.connection == ConnectionState::error || hasError) {
-        return {ProtectionStatus::error, SummaryTone::negative,
-                hasError ? texts.errorPrefix(QString::fromStdString(*view.lastError)) : texts.protError()};
-    }
-    if (view.isProtecting()) return {ProtectionStatus::protecting, SummaryTone::positive, texts.protProtecting()};
-    QString idle;
-    if (!view.hasCredentials) {
-        idle = texts.protNoKeys();
-    } else if (!view.limits.enabled) {
-        idle = texts.protSwitchOff();
-    } else if (!view.limits.hasPositionLimit() && !view.limits.hasEntryLimit()) {
-        idle = texts.protNoLimits();
-    } else if (view.connection == ConnectionState::connecting) {
-        idle = texts.protConnecting();
-    } else {
-        idle = texts.protDisconnected();
-    }
-    return {ProtectionStatus::idle, SummaryTone::muted, idle};
-}
-
 ProtectionSummary protectionSummary(const std::vector<AccountView>& accounts, const L& texts) {
     std::vector<const AccountView*> views;
     views.reserve(accounts.size());
@@ -45,21 +13,21 @@ ProtectionSummary protectionSummary(const std::vector<AccountView>& accounts, co
 }
 
 ProtectionSummary protectionSummary(const std::vector<const AccountView*>& accounts, const L& texts) {
-    if (accounts.empty()) return {SummaryTone::muted, false, texts.statusNoAccounts()};
+    if (accounts.empty()) return {Tone::muted, false, texts.statusNoAccounts()};
     int errors = 0;
     int protecting = 0;
     for (const AccountView* view : accounts) {
-        const ProtectionStatus status = accountProtectionOf(*view, texts).status;
+        const ProtectionStatus status = protectionStatusOf(*view).status;
         if (status == ProtectionStatus::error) ++errors;
         if (status == ProtectionStatus::protecting) ++protecting;
     }
     const int total = static_cast<int>(accounts.size());
     if (errors > 0) {
-        return {SummaryTone::negative, false,
+        return {Tone::negative, false,
                 protecting == 0 ? texts.statusProtectionFailed() : texts.statusProtectionPartial(protecting, total)};
     }
-    if (protecting == 0) return {SummaryTone::warning, false, accountProtectionOf(*accounts.front(), texts).text};
-    return {SummaryTone::positive, true,
+    if (protecting == 0) return {Tone::warning, false, protectionStatusOf(texts, *accounts.front()).text};
+    return {Tone::positive, true,
             texts.statusProtectionOn() + QStringLiteral(" · ") + texts.accountsCount(protecting)};
 }
 

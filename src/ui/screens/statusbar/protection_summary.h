@@ -8,6 +8,7 @@
 
 #include "app_state/account_view.h"
 #include "ui/l10n/texts.h"
+#include "ui/screens/card/card_rules.h"
 
 class QAbstractItemModel;
 
@@ -15,24 +16,9 @@ namespace veltrane::ui {
 
 class AccountListModel;
 
-// The state colours a summary is drawn in (names of the theme's roles).
-enum class SummaryTone { muted, positive, negative, warning };
-const char* summaryToneName(SummaryTone tone);
-
-// Whether one account protects, waits or fails, with the colour and text its status line shows.
-enum class ProtectionStatus { protecting, idle, error };
-struct AccountProtection {
-    ProtectionStatus status = ProtectionStatus::idle;
-    SummaryTone tone = SummaryTone::muted;
-    QString text;
-};
-// The first test that holds decides: an error (connection error or a last error), protecting,
-// no keys, the switch off, no limit set, connecting, else not connected.
-AccountProtection accountProtectionOf(const AccountView& view, const L& texts);
-
 // One line over all accounts: its colour, whether the shield is filled, and its text.
 struct ProtectionSummary {
-    SummaryTone tone = SummaryTone::muted;
+    Tone tone = Tone::muted;
     bool filledShield = false;
     QString text;
     friend bool operator==(const ProtectionSummary&, const ProtectionSummary&) = default;
@@ -62,7 +48,7 @@ public:
     QString language() const { return _language; }
     void setLanguage(const QString& language);
     QString text() const { return _summary.text; }
-    QString tone() const { return QString::fromLatin1(summaryToneName(_summary.tone)); }
+    QString tone() const { return toneName(_summary.tone); }
     bool filledShield() const { return _summary.filledShield; }
     int openPositions() const { return _openPositions; }
 

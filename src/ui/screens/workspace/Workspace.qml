@@ -150,10 +150,6 @@ Item {
             }
         }
 
-        HairlineDivider {
-            Layout.fillWidth: true
-        }
-
         StatusBar {
             Layout.fillWidth: true
             Layout.preferredHeight: 38
