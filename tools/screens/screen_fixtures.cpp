@@ -158,8 +158,9 @@ std::vector<ScreenFixture> workspaceFixtures(Timestamp now) {
                    }});
     {
         AccountView narrow = protecting;
+        narrow.id = "acc-main-narrow";  // its own card, at the top
         out.push_back({"protecting-narrow", "the same card in a narrow window (columns dropped)", {narrow},
-                       QSize(880, 800)});
+                       QSize(760, 800)});
     }
 
     {

@@ -27,7 +27,7 @@ RowLayout {
             elide: Text.ElideRight
         }
         Label {
-            objectName: "rowEquity"
+            objectName: "equityValue"
             width: parent.width
             text: metrics.equity + " " + qsTrId("usdt")
             font.bold: true

@@ -161,7 +161,8 @@ Item {
                 demo: row.isDemo
             }
             IconButton {
-                objectName: "accountMenuButton"
+                // Only the button of the layout shown carries the name.
+                objectName: row.compact ? "" : "accountMenuButton"
                 implicitWidth: 32
                 implicitHeight: 32
                 glyph: Icons.moreVert
@@ -210,7 +211,7 @@ Item {
             demo: row.isDemo
         }
         IconButton {
-            objectName: "accountMenuButton"
+            objectName: row.compact ? "accountMenuButton" : ""
             anchors.horizontalCenter: parent.horizontalCenter
             visible: row.selected
             implicitWidth: 32

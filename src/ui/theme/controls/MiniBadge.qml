@@ -10,7 +10,7 @@ Rectangle {
     property color tone: Theme.ink
 
     implicitWidth: label.implicitWidth + 12
-    implicitHeight: 20
+    implicitHeight: Math.max(20, label.implicitHeight + 4)
     radius: 6
     color: Theme.alpha(tone, 0.16)
 
