@@ -2,6 +2,8 @@
 // connection, what Test connection, Remove keys and the site selector ask of the registry.
 #include "section_rig.h"
 
+#include <QLoggingCategory>
+
 #include "qstring_printer.h"
 
 using namespace veltrane;
@@ -9,6 +11,12 @@ using namespace veltrane::ui;
 using veltrane::testing::waitFor;
 
 namespace {
+
+QStringList* capturedLog = nullptr;
+
+void captureMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+    if (capturedLog) capturedLog->append(message);
+}
 
 AccountView account(bool hasKeys, ConnectionState connection) {
     AccountView v;
@@ -83,6 +91,19 @@ TEST_F(ApiKeysSectionTest, HalfTypedPairReconnectsWithTheStoredKeysAndSavesNothi
 }
 
 TEST_F(ApiKeysSectionTest, KeysAreSavedTrimmedAndTwoQuickPressesStartOneOperation) {
+    // Every diagnostic line, debug included, is read for the secret.
+    QStringList log;
+    capturedLog = &log;
+    QLoggingCategory::setFilterRules(QStringLiteral("*.debug=true"));
+    const QtMessageHandler previous = qInstallMessageHandler(captureMessage);
+    struct Restore {
+        QtMessageHandler previous;
+        ~Restore() {
+            qInstallMessageHandler(previous);
+            QLoggingCategory::setFilterRules(QString());
+            capturedLog = nullptr;
+        }
+    } restore{previous};
     start({account(false, ConnectionState::disconnected)});
     scrollToKeys();
     commands.hold = true;
@@ -113,6 +134,7 @@ TEST_F(ApiKeysSectionTest, KeysAreSavedTrimmedAndTwoQuickPressesStartOneOperatio
     ASSERT_TRUE(waitFor([&] { return bodyClosed(); }));
     EXPECT_EQ(text("apiSecretField"), "");
     EXPECT_EQ(text("apiKeyField"), "");
+    EXPECT_FALSE(log.join(u'\n').contains(QStringLiteral("my-secret"))) << "the secret went into a log line";
 }
 
 TEST_F(ApiKeysSectionTest, TheDemoBoxFollowsTheAccountAndRemoveKeysClearsThem) {
