@@ -1,6 +1,11 @@
 #include "screen_fixtures.h"
 
+#include <algorithm>
 #include <chrono>
+
+#include <QMetaObject>
+#include <QQuickItem>
+#include <QQuickWindow>
 
 namespace veltrane::screens {
 
@@ -59,8 +64,8 @@ OpenOrder order(const char* id, const char* symbol, const char* side, const char
     return o;
 }
 
-// 25 events, every kind at least three times, newest first, one minute apart.
-std::vector<EnforcementEvent> events(const std::string& accountId, Timestamp now) {
+// `count` events cycling through every kind, newest first, one minute apart.
+std::vector<EnforcementEvent> events(const std::string& accountId, Timestamp now, int count = 21) {
     struct Sample {
         EnforcementKind kind;
         const char* symbol;
@@ -78,11 +83,34 @@ std::vector<EnforcementEvent> events(const std::string& accountId, Timestamp now
         {EnforcementKind::error, "ETHUSDT", "Ошибка: биржа не ответила", false},
     };
     std::vector<EnforcementEvent> out;
-    for (int i = 0; i < 25; ++i) {
+    for (int i = 0; i < count; ++i) {
         const Sample& s = samples[i % 8];
         out.push_back(EnforcementEvent{now - std::chrono::minutes(i), accountId, s.symbol, s.kind, s.message, s.success});
     }
     return out;
+}
+
+QQuickItem* findItem(QQuickItem* root, const QString& name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name) return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findItem(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// Opens a dialog of the workspace for an account: openRenameDialog, openRemoveDialog.
+std::function<void(ScreenStage&)> openDialog(const char* method, const char* accountId) {
+    return [method, accountId](ScreenStage& stage) {
+        QQuickItem* workspace = findItem(stage.window.contentItem(), QStringLiteral("workspace"));
+        if (workspace) QMetaObject::invokeMethod(workspace, method, Q_ARG(QVariant, QString::fromLatin1(accountId)));
+    };
+}
+
+// Presses the menu button of the selected row.
+void openAccountMenu(ScreenStage& stage) {
+    QQuickItem* button = findItem(stage.window.contentItem(), QStringLiteral("accountMenuButton"));
+    if (button) QMetaObject::invokeMethod(button, "clicked");
 }
 
 }  // namespace
@@ -102,25 +130,44 @@ std::vector<ScreenFixture> workspaceFixtures(Timestamp now) {
     }
 
     AccountView protecting = base("acc-main", "Main desk", now);
+    protecting.limits = limits("10000", "5000");
     protecting.positions = {
-        position("BTCUSDT", PositionSide::long_, "0.1", "95000", "9500", "120.5"),          // 95 % of the limit
-        position("ETHUSDT", PositionSide::short_, "4", "3100", "12400", "-310.25", 2),      // over the limit
-        position("SOLUSDT", PositionSide::long_, "40", "180", "7200", "15"),                // 72 %
+        position("SOLUSDT", PositionSide::long_, "38.333", "180", "6900", "15"),             // 69 % of the limit
+        position("BTCUSDT", PositionSide::long_, "0.0736", "95000", "7000", "120.5"),         // 70 %
+        position("ETHUSDT", PositionSide::short_, "2.9032", "3100", "9000", "-310.25", 2),    // 90 %
+        position("XRPUSDT", PositionSide::short_, "5000", "2.4", "12000", "0"),              // 120 %
     };
     protecting.openOrders = {
-        order("o1", "BTCUSDT", "Buy", "0.05", "94000"),                                     // 4700: over the entry limit
-        order("o2", "ETHUSDT", "Buy", "4", "3000", true),                                   // reduce-only
-        order("o3", "SOLUSDT", "Sell", "5", "190"),
+        order("o1", "BTCUSDT", "Buy", "1", "5000.01"),                                      // over the entry limit
+        order("o2", "BTCUSDT", "Buy", "1", "5000.01", true),                                // the same, reduce-only
+        order("o3", "ETHUSDT", "Sell", "0.01", nullptr, false, OrderType::conditional),     // trigger price only
         order("o4", "XRPUSDT", "Buy", "5000", nullptr, false, OrderType::market),
     };
+    protecting.openOrders[2].triggerPrice = d("64000");
+    protecting.openOrders[3].filled = d("1200");
     protecting.events = events(protecting.id, now);
     protecting.streak = StreakBanner{StreakTone::steady, 12, 30, "stdHolding"};
-    out.push_back({"protecting", "protecting, positions near and over the limit, 25 events", {protecting}});
+    out.push_back({"protecting", "protecting: positions at 69/70/90/120 % of the limit, marked orders, 21 events",
+                   {protecting}});
+    out.push_back({"protecting-events", "the same card scrolled to its events", {protecting}, QSize(1200, 800), false,
+                   [](ScreenStage& stage) {
+                       QQuickItem* card = findItem(stage.window.contentItem(), QStringLiteral("cardScroll"));
+                       if (!card) return;
+                       const double bottom = card->property("contentHeight").toDouble() - card->height();
+                       card->setProperty("contentY", std::max(0.0, bottom));
+                   }});
+    {
+        AccountView narrow = protecting;
+        out.push_back({"protecting-narrow", "the same card in a narrow window (columns dropped)", {narrow},
+                       QSize(880, 800)});
+    }
 
     {
         AccountView v = base("acc-stale", "Stale desk", now);
-        v.lastSyncAt = now - 3min;
-        out.push_back({"stale", "data not updated for three minutes", {v}});
+        v.lastSyncAt = now - 15s;
+        out.push_back({"stale-15s", "data not updated for 15 seconds", {v}});
+        v.lastSyncAt = now - 3h;
+        out.push_back({"stale-3h", "data not updated for three hours", {v}});
     }
     {
         AccountView v = base("acc-error", "Broken keys", now);
@@ -144,15 +191,24 @@ std::vector<ScreenFixture> workspaceFixtures(Timestamp now) {
         several.push_back(v);
     }
     {
-        AccountView v;
-        v.id = "acc-new";
-        v.label = "Bybit 3";
-        v.connection = ConnectionState::connecting;
-        v.hasCredentials = true;
+        AccountView v = base("acc-broken", "Bybit 3", now);
+        v.lastError = "Request timed out";
+        v.equity.reset();
         several.push_back(v);
     }
-    out.push_back({"several-accounts", "four accounts in the sidebar", several});
+    out.push_back({"several-accounts", "four accounts: protecting, idle (switch off), error", several});
     out.push_back({"several-accounts-compact", "four accounts, window 899 wide (compact)", several, QSize(899, 800)});
+    {
+        AccountView v = base("acc-dialog", "Main desk", now);
+        out.push_back({"account-menu", "the account menu of the selected row", {v}, QSize(1200, 800), false,
+                       openAccountMenu});
+        v.id = "acc-rename";
+        out.push_back({"rename-dialog", "the rename dialog", {v}, QSize(1200, 800), false,
+                       openDialog("openRenameDialog", "acc-rename")});
+        v.id = "acc-remove";
+        out.push_back({"remove-dialog", "the remove dialog", {v}, QSize(1200, 800), false,
+                       openDialog("openRemoveDialog", "acc-remove")});
+    }
     out.push_back({"settings", "the settings section", {protecting}, QSize(1200, 800), true});
     return out;
 }

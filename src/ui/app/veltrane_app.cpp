@@ -33,6 +33,7 @@ VeltraneApp::VeltraneApp(QQmlEngine& engine, SettingsNotifier& settings, Account
       _options(std::move(options)),
       _settingsModel(settings, _options.systemLanguages.isEmpty() ? systemPreferredLanguages() : _options.systemLanguages) {
     if (_options.systemLanguages.isEmpty()) _options.systemLanguages = systemPreferredLanguages();
+    _workspace.attach(&_accounts, _accountCommands);
     _language.setEngine(&engine);
     _theme = themeOf(engine);
     if (_options.followDesktopScheme) {

@@ -1,11 +1,12 @@
 import QtQuick
 import QtQuick.Controls.Basic
 import QtQuick.Layouts
+import QtQuick.Templates as T
 import Veltrane.Ui
 
 // The whole content of the window: the accounts sidebar at the left, the pane of the current
-// section beside it, and the status line along the bottom. The sidebar, the account card and the
-// account pane here are stand-ins that their own screen elements replace.
+// section beside it, and the status line along the bottom. Both sections stay alive while the
+// other one shows, with their scroll positions and typed text.
 Item {
     id: workspace
 
@@ -14,6 +15,23 @@ Item {
     readonly property bool compact: model.compactFor(width)
 
     objectName: "workspace"
+
+    // The account menu, from a row's menu button (below it) or a right click (at the pointer).
+    function openAccountMenu(accountId, anchor, x, y, atPointer) {
+        accountMenu.accountId = accountId;
+        accountMenu.minimumWidth = atPointer ? 0 : anchor.width;
+        accountMenu.popup(anchor, x, y);
+    }
+    function openRenameDialog(accountId) {
+        renameDialog.accountId = accountId;
+        renameField.text = workspace.model.labelOf(accountId);
+        renameDialog.open();
+    }
+    function openRemoveDialog(accountId) {
+        removeDialog.accountId = accountId;
+        removeDialog.label = workspace.model.labelOf(accountId);
+        removeDialog.open();
+    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -31,52 +49,13 @@ Item {
             Layout.fillHeight: true
             spacing: 0
 
-            // Accounts sidebar (stand-in).
-            Rectangle {
-                objectName: "sidebar"
+            AccountsSidebar {
                 Layout.fillHeight: true
-                Layout.preferredWidth: workspace.compact ? 64 : 320
-                color: Theme.background
-
-                ColumnLayout {
-                    anchors.fill: parent
-                    anchors.margins: 12
-                    spacing: 12
-
-                    PillButton {
-                        objectName: "addAccountButton"
-                        Layout.fillWidth: true
-                        outlined: true
-                        glyph: Icons.plus
-                        text: workspace.compact ? "" : qsTrId("accountAdd")
-                        toolTip: workspace.compact ? qsTrId("accountAdd") : ""
-                    }
-                    HairlineDivider {
-                        Layout.fillWidth: true
-                    }
-                    ListView {
-                        objectName: "accountList"
-                        Layout.fillWidth: true
-                        Layout.fillHeight: true
-                        clip: true
-                        spacing: 4
-                        model: workspace.app.accounts
-                        delegate: Label {
-                            required property string displayLabel
-                            width: ListView.view.width
-                            height: 40
-                            verticalAlignment: Text.AlignVCenter
-                            elide: Text.ElideRight
-                            text: workspace.compact ? displayLabel.substring(0, 2) : displayLabel
-                        }
-                    }
-                }
-                Rectangle {
-                    anchors.right: parent.right
-                    width: Theme.hairlineWidth
-                    height: parent.height
-                    color: Theme.hairline
-                }
+                Layout.preferredWidth: implicitWidth
+                app: workspace.app
+                compact: workspace.compact
+                onMenuRequested: (accountId, anchor, x, y, atPointer) =>
+                                 workspace.openAccountMenu(accountId, anchor, x, y, atPointer)
             }
 
             StackLayout {
@@ -87,52 +66,45 @@ Item {
 
                 // accounts
                 Item {
+                    id: accountsSection
                     objectName: "accountsSection"
 
                     Column {
+                        objectName: "emptyState"
                         visible: workspace.app.accounts.count === 0
                         anchors.centerIn: parent
                         width: Math.min(420, parent.width - 48)
-                        spacing: 12
+                        spacing: 16
 
-                        AppIcon {
-                            anchors.horizontalCenter: parent.horizontalCenter
+                        EmptyState {
+                            width: parent.width
                             glyph: Icons.wallet
-                            size: 40
-                            color: Theme.muted
-                        }
-                        Label {
-                            objectName: "emptyTitle"
-                            width: parent.width
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            font.pixelSize: 18
-                            font.bold: true
-                            text: qsTrId("noAccounts")
-                        }
-                        Label {
-                            objectName: "emptyHint"
-                            width: parent.width
-                            horizontalAlignment: Text.AlignHCenter
-                            wrapMode: Text.Wrap
-                            color: Theme.muted
-                            text: qsTrId("noAccountsHint")
+                            title: qsTrId("noAccounts")
+                            hint: qsTrId("noAccountsHint")
+                            Component.onCompleted: {
+                                titleItem.objectName = "emptyTitle";
+                                hintItem.objectName = "emptyHint";
+                            }
                         }
                         PillButton {
+                            objectName: "emptyAddAccountButton"
                             anchors.horizontalCenter: parent.horizontalCenter
                             filled: true
                             glyph: Icons.plus
                             text: qsTrId("accountAdd")
+                            onClicked: workspace.model.addAccount()
                         }
                     }
-                    Card {
-                        visible: workspace.app.accounts.count > 0
-                        anchors.fill: parent
-                        anchors.margins: 24
-                        Label {
-                            anchors.centerIn: parent
-                            color: Theme.muted
-                            text: qsTrId("accountsCount", workspace.app.accounts.count)
+
+                    // Keyed by the account id: another account gets a fresh card.
+                    Repeater {
+                        model: workspace.model.selectedId === "" ? [] : [workspace.model.selectedId]
+                        AccountCard {
+                            required property string modelData
+                            width: accountsSection.width
+                            height: accountsSection.height
+                            app: workspace.app
+                            accountId: modelData
                         }
                     }
                 }
@@ -180,6 +152,187 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: 38
             app: workspace.app
+        }
+    }
+
+    // A menu or dialog about an account that has left the list closes.
+    Connections {
+        target: workspace.app.accounts
+        function onRowsRemoved() {
+            const gone = id => id !== "" && workspace.app.accounts.indexOf(id) < 0;
+            if (accountMenu.visible && gone(accountMenu.accountId)) accountMenu.close();
+            if (renameDialog.visible && gone(renameDialog.accountId)) renameDialog.close();
+            if (removeDialog.visible && gone(removeDialog.accountId)) removeDialog.close();
+        }
+    }
+
+    Menu {
+        id: accountMenu
+        objectName: "accountMenu"
+        property string accountId
+        property real minimumWidth: 0
+        width: Math.max(minimumWidth, implicitWidth)
+        padding: 6
+        background: Rectangle {
+            implicitWidth: 220
+            radius: 12
+            color: Theme.surfaceContainerHigh
+            border.width: Theme.hairlineWidth
+            border.color: Theme.hairline
+        }
+
+        MenuItem {
+            objectName: "renameMenuItem"
+            implicitHeight: 48
+            text: qsTrId("accountRename")
+            contentItem: Row {
+                spacing: 12
+                leftPadding: 6
+                AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: Icons.rename; size: 20 }
+                Label { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("accountRename") }
+            }
+            onTriggered: workspace.openRenameDialog(accountMenu.accountId)
+        }
+        MenuItem {
+            objectName: "removeMenuItem"
+            implicitHeight: 48
+            text: qsTrId("accountRemove")
+            contentItem: Row {
+                spacing: 12
+                leftPadding: 6
+                AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: Icons.remove; size: 20; color: Theme.negative }
+                Label { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("accountRemove"); color: Theme.negative }
+            }
+            onTriggered: workspace.openRemoveDialog(accountMenu.accountId)
+        }
+    }
+
+    Dialog {
+        id: renameDialog
+        objectName: "renameDialog"
+        property string accountId
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        padding: 24
+        background: Rectangle {
+            radius: 20
+            color: Theme.surfaceContainerHigh
+            border.width: Theme.hairlineWidth
+            border.color: Theme.hairline
+        }
+        function save() {
+            if (!workspace.model.canSaveLabel(renameField.text)) return;
+            workspace.model.renameAccount(accountId, renameField.text);
+            close();
+        }
+        onOpened: {
+            renameField.forceActiveFocus();
+            renameField.cursorPosition = renameField.length;
+        }
+
+        contentItem: Column {
+            spacing: 16
+            Label {
+                width: 360
+                text: qsTrId("accountRenameTitle")
+                font.pixelSize: 20
+                font.bold: true
+                wrapMode: Text.Wrap
+            }
+            Column {
+                spacing: 4
+                Label {
+                    text: qsTrId("accountNameLabel")
+                    font.pixelSize: 12
+                    color: Theme.muted
+                }
+                AppTextField {
+                    id: renameField
+                    objectName: "renameField"
+                    width: 360
+                    maximumLength: workspace.model.labelMaxLength
+                    onAccepted: renameDialog.save()
+                }
+                Label {
+                    objectName: "renameCounter"
+                    width: 360
+                    horizontalAlignment: Text.AlignRight
+                    text: renameField.length + " / " + workspace.model.labelMaxLength
+                    font.pixelSize: 11
+                    color: Theme.muted
+                }
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+                PillButton {
+                    objectName: "renameCancel"
+                    text: qsTrId("cancel")
+                    onClicked: renameDialog.close()
+                }
+                PillButton {
+                    objectName: "renameSave"
+                    filled: true
+                    text: qsTrId("save")
+                    enabled: workspace.model.canSaveLabel(renameField.text)
+                    onClicked: renameDialog.save()
+                }
+            }
+        }
+    }
+
+    Dialog {
+        id: removeDialog
+        objectName: "removeDialog"
+        property string accountId
+        property string label
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        padding: 24
+        background: Rectangle {
+            radius: 20
+            color: Theme.surfaceContainerHigh
+            border.width: Theme.hairlineWidth
+            border.color: Theme.hairline
+        }
+
+        contentItem: Column {
+            spacing: 16
+            Label {
+                objectName: "removeTitle"
+                width: 400
+                text: qsTrId("accountRemoveTitle").arg(removeDialog.label)
+                font.pixelSize: 20
+                font.bold: true
+                wrapMode: Text.Wrap
+            }
+            Label {
+                width: 400
+                text: qsTrId("accountRemoveBody")
+                wrapMode: Text.Wrap
+                color: Theme.muted
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+                PillButton {
+                    objectName: "removeCancel"
+                    text: qsTrId("cancel")
+                    onClicked: removeDialog.close()
+                }
+                PillButton {
+                    objectName: "removeConfirm"
+                    filled: true
+                    fillColor: Theme.negative
+                    text: qsTrId("accountRemove")
+                    onClicked: {
+                        workspace.model.removeAccount(removeDialog.accountId);
+                        removeDialog.close();
+                    }
+                }
+            }
         }
     }
 }

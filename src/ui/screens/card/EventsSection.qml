@@ -1,0 +1,91 @@
+import QtQuick
+import QtQuick.Controls.Basic
+import QtQuick.Layouts
+import Veltrane.Ui
+
+// What protection did: the header counts every event, the panel lists the newest twenty.
+Column {
+    id: section
+
+    required property AccountCardModel card
+
+    objectName: "eventsSection"
+    spacing: 10
+
+    SectionHeader {
+        width: parent.width
+        title: qsTrId("eventsTitle")
+        count: section.card.eventCount
+        Component.onCompleted: countItem.objectName = "eventsCount"
+    }
+    EmptyState {
+        width: parent.width
+        visible: section.card.eventCount === 0
+        glyph: Icons.history
+        title: qsTrId("noEvents")
+        hint: qsTrId("noEventsHint")
+    }
+    BlockPanel {
+        width: parent.width
+        visible: section.card.eventCount > 0
+        height: list.implicitHeight + 8
+
+        Column {
+            id: list
+            x: 1
+            y: 4
+            width: parent.width - 2
+            Repeater {
+                model: section.card.events
+                Column {
+                    id: entry
+                    required property var modelData
+                    required property int index
+                    width: list.width
+
+                    HairlineDivider {
+                        width: parent.width
+                        visible: entry.index > 0
+                    }
+                    RowLayout {
+                        objectName: "eventRow"
+                        x: 14
+                        width: parent.width - 28
+                        height: Math.max(40, message.implicitHeight + 16)
+                        spacing: 10
+
+                        AppIcon {
+                            glyph: Icons[entry.modelData.icon]
+                            size: 18
+                            color: Theme[entry.modelData.tone]
+                            HoverHandler {
+                                id: iconHover
+                            }
+                            ToolTip.visible: iconHover.hovered
+                            ToolTip.delay: Theme.tooltipDelay
+                            ToolTip.text: entry.modelData.tooltip
+                        }
+                        Label {
+                            text: entry.modelData.time
+                            font.pixelSize: 12
+                            color: Theme.muted
+                        }
+                        Label {
+                            visible: entry.modelData.symbol !== ""
+                            text: entry.modelData.symbol
+                            font.pixelSize: 12
+                            font.bold: true
+                        }
+                        Label {
+                            id: message
+                            objectName: "eventText"
+                            Layout.fillWidth: true
+                            text: entry.modelData.message
+                            wrapMode: Text.Wrap
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

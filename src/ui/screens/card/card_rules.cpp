@@ -1,0 +1,128 @@
+#include "ui/screens/card/card_rules.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "ui/format/formatters.h"
+
+namespace veltrane::ui {
+
+QString toneName(Tone tone) {
+    switch (tone) {
+        case Tone::ink: return QStringLiteral("ink");
+        case Tone::positive: return QStringLiteral("positive");
+        case Tone::negative: return QStringLiteral("negative");
+        case Tone::warning: return QStringLiteral("warning");
+        case Tone::muted: return QStringLiteral("muted");
+    }
+    return QStringLiteral("ink");
+}
+
+ProtectionStatusInfo protectionStatusOf(const L& texts, const AccountView& view) {
+    const bool hasError = view.lastError && !view.lastError->empty();
+    if (view.connection == ConnectionState::error || hasError) {
+        return {Tone::negative, ProtectionStatus::error,
+                hasError ? texts.errorPrefix(QString::fromStdString(*view.lastError)) : texts.protError()};
+    }
+    if (view.isProtecting()) return {Tone::positive, ProtectionStatus::protecting, texts.protProtecting()};
+    if (!view.hasCredentials) return {Tone::muted, ProtectionStatus::idle, texts.protNoKeys()};
+    if (!view.limits.enabled) return {Tone::muted, ProtectionStatus::idle, texts.protSwitchOff()};
+    if (!view.limits.hasPositionLimit() && !view.limits.hasEntryLimit()) {
+        return {Tone::muted, ProtectionStatus::idle, texts.protNoLimits()};
+    }
+    if (view.connection == ConnectionState::connecting) {
+        return {Tone::muted, ProtectionStatus::idle, texts.protConnecting()};
+    }
+    return {Tone::muted, ProtectionStatus::idle, texts.protDisconnected()};
+}
+
+std::vector<MiniColumn> fitColumns(const std::vector<MiniColumn>& columns, double available) {
+    std::vector<MiniColumn> kept = columns;
+    while (kept.size() > 1) {
+        double taken = 0;
+        for (const auto& c : kept) taken += c.width + kColumnGap;
+        if (available - taken >= kMinSymbolWidth) break;
+        auto drop = kept.begin();
+        for (auto it = kept.begin(); it != kept.end(); ++it) {
+            if (it->dropPriority > drop->dropPriority) drop = it;
+        }
+        if (drop->dropPriority <= 0) break;
+        kept.erase(drop);
+    }
+    return kept;
+}
+
+std::vector<MiniColumn> positionColumns(double sectionWidth) {
+    return fitColumns({{QStringLiteral("size"), 84, 2}, {QStringLiteral("value"), 116, 0}, {QStringLiteral("pnl"), 100, 0}},
+                      sectionWidth - kTilePadding - kPositionSlots);
+}
+
+std::vector<MiniColumn> orderColumns(double sectionWidth) {
+    return fitColumns({{QStringLiteral("size"), 84, 2}, {QStringLiteral("price"), 104, 1}, {QStringLiteral("value"), 116, 0}},
+                      sectionWidth - kTilePadding - kOrderSlots);
+}
+
+std::optional<double> positionUsage(const AccountView& view, const Position& position) {
+    if (!view.limits.hasPositionLimit()) return std::nullopt;
+    return view.valueOf(position).toDouble() / view.limits.maxPositionValue->toDouble();
+}
+
+Tone usageTone(double usage, Tone below) {
+    if (std::isnan(usage)) return below;
+    if (usage >= 0.9) return Tone::negative;
+    if (usage >= 0.7) return Tone::warning;
+    return below;
+}
+
+double usageFill(double usage) {
+    if (std::isnan(usage)) return 0;
+    return std::clamp(usage, 0.0, 1.0);
+}
+
+bool orderOverEntryLimit(const AccountView& view, const OpenOrder& order, const Decimal& value) {
+    return !order.reduceOnly && view.limits.enabled && view.limits.hasEntryLimit() && value.isPositive() &&
+           value > *view.limits.maxEntryValue;
+}
+
+QString orderPriceLabel(const L& texts, const OpenOrder& order) {
+    if (order.price) return formatMoney(*order.price);
+    if (order.triggerPrice) return QStringLiteral("≈") + formatMoney(*order.triggerPrice);
+    return texts.orderMarket();
+}
+
+QString orderValueLabel(const Decimal& value) { return value.isPositive() ? formatMoney(value) : QStringLiteral("—"); }
+
+std::optional<long long> staleSeconds(std::optional<Timestamp> lastSyncAt, Timestamp now) {
+    if (!lastSyncAt) return std::nullopt;
+    const Duration age = now - *lastSyncAt;
+    if (age < kStaleAfter) return std::nullopt;
+    return std::chrono::duration_cast<std::chrono::seconds>(age).count();
+}
+
+QString ageText(const L& texts, long long seconds) {
+    if (seconds < 60) return texts.secondsShort(static_cast<int>(seconds));
+    if (seconds < 3600) return texts.minutesShort(static_cast<int>(seconds / 60));
+    return texts.hoursMore();
+}
+
+EventLook eventLookOf(const EnforcementEvent& event) {
+    const Tone done = event.success ? Tone::positive : Tone::negative;
+    switch (event.kind) {
+        case EnforcementKind::positionReduced: return {QStringLiteral("compress"), done};
+        case EnforcementKind::orderShrunk: return {QStringLiteral("unfoldLess"), done};
+        case EnforcementKind::orderCancelled: return {QStringLiteral("noEntry"), done};
+        case EnforcementKind::limitHitNoAction: return {QStringLiteral("info"), Tone::warning};
+        case EnforcementKind::outcomeUnknown: return {QStringLiteral("sync"), Tone::warning};
+        case EnforcementKind::entryFilledFirst: return {QStringLiteral("bolt"), Tone::warning};
+        case EnforcementKind::accountChanged: return {QStringLiteral("swap"), Tone::warning};
+        case EnforcementKind::error: return {QStringLiteral("error"), Tone::negative};
+    }
+    return {QStringLiteral("error"), Tone::negative};
+}
+
+QString eventMessageOf(const L& texts, const EnforcementEvent& event) {
+    if (event.kind == EnforcementKind::accountChanged) return texts.eventAccountChanged();
+    return QString::fromStdString(event.message);
+}
+
+}  // namespace veltrane::ui

@@ -1,0 +1,87 @@
+#include "ui/screens/workspace/account_rows_model.h"
+
+#include <QRegularExpression>
+
+#include "ui/app/account_list_model.h"
+#include "ui/format/formatters.h"
+#include "ui/l10n/app_language.h"
+#include "ui/l10n/streak_texts.h"
+#include "ui/screens/card/card_rules.h"
+
+namespace veltrane::ui {
+
+QString initialsOf(const QString& label) {
+    static const QRegularExpression blanks(QStringLiteral("\\s+"));
+    const QStringList words = label.trimmed().split(blanks, Qt::SkipEmptyParts);
+    if (words.isEmpty()) return QStringLiteral("?");
+    if (words.size() >= 2) return words[0].left(1).toUpper() + words[1].left(1).toUpper();
+    const QString& word = words[0];
+    if (word.size() == 1) return word.toUpper();
+    return word.left(1).toUpper() + word.mid(1, 1).toLower();
+}
+
+QString compactTooltipOf(const L& texts, const AccountView& view) {
+    QString out = displayLabel(QString::fromStdString(view.label));
+    if (view.equity) {
+        out += QStringLiteral("\n") + texts.equity() + QStringLiteral(": ") + formatMoney(*view.equity) +
+               QStringLiteral(" ") + texts.usdt();
+    }
+    return out;
+}
+
+AccountRowsModel::AccountRowsModel(QObject* parent) : QIdentityProxyModel(parent) {}
+
+void AccountRowsModel::setAccounts(AccountListModel* accounts) {
+    if (accounts == _accounts) return;
+    _accounts = accounts;
+    setSourceModel(accounts);
+    Q_EMIT accountsChanged();
+}
+
+void AccountRowsModel::setLanguage(const QString& code) {
+    if (code == _language || !languageByCode(code)) return;
+    _language = code;
+    Q_EMIT languageChanged();
+    if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0));
+}
+
+L AccountRowsModel::_texts() const { return lookupL(_language); }
+
+QVariant AccountRowsModel::data(const QModelIndex& index, int role) const {
+    if (role < StatusToneRole) return QIdentityProxyModel::data(index, role);
+    const AccountView* v = _accounts && index.isValid() ? _accounts->viewAt(mapToSource(index).row()) : nullptr;
+    if (!v) return {};
+    const L texts = _texts();
+    switch (role) {
+        case StatusToneRole: return toneName(protectionStatusOf(texts, *v).tone);
+        case StatusTextRole: return protectionStatusOf(texts, *v).text;
+        case InitialsRole: return initialsOf(QString::fromStdString(v->label));
+        case CompactTooltipRole: return compactTooltipOf(texts, *v);
+        case HasEquityRole: return v->equity.has_value();
+        case HasStreakRole: return v->streak.has_value();
+        case StreakDaysRole: return v->streak ? texts.streakDaysShort(v->streak->streakDays) : QString();
+        case StreakToneRole: {
+            if (!v->streak) return toneName(Tone::muted);
+            const bool dim = v->streak->tone == StreakTone::broken || v->streak->tone == StreakTone::paused;
+            return toneName(dim ? Tone::muted : Tone::positive);
+        }
+        case StreakTooltipRole: return v->streak ? streakTooltip(texts, *v->streak) : QString();
+        default: return {};
+    }
+}
+
+QHash<int, QByteArray> AccountRowsModel::roleNames() const {
+    QHash<int, QByteArray> names = QIdentityProxyModel::roleNames();
+    names.insert(StatusToneRole, "statusTone");
+    names.insert(StatusTextRole, "statusText");
+    names.insert(InitialsRole, "initials");
+    names.insert(CompactTooltipRole, "compactTooltip");
+    names.insert(HasEquityRole, "hasEquity");
+    names.insert(HasStreakRole, "hasStreak");
+    names.insert(StreakDaysRole, "streakDays");
+    names.insert(StreakToneRole, "streakTone");
+    names.insert(StreakTooltipRole, "streakTooltip");
+    return names;
+}
+
+}  // namespace veltrane::ui

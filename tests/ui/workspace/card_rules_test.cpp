@@ -1,0 +1,208 @@
+// The rules behind the account card and the sidebar: protection status, column fitting, usage
+// colours, order marking and price text, staleness and the look of events.
+#include "ui/screens/card/card_rules.h"
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "ui/format/formatters.h"
+#include "ui/l10n/texts.h"
+#include "../qstring_printer.h"
+
+using namespace veltrane;
+using namespace veltrane::ui;
+using namespace std::chrono_literals;
+
+namespace {
+
+Decimal d(const char* s) { return Decimal::fromString(s); }
+
+const L& en() { return lookupL(QStringLiteral("en")); }
+
+AccountView protectingView() {
+    AccountView v;
+    v.id = "a";
+    v.hasCredentials = true;
+    v.connection = ConnectionState::connected;
+    v.limits.maxPositionValue = d("10000");
+    v.limits.maxEntryValue = d("5000");
+    return v;
+}
+
+QStringList keys(const std::vector<MiniColumn>& columns) {
+    QStringList out;
+    for (const auto& c : columns) out << c.key;
+    return out;
+}
+
+}  // namespace
+
+TEST(ProtectionStatus, TestsRunInOrderFromErrorToNotConnected) {
+    struct Case {
+        const char* name;
+        std::function<void(AccountView&)> change;
+        ProtectionStatus status;
+        Tone tone;
+        QString text;
+    };
+    const std::vector<Case> cases = {
+        {"protecting", [](AccountView&) {}, ProtectionStatus::protecting, Tone::positive, en().protProtecting()},
+        {"last error while connected wins over protecting",
+         [](AccountView& v) { v.lastError = "API key is invalid"; }, ProtectionStatus::error, Tone::negative,
+         en().errorPrefix(QStringLiteral("API key is invalid"))},
+        {"connection error without a message", [](AccountView& v) { v.connection = ConnectionState::error; },
+         ProtectionStatus::error, Tone::negative, en().protError()},
+        {"an empty last error is no error", [](AccountView& v) { v.lastError = ""; }, ProtectionStatus::protecting,
+         Tone::positive, en().protProtecting()},
+        {"no keys", [](AccountView& v) { v.hasCredentials = false; v.connection = ConnectionState::disconnected; },
+         ProtectionStatus::idle, Tone::muted, en().protNoKeys()},
+        {"switch off", [](AccountView& v) { v.limits.enabled = false; }, ProtectionStatus::idle, Tone::muted,
+         en().protSwitchOff()},
+        {"no limit above zero",
+         [](AccountView& v) { v.limits.maxPositionValue = d("0"); v.limits.maxEntryValue.reset(); },
+         ProtectionStatus::idle, Tone::muted, en().protNoLimits()},
+        {"connecting", [](AccountView& v) { v.connection = ConnectionState::connecting; }, ProtectionStatus::idle,
+         Tone::muted, en().protConnecting()},
+        {"disconnected", [](AccountView& v) { v.connection = ConnectionState::disconnected; }, ProtectionStatus::idle,
+         Tone::muted, en().protDisconnected()},
+    };
+    for (const auto& c : cases) {
+        AccountView v = protectingView();
+        c.change(v);
+        const auto info = protectionStatusOf(en(), v);
+        EXPECT_EQ(info.status, c.status) << c.name;
+        EXPECT_EQ(info.tone, c.tone) << c.name;
+        EXPECT_EQ(info.text, c.text) << c.name;
+    }
+}
+
+TEST(FitColumns, PositionsKeepTheSizeColumnFrom624) {
+    EXPECT_EQ(keys(positionColumns(623)), (QStringList{"value", "pnl"}));
+    EXPECT_EQ(keys(positionColumns(624)), (QStringList{"size", "value", "pnl"}));
+    EXPECT_EQ(keys(positionColumns(100)), (QStringList{"value", "pnl"})) << "never-dropped columns stay";
+}
+
+TEST(FitColumns, OrdersDropSizeThenPrice) {
+    EXPECT_EQ(keys(orderColumns(547)), (QStringList{"value"}));
+    EXPECT_EQ(keys(orderColumns(548)), (QStringList{"price", "value"}));
+    EXPECT_EQ(keys(orderColumns(643)), (QStringList{"price", "value"}));
+    EXPECT_EQ(keys(orderColumns(644)), (QStringList{"size", "price", "value"}));
+}
+
+TEST(FitColumns, EqualPrioritiesDropTheFirstAndOneColumnAlwaysRemains) {
+    const std::vector<MiniColumn> columns = {{"a", 100, 1}, {"b", 100, 1}, {"c", 100, 1}};
+    EXPECT_EQ(keys(fitColumns(columns, 150 + 112 * 2)), (QStringList{"b", "c"}));
+    EXPECT_EQ(keys(fitColumns(columns, 0)), (QStringList{"c"}));
+}
+
+TEST(Usage, RedFrom90AmberFrom70) {
+    EXPECT_EQ(usageTone(0.69, Tone::ink), Tone::ink);
+    EXPECT_EQ(usageTone(0.69, Tone::muted), Tone::muted);
+    EXPECT_EQ(usageTone(0.7, Tone::ink), Tone::warning);
+    EXPECT_EQ(usageTone(0.9, Tone::muted), Tone::negative);
+    EXPECT_EQ(usageTone(1.2, Tone::ink), Tone::negative);
+    EXPECT_EQ(usageTone(std::numeric_limits<double>::quiet_NaN(), Tone::ink), Tone::ink);
+    EXPECT_DOUBLE_EQ(usageFill(1.2), 1.0);
+    EXPECT_DOUBLE_EQ(usageFill(-0.1), 0.0);
+    EXPECT_DOUBLE_EQ(usageFill(std::numeric_limits<double>::quiet_NaN()), 0.0);
+    EXPECT_DOUBLE_EQ(usageFill(0.7), 0.7);
+}
+
+TEST(Usage, NeedsAPositionLimitAboveZero) {
+    AccountView v = protectingView();
+    Position p;
+    p.notional = d("9000");
+    ASSERT_TRUE(positionUsage(v, p).has_value());
+    EXPECT_DOUBLE_EQ(*positionUsage(v, p), 0.9);
+    v.limits.maxPositionValue = d("0");
+    EXPECT_FALSE(positionUsage(v, p).has_value());
+    v.limits.maxPositionValue.reset();
+    EXPECT_FALSE(positionUsage(v, p).has_value());
+}
+
+TEST(OrderMarking, OverTheEntryLimitOnlyForAnEntryAboveIt) {
+    AccountView v = protectingView();  // entry limit 5 000
+    OpenOrder o;
+    o.side = "Buy";
+    EXPECT_TRUE(orderOverEntryLimit(v, o, d("5000.01")));
+    EXPECT_FALSE(orderOverEntryLimit(v, o, d("5000"))) << "at the limit is within it";
+    EXPECT_FALSE(orderOverEntryLimit(v, o, d("0"))) << "no known price, never marked";
+    o.reduceOnly = true;
+    EXPECT_FALSE(orderOverEntryLimit(v, o, d("5000.01"))) << "reduce-only never counts as an entry";
+    o.reduceOnly = false;
+    v.limits.enabled = false;
+    EXPECT_FALSE(orderOverEntryLimit(v, o, d("5000.01")));
+    v.limits.enabled = true;
+    v.limits.maxEntryValue.reset();
+    EXPECT_FALSE(orderOverEntryLimit(v, o, d("5000.01")));
+}
+
+TEST(OrderMarking, PriceLabelAndValueLabel) {
+    OpenOrder o;
+    o.price = d("63500.5");
+    o.triggerPrice = d("64000");
+    EXPECT_EQ(orderPriceLabel(en(), o), QStringLiteral("63\u2009500.50"));
+    o.price.reset();
+    EXPECT_EQ(orderPriceLabel(en(), o), QStringLiteral("≈64\u2009000.00")) << "a conditional order with only a trigger";
+    o.triggerPrice.reset();
+    EXPECT_EQ(orderPriceLabel(en(), o), en().orderMarket());
+    EXPECT_EQ(orderValueLabel(d("0")), QStringLiteral("—"));
+    EXPECT_EQ(orderValueLabel(d("5000.01")), QStringLiteral("5\u2009000.01"));
+}
+
+TEST(Staleness, FromFifteenSecondsOn) {
+    const Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
+    EXPECT_FALSE(staleSeconds(std::nullopt, now).has_value()) << "never synchronised: no notice";
+    EXPECT_FALSE(staleSeconds(now - 14900ms, now).has_value());
+    ASSERT_TRUE(staleSeconds(now - 15s, now).has_value());
+    EXPECT_EQ(*staleSeconds(now - 15s, now), 15);
+    EXPECT_EQ(*staleSeconds(now - 3h, now), 3 * 3600);
+
+    EXPECT_EQ(ageText(en(), 15), en().secondsShort(15));
+    EXPECT_EQ(ageText(en(), 59), en().secondsShort(59));
+    EXPECT_EQ(ageText(en(), 60), en().minutesShort(1));
+    EXPECT_EQ(ageText(en(), 3599), en().minutesShort(59));
+    EXPECT_EQ(ageText(en(), 3600), en().hoursMore());
+    EXPECT_EQ(ageText(en(), 3 * 3600), QStringLiteral("over an hour"));
+}
+
+TEST(Events, IconAndColourByKind) {
+    struct Case {
+        EnforcementKind kind;
+        bool success;
+        const char* icon;
+        Tone tone;
+    };
+    const Case cases[] = {
+        {EnforcementKind::positionReduced, true, "compress", Tone::positive},
+        {EnforcementKind::positionReduced, false, "compress", Tone::negative},
+        {EnforcementKind::orderShrunk, true, "unfoldLess", Tone::positive},
+        {EnforcementKind::orderCancelled, false, "noEntry", Tone::negative},
+        {EnforcementKind::limitHitNoAction, false, "info", Tone::warning},
+        {EnforcementKind::outcomeUnknown, true, "sync", Tone::warning},
+        {EnforcementKind::entryFilledFirst, true, "bolt", Tone::warning},
+        {EnforcementKind::accountChanged, true, "swap", Tone::warning},
+        {EnforcementKind::error, true, "error", Tone::negative},
+    };
+    for (const auto& c : cases) {
+        EnforcementEvent e;
+        e.kind = c.kind;
+        e.success = c.success;
+        const EventLook look = eventLookOf(e);
+        EXPECT_EQ(look.icon, QString::fromLatin1(c.icon)) << static_cast<int>(c.kind);
+        EXPECT_EQ(look.tone, c.tone) << static_cast<int>(c.kind) << " success " << c.success;
+    }
+}
+
+TEST(Events, AChangeOfAccountIsSaidInTheInterfaceLanguage) {
+    EnforcementEvent e;
+    e.kind = EnforcementKind::accountChanged;
+    e.message = "Ключи указывают на другой аккаунт";
+    EXPECT_EQ(eventMessageOf(lookupL(QStringLiteral("de")), e), lookupL(QStringLiteral("de")).eventAccountChanged());
+    e.kind = EnforcementKind::orderShrunk;
+    EXPECT_EQ(eventMessageOf(lookupL(QStringLiteral("de")), e), QString::fromStdString(e.message))
+        << "stored messages are shown as stored";
+}

@@ -1,0 +1,281 @@
+// Drives the real workspace QML offscreen over a recording registry: adding, selecting,
+// renaming, removing and reordering accounts with the mouse and keyboard, the compact sidebar,
+// the settings section and back, and a poll that must leave the screen alone.
+#include <memory>
+
+#include <QDeadlineTimer>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "runtime/settings_notifier.h"
+#include "support/fake_account_commands.h"
+#include "support/fake_stores.h"
+#include "ui/app/veltrane_app.h"
+#include "../qstring_printer.h"
+
+using namespace veltrane;
+using namespace veltrane::ui;
+
+namespace {
+
+bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
+    const QDeadlineTimer deadline(ms);
+    while (!condition()) {
+        if (deadline.hasExpired()) return false;
+        QTest::qWait(10);
+    }
+    return true;
+}
+
+// Every visible item of that name under `root`, in tree order (popups live under the overlay).
+void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>& out) {
+    if (!root) return;
+    if (root->objectName() == name && root->isVisible()) out << root;
+    for (QQuickItem* child : root->childItems()) collect(child, name, out);
+}
+
+AccountView account(const char* id, const char* label) {
+    AccountView v;
+    v.id = id;
+    v.label = label;
+    v.hasCredentials = true;
+    v.isDemo = false;
+    v.connection = ConnectionState::connected;
+    v.limits.maxPositionValue = Decimal::fromString("10000");
+    v.equity = Decimal::fromString("1000");
+    return v;
+}
+
+class WorkspaceView : public ::testing::Test {
+protected:
+    void start(std::vector<AccountView> accounts, QSize size = {1200, 800}) {
+        settings = std::make_unique<SettingsNotifier>(
+            store, [](bool on) -> QCoro::Task<bool> { co_return on; }, [](bool) -> QCoro::Task<void> { co_return; });
+        VeltraneApp::prepareEngine(engine);
+        app = std::make_unique<VeltraneApp>(engine, *settings, &commands,
+                                            VeltraneApp::Options{{QStringLiteral("en-US")}, false});
+        commands.accounts = std::move(accounts);
+        commands.publish = [this](const std::vector<AccountView>& views) { app->accounts()->apply(views); };
+        app->accounts()->apply(commands.accounts);
+        window.reset(VeltraneApp::createWindow(engine, app.get()));
+        ASSERT_TRUE(window);
+        window->resize(size);
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+        ASSERT_TRUE(waitFor([&] { return item("workspace") != nullptr; }));
+    }
+
+    QList<QQuickItem*> items(const char* name) const {
+        QList<QQuickItem*> out;
+        collect(window->contentItem(), QString::fromLatin1(name), out);
+        return out;
+    }
+    QQuickItem* item(const char* name) const {
+        const auto all = items(name);
+        return all.isEmpty() ? nullptr : all.front();
+    }
+    QQuickItem* row(const char* accountId) const {
+        for (QQuickItem* r : items("accountRow")) {
+            if (r->property("accountId").toString() == QLatin1String(accountId)) return r;
+        }
+        return nullptr;
+    }
+    QPoint centre(QQuickItem* i) const { return i->mapToScene(QPointF(i->width() / 2, i->height() / 2)).toPoint(); }
+    void click(QQuickItem* i, Qt::MouseButton button = Qt::LeftButton) {
+        ASSERT_TRUE(i);
+        QTest::mouseClick(window.get(), button, {}, centre(i));
+    }
+    void typeText(const QString& text) {
+        for (QChar c : text) QTest::keyClick(window.get(), c.toLatin1());
+    }
+    QString shownAccount() const {
+        QQuickItem* card = item("cardScroll");
+        return card ? card->property("accountId").toString() : QString();
+    }
+    void settle() { QTest::qWait(50); }
+
+    veltrane::testing::MemorySettingsStore store;
+    veltrane::testing::FakeAccountCommands commands;
+    std::unique_ptr<SettingsNotifier> settings;
+    QQmlEngine engine;
+    std::unique_ptr<VeltraneApp> app;
+    std::unique_ptr<QQuickWindow> window;
+};
+
+}  // namespace
+
+TEST_F(WorkspaceView, EmptyWorkspaceAddsAndShowsTheNewAccount) {
+    start({});
+    ASSERT_TRUE(item("emptyState"));
+    EXPECT_TRUE(items("accountRow").isEmpty());
+    EXPECT_EQ(item("cardScroll"), nullptr);
+    click(item("emptyAddAccountButton"));
+    ASSERT_TRUE(waitFor([&] { return shownAccount() == QLatin1String("new-1"); }));
+    EXPECT_EQ(commands.calls, (std::vector<std::string>{"add Bybit|Bybit"}));
+    EXPECT_EQ(item("emptyState"), nullptr);
+    click(item("addAccountButton"));
+    ASSERT_TRUE(waitFor([&] { return shownAccount() == QLatin1String("new-2"); }));
+    EXPECT_EQ(commands.calls.back(), "add Bybit|Bybit 2");
+}
+
+TEST_F(WorkspaceView, ClickingARowSelectsItAndGivesItAFreshCard) {
+    start({account("a", "Alpha"), account("b", "Beta")});
+    EXPECT_EQ(shownAccount(), QStringLiteral("a"));
+    QQuickItem* firstCard = item("cardScroll");
+    click(row("b"));
+    ASSERT_TRUE(waitFor([&] { return shownAccount() == QLatin1String("b"); }));
+    EXPECT_NE(item("cardScroll"), firstCard) << "another account gets its own card";
+    EXPECT_TRUE(row("b")->property("selected").toBool());
+    EXPECT_FALSE(row("a")->property("selected").toBool());
+    EXPECT_TRUE(commands.calls.empty()) << "a click selects and never reorders";
+}
+
+TEST_F(WorkspaceView, RenameThroughTheMenuSavesWithEnter) {
+    start({account("a", "Alpha")});
+    QQuickItem* menuButton = nullptr;
+    for (QQuickItem* b : items("accountMenuButton")) menuButton = b;
+    click(menuButton);
+    ASSERT_TRUE(waitFor([&] { return item("renameMenuItem") != nullptr; }));
+    click(item("renameMenuItem"));
+    ASSERT_TRUE(waitFor([&] { return item("renameField") && item("renameField")->hasActiveFocus(); }));
+    QQuickItem* field = item("renameField");
+    EXPECT_EQ(field->property("text").toString(), QStringLiteral("Alpha"));
+
+    field->setProperty("text", QStringLiteral("   "));
+    EXPECT_FALSE(item("renameSave")->isEnabled()) << "blank: Save disabled";
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    settle();
+    EXPECT_TRUE(item("renameDialog")) << "Enter does nothing while the text is blank";
+
+    field->setProperty("text", QString());
+    typeText(QStringLiteral(" Desk"));
+    EXPECT_TRUE(item("renameSave")->isEnabled());
+    typeText(QString(60, QLatin1Char('x')));
+    EXPECT_EQ(field->property("text").toString().size(), 40) << "typing beyond 40 is refused";
+    field->setProperty("text", QStringLiteral(" Desk "));
+    QTest::keyClick(window.get(), Qt::Key_Return);
+    ASSERT_TRUE(waitFor([&] { return item("renameDialog") == nullptr; }));
+    EXPECT_EQ(commands.calls, (std::vector<std::string>{"rename a|Desk"}));
+}
+
+TEST_F(WorkspaceView, RemoveOnlyOnConfirmationFromARightClickMenu) {
+    start({account("a", "Alpha"), account("b", "Beta"), account("c", "Gamma")});
+    click(row("b"));
+    ASSERT_TRUE(waitFor([&] { return shownAccount() == QLatin1String("b"); }));
+
+    click(row("c"), Qt::RightButton);
+    ASSERT_TRUE(waitFor([&] { return item("removeMenuItem") != nullptr; }));
+    click(item("removeMenuItem"));
+    ASSERT_TRUE(waitFor([&] { return item("removeConfirm") != nullptr; }));
+    click(item("removeCancel"));
+    ASSERT_TRUE(waitFor([&] { return item("removeDialog") == nullptr; }));
+    EXPECT_TRUE(commands.calls.empty()) << "cancel removes nothing";
+
+    click(row("c"), Qt::RightButton);
+    ASSERT_TRUE(waitFor([&] { return item("removeMenuItem") != nullptr; }));
+    click(item("removeMenuItem"));
+    ASSERT_TRUE(waitFor([&] { return item("removeConfirm") != nullptr; }));
+    click(item("removeConfirm"));
+    ASSERT_TRUE(waitFor([&] { return row("c") == nullptr; }));
+    EXPECT_EQ(commands.calls, (std::vector<std::string>{"remove c"}));
+    EXPECT_EQ(shownAccount(), QStringLiteral("b")) << "removing another account keeps the selection";
+
+    click(row("b"), Qt::RightButton);
+    ASSERT_TRUE(waitFor([&] { return item("removeMenuItem") != nullptr; }));
+    click(item("removeMenuItem"));
+    ASSERT_TRUE(waitFor([&] { return item("removeConfirm") != nullptr; }));
+    click(item("removeConfirm"));
+    ASSERT_TRUE(waitFor([&] { return shownAccount() == QLatin1String("a"); }))
+        << "removing the selected account shows the first remaining";
+}
+
+TEST_F(WorkspaceView, DraggingTheFirstRowBelowTheLastReorders) {
+    start({account("a", "Alpha"), account("b", "Beta"), account("c", "Gamma")});
+    QQuickItem* first = row("a");
+    QQuickItem* last = row("c");
+    const QPoint from = centre(first);
+    const QPoint to = last->mapToScene(QPointF(last->width() / 2, last->height() + 20)).toPoint();
+    QTest::mousePress(window.get(), Qt::LeftButton, {}, from);
+    QTest::mouseMove(window.get(), from + QPoint(0, 8));  // within the threshold: not lifted yet
+    EXPECT_FALSE(first->property("lifted").toBool());
+    for (int step = 1; step <= 10; ++step) QTest::mouseMove(window.get(), from + (to - from) * step / 10);
+    EXPECT_TRUE(first->property("lifted").toBool());
+    QTest::mouseRelease(window.get(), Qt::LeftButton, {}, to);
+    ASSERT_TRUE(waitFor([&] { return !commands.calls.empty(); }));
+    EXPECT_EQ(commands.calls, (std::vector<std::string>{"reorder b,c,a"}));
+    ASSERT_TRUE(waitFor([&] { return items("accountRow").size() == 3 && items("accountRow").back() == row("a"); }));
+}
+
+TEST_F(WorkspaceView, CompactBelow900) {
+    start({account("a", "trading  desk one")}, {899, 700});
+    ASSERT_TRUE(waitFor([&] { return item("sidebar") && item("sidebar")->width() == 64; }));
+    EXPECT_EQ(item("rowInitials")->property("text").toString(), QStringLiteral("TD"));
+    window->resize(900, 700);
+    ASSERT_TRUE(waitFor([&] { return item("sidebar")->width() == 320; }));
+    EXPECT_EQ(item("rowInitials"), nullptr);
+    EXPECT_EQ(item("rowLabel")->property("text").toString(), QStringLiteral("trading desk one"));
+}
+
+TEST_F(WorkspaceView, SettingsAndBackKeepTheCardItsScrollAndTheDraft) {
+    AccountView a = account("a", "Alpha");
+    for (int i = 0; i < 21; ++i) {
+        a.events.push_back(EnforcementEvent{Timestamp(std::chrono::seconds(1'800'000'000 - i * 60)), "a", "BTCUSDT",
+                                            EnforcementKind::orderShrunk, "event " + std::to_string(i), true});
+    }
+    start({a}, {1200, 600});
+    ASSERT_EQ(item("eventsCount")->property("text").toString(), QStringLiteral("21"));
+    EXPECT_EQ(items("eventRow").size(), 20);
+    QQuickItem* card = item("cardScroll");
+    ASSERT_TRUE(waitFor([&] { return card->property("contentHeight").toDouble() > card->height() + 200; }));
+    card->setProperty("contentY", 200);
+    RiskLimits draft;
+    draft.maxEntryValue = Decimal::fromString("1234");
+    app->workspace()->setDraft("a", draft);
+
+    click(item("settingsButton"));
+    ASSERT_TRUE(waitFor([&] { return item("settingsSection") != nullptr; }));
+    click(item("closeSettingsButton"));
+    ASSERT_TRUE(waitFor([&] { return item("settingsSection") == nullptr && item("cardScroll") != nullptr; }));
+    EXPECT_EQ(item("cardScroll"), card) << "the same card, not a new one";
+    EXPECT_EQ(card->property("contentY").toDouble(), 200);
+    ASSERT_TRUE(app->workspace()->draft("a").has_value());
+    EXPECT_EQ(*app->workspace()->draft("a"), draft);
+}
+
+TEST_F(WorkspaceView, APollLeavesScrollMenusDialogsAndTypedTextAlone) {
+    AccountView a = account("a", "Alpha");
+    for (int i = 0; i < 21; ++i) {
+        a.events.push_back(EnforcementEvent{Timestamp(std::chrono::seconds(1'800'000'000 - i * 60)), "a", "BTCUSDT",
+                                            EnforcementKind::orderShrunk, "event " + std::to_string(i), true});
+    }
+    AccountView b = account("b", "Beta");
+    start({a, b}, {1200, 600});
+    QQuickItem* card = item("cardScroll");
+    ASSERT_TRUE(waitFor([&] { return card->property("contentHeight").toDouble() > card->height() + 200; }));
+    card->setProperty("contentY", 150);
+    QQuickItem* firstEvent = item("eventRow");
+
+    click(row("b"), Qt::RightButton);
+    ASSERT_TRUE(waitFor([&] { return item("renameMenuItem") != nullptr; }));
+    // A poll: the shown account unchanged, the other one with new equity.
+    b.equity = Decimal::fromString("2000");
+    app->accounts()->apply(std::vector<AccountView>{a, b});
+    app->accounts()->apply(std::vector<AccountView>{a, b});
+    settle();
+    EXPECT_TRUE(item("accountMenu") || item("renameMenuItem")) << "the menu stays open";
+    click(item("renameMenuItem"));
+    ASSERT_TRUE(waitFor([&] { return item("renameField") && item("renameField")->hasActiveFocus(); }));
+    item("renameField")->setProperty("text", QString());
+    typeText(QStringLiteral("Half typed"));
+    b.equity = Decimal::fromString("3000");
+    app->accounts()->apply(std::vector<AccountView>{a, b});
+    settle();
+    ASSERT_TRUE(item("renameField"));
+    EXPECT_EQ(item("renameField")->property("text").toString(), QStringLiteral("Half typed"));
+    EXPECT_EQ(card->property("contentY").toDouble(), 150);
+    EXPECT_EQ(item("cardScroll"), card);
+    EXPECT_EQ(item("eventRow"), firstEvent) << "the rows of the card were not rebuilt";
+}
