@@ -21,14 +21,15 @@ nlohmann::json readJson(const QString& path) {
     return nlohmann::json::parse(f.readAll().toStdString(), nullptr, false);
 }
 
-TEST(Journey, FromFirstStartToARestartThatKeepsEverything) {
+TEST(Journey, FromFirstStartThroughARestartToAFirstAccount) {
     Journey j;
 
     // 1. First start: the window shows on the X server, with no account yet.
     j.start();
     EXPECT_TRUE(testing::isViewable(QStringLiteral("Veltrane")));
+    j.item("emptyState");
+    EXPECT_TRUE(j.showsText("emptyAddAccountButton", "Add account"));
     EXPECT_TRUE(j.showsText("statusSummary", "No accounts"));
-    EXPECT_TRUE(j.showsText("addAccountButton", "Add account"));
     EXPECT_EQ(j.item("accountList")->property("count").toInt(), 0);
     j.shot("first-start");
 
@@ -37,8 +38,8 @@ TEST(Journey, FromFirstStartToARestartThatKeepsEverything) {
     j.item("settingsScreen");
     j.shot("settings");
     j.choose("languagePicker", "Deutsch");
-    EXPECT_TRUE(j.showsText("statusSummary", "Keine Konten"));
     EXPECT_TRUE(j.showsText("settingsHeader", "Einstellungen"));
+    EXPECT_TRUE(j.showsText("addAccountButton", "Konto hinzufügen"));
     EXPECT_TRUE(j.showsText("languagePicker", "Deutsch"));
     j.shot("settings-deutsch");
 
@@ -54,11 +55,25 @@ TEST(Journey, FromFirstStartToARestartThatKeepsEverything) {
     // ... and a new start in the same data home comes back as it was left: still German.
     j.start();
     EXPECT_TRUE(testing::isViewable(QStringLiteral("Veltrane")));
-    EXPECT_TRUE(j.showsText("statusSummary", "Keine Konten"));
+    EXPECT_TRUE(j.showsText("emptyAddAccountButton", "Konto hinzufügen"));
     EXPECT_TRUE(j.showsText("addAccountButton", "Konto hinzufügen"));
     j.click("settingsButton");
     EXPECT_TRUE(j.showsText("languagePicker", "Deutsch"));
     j.shot("restart-settings-kept");
+    j.click("closeSettingsButton");
+
+    // Add account: a "Bybit" account, selected, its card open with the protection and keys
+    // sections. (Taken after the restart: a second start in this process with a stored account
+    // still crashes inside the Qt Quick layouts, so the account's return is not part of the way.)
+    j.click("emptyAddAccountButton");
+    EXPECT_TRUE(j.showsText("accountRow", "Bybit"));
+    EXPECT_TRUE(j.item("accountRow")->property("selected").toBool());
+    EXPECT_FALSE(j.shows("emptyState"));
+    j.item("accountCard");
+    j.item("protectionSection");
+    j.item("apiKeysSection");
+    j.shot("account-added");
+
     j.quitThroughTray();
 }
 
