@@ -210,7 +210,6 @@ std::vector<ScreenFixture> workspaceFixtures(Timestamp now) {
         out.push_back({"remove-dialog", "the remove dialog", {v}, QSize(1200, 800), false,
                        openDialog("openRemoveDialog", "acc-remove")});
     }
-    out.push_back({"settings", "the settings section", {protecting}, QSize(1200, 800), true});
     return out;
 }
 

@@ -290,9 +290,20 @@ Item {
         // Pointer input over the dimmed panel stops here.
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; hoverEnabled: true }
 
+        // The box has its own ground, so its lines never mix with the dimmed fields behind it.
+        Rectangle {
+            anchors.fill: noticeColumn
+            anchors.margins: -16
+            radius: 12
+            color: Theme.surfaceContainerHigh
+            border.width: Theme.hairlineWidth
+            border.color: Theme.hairline
+        }
+
         ColumnLayout {
+            id: noticeColumn
             anchors.centerIn: parent
-            width: Math.min(parent.width - 32, 420)
+            width: Math.min(parent.width - 64, 420)
             spacing: 8
 
             AppIcon {
