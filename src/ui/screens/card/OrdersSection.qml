@@ -90,15 +90,20 @@ Column {
                             toolTip: tile.modelData.reduceOnlyTooltip
                         }
                     }
-                    Repeater {
-                        model: section.columns
-                        NumericCell {
-                            required property var modelData
-                            objectName: "order_" + modelData.key
-                            Layout.preferredWidth: modelData.width
-                            text: tile.modelData[modelData.key]
-                            toolTip: modelData.key === "size" ? tile.modelData.filledTooltip : ""
-                            color: modelData.key === "value" ? Theme[tile.modelData.valueTone] : Theme.ink
+                    // In a Row, not straight in the layout (see MiniTableHeader).
+                    Row {
+                        spacing: 12
+                        Repeater {
+                            model: section.columns
+                            NumericCell {
+                                required property var modelData
+                                objectName: "order_" + modelData.key
+                                width: modelData.width
+                                anchors.verticalCenter: parent.verticalCenter
+                                text: tile.modelData[modelData.key]
+                                toolTip: modelData.key === "size" ? tile.modelData.filledTooltip : ""
+                                color: modelData.key === "value" ? Theme[tile.modelData.valueTone] : Theme.ink
+                            }
                         }
                     }
                 }

@@ -77,14 +77,19 @@ Column {
                                 tone: Theme[tile.modelData.sideTone]
                             }
                         }
-                        Repeater {
-                            model: section.columns
-                            NumericCell {
-                                required property var modelData
-                                Layout.preferredWidth: modelData.width
-                                text: tile.modelData[modelData.key]
-                                emphasised: modelData.key === "pnl"
-                                color: modelData.key === "pnl" ? Theme[tile.modelData.pnlTone] : Theme.ink
+                        // In a Row, not straight in the layout (see MiniTableHeader).
+                        Row {
+                            spacing: 12
+                            Repeater {
+                                model: section.columns
+                                NumericCell {
+                                    required property var modelData
+                                    width: modelData.width
+                                    anchors.verticalCenter: parent.verticalCenter
+                                    text: tile.modelData[modelData.key]
+                                    emphasised: modelData.key === "pnl"
+                                    color: modelData.key === "pnl" ? Theme[tile.modelData.pnlTone] : Theme.ink
+                                }
                             }
                         }
                     }

@@ -25,16 +25,23 @@ RowLayout {
         Layout.preferredWidth: header.badgeGap - header.spacing
         visible: header.badgeGap > header.spacing
     }
-    Repeater {
-        model: header.columns
-        Label {
-            required property var modelData
-            Layout.preferredWidth: modelData.width
-            horizontalAlignment: Text.AlignRight
-            text: modelData.title
-            font.pixelSize: 11
-            color: Theme.muted
-            elide: Text.ElideRight
+    // The captions sit in a Row, not straight in the layout: the kept columns change with the
+    // width, and a Repeater placed directly in a Qt Quick layout leaves the layout holding
+    // captions it has already deleted (a crash on the next arrangement).
+    Row {
+        spacing: header.spacing
+        Repeater {
+            model: header.columns
+            Label {
+                required property var modelData
+                width: modelData.width
+                anchors.verticalCenter: parent.verticalCenter
+                horizontalAlignment: Text.AlignRight
+                text: modelData.title
+                font.pixelSize: 11
+                color: Theme.muted
+                elide: Text.ElideRight
+            }
         }
     }
 }
