@@ -2,6 +2,7 @@
 
 #include "journey/journey_harness.h"
 
+#include <algorithm>
 #include <set>
 
 #include <QAction>
@@ -73,6 +74,8 @@ void Journey::start() {
     options.homeDirectory = _root.path() + QStringLiteral("/home");
     // The person speaks English; the system says so, whatever this machine's locale is.
     options.systemLanguages = {QStringLiteral("en-US")};
+    // No update information is asked for: the journey stays off the internet.
+    options.updateAddress = QUrl();
     _program = std::make_unique<Program>(options);
     _finished = false;
     _exitCode = -1;
@@ -166,10 +169,27 @@ QString Journey::text(QObject* o) {
     return {};
 }
 
+void Journey::scrollIntoView(QQuickItem* item) {
+    // Each scrolling area around the item moves it into the middle of its view, as a wheel would.
+    for (QQuickItem* area = item->parentItem(); area; area = area->parentItem()) {
+        if (!area->inherits("QQuickFlickable")) continue;
+        auto* content = area->property("contentItem").value<QQuickItem*>();
+        if (!content) continue;
+        const qreal top = item->mapToItem(content, QPointF(0, 0)).y();
+        const qreal contentY = area->property("contentY").toReal();
+        const qreal viewHeight = area->height();
+        if (top >= contentY && top + item->height() <= contentY + viewHeight) continue;
+        const qreal room = std::max<qreal>(0, area->property("contentHeight").toReal() - viewHeight);
+        const qreal wanted = std::clamp<qreal>(top + item->height() / 2 - viewHeight / 2, 0, room);
+        area->setProperty("contentY", wanted);
+    }
+}
+
 void Journey::click(QQuickItem* item) {
     if (!waitFor([&] { return item->isVisible() && item->isEnabled() && item->width() > 0; })) {
         throw std::runtime_error("\"" + item->objectName().toStdString() + "\" cannot be clicked");
     }
+    scrollIntoView(item);
     const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
     QTest::mouseClick(&window(), Qt::LeftButton, Qt::NoModifier, at);
 }

@@ -51,6 +51,8 @@ public:
     bool shows(const QString& objectName);
     // What an item shows as its text (a label's, a field's, a button's, a picker's).
     static QString text(QObject* o);
+    // Scrolls every scrolling area around the item until it shows.
+    static void scrollIntoView(QQuickItem* item);
     void click(QQuickItem* item);
     void click(const QString& objectName) { click(item(objectName)); }
     // Focuses the field by a click and types the text as keys.

@@ -279,6 +279,7 @@ void FakeBybit::_handle(const QString& method, const QString& path, const QByteA
         failure = f;
         if (--times <= 0) it->second.erase(it->second.begin());
     }
+    if (unresponsive) failure = Failure{.noAnswer = true};
 
     QPointer<QTcpSocket> sock(socket);
     auto finish = [this, sock](int status, std::string text) {
@@ -441,8 +442,15 @@ Json FakeBybit::_route(Request& r, const std::map<std::string, std::string>& que
             for (auto& p : _positions) {
                 if (text(p, "symbol") != symbol || text(p, "positionIdx") != idx) continue;
                 Qty size = Qty::parse(text(p, "size"));
+                const Qty before = size;
                 size.units = std::max(0LL, size.units - qty.units);
                 p["size"] = size.str();
+                // The leg's value shrinks with its size, as the exchange reports it.
+                if (p.contains("positionValue") && before.units > 0) {
+                    Qty value = Qty::parse(text(p, "positionValue"));
+                    value.units = static_cast<long long>(static_cast<__int128>(value.units) * size.units / before.units);
+                    p["positionValue"] = value.str();
+                }
                 if (size.units == 0) p["side"] = "";
                 if (pushOnChange) _push("position", Json::array({p}));
             }
@@ -486,6 +494,7 @@ void FakeBybit::_onWsText(QWebSocket* socket, const QString& t) {
                                [&](const Stream& s) { return s.socket == socket; });
     if (stream == _streams.end()) return;
     const std::string op = msg.value("op", "");
+    const bool silent = this->silent || unresponsive;
     auto send = [socket](const Json& j) { socket->sendTextMessage(QString::fromStdString(j.dump())); };
     if (op == "ping") {
         ++_wsPings;

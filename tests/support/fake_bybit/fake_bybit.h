@@ -114,6 +114,9 @@ public:
     bool omitAuthSuccess = false;       // answer auth without a "success" member
     bool silent = false;                // answer nothing on the stream (no pongs, no acks)
     bool pushOnChange = true;           // push rows to subscribers when create/amend/cancel apply
+    // The exchange went away without closing anything: REST requests hang unapplied and
+    // unanswered, the stream answers nothing (not even pings).
+    bool unresponsive = false;
 
     int wsConnectionsAccepted() const { return _wsAccepted; }
     int wsAuthRequests() const { return _wsAuths; }
