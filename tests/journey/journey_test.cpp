@@ -320,7 +320,9 @@ TEST(Journey, APersonProtectsAnAccountAndFindsItAgainAfterARestart) {
         EXPECT_EQ(filesContaining(j.dataRoot(), needle), QStringList()) << secret;
         for (const char* xdg : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME"}) {
             const QString folder = qEnvironmentVariable(xdg);
-            if (!folder.isEmpty()) EXPECT_EQ(filesContaining(folder, needle), QStringList()) << secret;
+            if (!folder.isEmpty()) {
+                EXPECT_EQ(filesContaining(folder, needle), QStringList()) << secret;
+            }
         }
         EXPECT_FALSE(j.output().contains(QString::fromStdString(secret))) << "the program's output holds " << secret;
     }

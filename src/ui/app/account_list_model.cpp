@@ -29,6 +29,7 @@ void AccountListModel::apply(const std::shared_ptr<const std::vector<AccountView
 
 void AccountListModel::apply(const std::vector<AccountView>& views) {
     const int before = count();
+    bool changed = false;
 
     // 1. Accounts that are gone, from the back so the rows ahead keep their places.
     for (int row = count() - 1; row >= 0; --row) {
@@ -38,6 +39,7 @@ void AccountListModel::apply(const std::vector<AccountView>& views) {
         beginRemoveRows({}, row, row);
         _rows.erase(_rows.begin() + row);
         endRemoveRows();
+        changed = true;
     }
 
     // 2. Walk the new order: keep, move up, or insert each account; then refresh what changed.
@@ -49,6 +51,7 @@ void AccountListModel::apply(const std::vector<AccountView>& views) {
                 _rows[i] = next;
                 const QModelIndex at = index(target);
                 Q_EMIT dataChanged(at, at);
+                changed = true;
             }
             continue;
         }
@@ -61,18 +64,22 @@ void AccountListModel::apply(const std::vector<AccountView>& views) {
             _rows.erase(found);
             _rows.insert(_rows.begin() + target, std::move(moved));
             endMoveRows();
+            changed = true;
             if (!(_rows[i] == next)) {
                 _rows[i] = next;
                 const QModelIndex at = index(target);
                 Q_EMIT dataChanged(at, at);
+                changed = true;
             }
         } else {
             beginInsertRows({}, target, target);
             _rows.insert(_rows.begin() + target, next);
             endInsertRows();
+            changed = true;
         }
     }
     if (count() != before) Q_EMIT countChanged();
+    if (changed) Q_EMIT listChanged();
 }
 
 const AccountView* AccountListModel::viewAt(int row) const {

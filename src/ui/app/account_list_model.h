@@ -44,6 +44,8 @@ public:
 
     int count() const { return static_cast<int>(_rows.size()); }
     const AccountView* viewAt(int row) const;
+    // The view of an account id; null when it is not listed.
+    const AccountView* viewOf(const QString& accountId) const { return viewAt(indexOf(accountId)); }
     // The row of an account id; -1 when it is not listed.
     Q_INVOKABLE int indexOf(const QString& accountId) const;
 
@@ -53,6 +55,9 @@ public:
 
 Q_SIGNALS:
     void countChanged();
+    // Once per apply() that changed anything, after all its row signals: for those that follow
+    // one account or the whole list rather than rows.
+    void listChanged();
 
 private:
     std::vector<AccountView> _rows;

@@ -28,15 +28,17 @@ struct Signals {
           inserted(&m, &QAbstractItemModel::rowsInserted),
           removed(&m, &QAbstractItemModel::rowsRemoved),
           moved(&m, &QAbstractItemModel::rowsMoved),
-          changed(&m, &QAbstractItemModel::dataChanged) {}
+          changed(&m, &QAbstractItemModel::dataChanged),
+          list(&m, &AccountListModel::listChanged) {}
     void clear() {
         reset.clear();
         inserted.clear();
         removed.clear();
         moved.clear();
         changed.clear();
+        list.clear();
     }
-    QSignalSpy reset, inserted, removed, moved, changed;
+    QSignalSpy reset, inserted, removed, moved, changed, list;
 };
 
 }  // namespace
@@ -52,6 +54,7 @@ TEST(AccountListModel, APollUpdatesOnlyTheRowsThatChanged) {
     // Same list again: nothing at all.
     model.apply(views);
     EXPECT_EQ(s.changed.count() + s.inserted.count() + s.removed.count() + s.moved.count() + s.reset.count(), 0);
+    EXPECT_EQ(s.list.count(), 0);
 
     // A new equity on the second account: one dataChanged for row 1, nothing rebuilt.
     views[1].equity = Decimal::fromString("1234.5");
@@ -59,6 +62,7 @@ TEST(AccountListModel, APollUpdatesOnlyTheRowsThatChanged) {
     ASSERT_EQ(s.changed.count(), 1);
     EXPECT_EQ(s.changed.at(0).at(0).value<QModelIndex>().row(), 1);
     EXPECT_EQ(s.reset.count() + s.inserted.count() + s.removed.count() + s.moved.count(), 0);
+    EXPECT_EQ(s.list.count(), 1);
     EXPECT_EQ(model.data(model.index(1), AccountListModel::EquityRole).toString(), QString::fromUtf8("1\u2009234.50"));
 }
 
@@ -80,10 +84,18 @@ TEST(AccountListModel, AddRemoveAndReorderArePlainRowOperations) {
     EXPECT_EQ(s.inserted.count() + s.changed.count() + s.reset.count(), 0);
     EXPECT_EQ(ids(model), (QStringList{"a", "c", "d"}));
 
-    // The first of three dragged below the last.
+    // The first of three dragged below the last, and renamed: several row signals, but those that
+    // follow the whole list hear once, when it is complete.
     s.clear();
+    QStringList seenAtListChanged;
+    QObject::connect(&model, &AccountListModel::listChanged, &model, [&] { seenAtListChanged = ids(model); });
     model.apply({account("c", "C"), account("d", "D"), account("a", "A renamed")});
     EXPECT_EQ(ids(model), (QStringList{"c", "d", "a"}));
+    EXPECT_EQ(s.list.count(), 1);
+    EXPECT_EQ(seenAtListChanged, (QStringList{"c", "d", "a"}));
+    ASSERT_NE(model.viewOf("a"), nullptr);
+    EXPECT_EQ(model.viewOf("a")->label, "A renamed");
+    EXPECT_EQ(model.viewOf("gone"), nullptr);
     EXPECT_EQ(s.reset.count() + s.inserted.count() + s.removed.count(), 0);
     EXPECT_GE(s.moved.count(), 1);
     EXPECT_EQ(model.data(model.index(2), AccountListModel::LabelRole).toString(), "A renamed");

@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/quick_items.h"
 #include "runtime/settings_notifier.h"
 #include "support/fake_stores.h"
 #include "ui/app/veltrane_app.h"
@@ -18,26 +19,10 @@
 using namespace veltrane;
 using namespace veltrane::ui;
 
+using veltrane::testing::waitFor;
+using veltrane::testing::findItem;
+
 namespace {
-
-bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
-// Walks the visual tree: items made by a Loader are visual children, not always QObject children.
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (!root) return nullptr;
-    if (root->objectName() == name) return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) return found;
-    }
-    return nullptr;
-}
 
 class Shell : public ::testing::Test {
 protected:

@@ -13,30 +13,13 @@
 #include <gtest/gtest.h>
 
 #include "recording_commands.h"
+#include "support/quick_items.h"
 #include "runtime/settings_notifier.h"
 #include "support/fake_stores.h"
 #include "ui/app/account_list_model.h"
 #include "ui/app/veltrane_app.h"
 
 namespace veltrane::testing {
-
-inline bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
-inline QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (!root) return nullptr;
-    if (root->objectName() == name) return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) return found;
-    }
-    return nullptr;
-}
 
 // The two sections of the card in a window of their own, in a scrolling column as the card has
 // them (protection first, a tall filler, the keys last), over the real application object.

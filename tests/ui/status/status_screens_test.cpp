@@ -16,6 +16,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/quick_items.h"
 #include "platform/autostart.h"
 #include "runtime/settings_notifier.h"
 #include "support/fake_stores.h"
@@ -26,25 +27,10 @@
 using namespace veltrane;
 using namespace veltrane::ui;
 
+using veltrane::testing::waitFor;
+using veltrane::testing::findItem;
+
 namespace {
-
-bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
-
-QQuickItem* findItem(QQuickItem* root, const QString& name) {
-    if (!root) return nullptr;
-    if (root->objectName() == name) return root;
-    for (QQuickItem* child : root->childItems()) {
-        if (QQuickItem* found = findItem(child, name)) return found;
-    }
-    return nullptr;
-}
 
 // A popup (dialog, drop-down list) is shown while it is open; an item while it and all its
 // parents are visible.

@@ -1,5 +1,6 @@
 // The desktop's light/dark preference read from a settings portal on the session bus. The test
 // serves a fake portal on its own connection to the (private, per test run) session bus.
+#include "support/quick_items.h"
 #include "ui/theme/system_color_scheme.h"
 
 #include <QDBusConnection>
@@ -12,6 +13,8 @@
 #include <gtest/gtest.h>
 
 using namespace veltrane::ui;
+
+using veltrane::testing::waitFor;
 
 namespace {
 
@@ -28,15 +31,6 @@ public Q_SLOTS:
         return QDBusVariant(QVariant::fromValue(QDBusVariant(QVariant::fromValue(scheme))));
     }
 };
-
-bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
 
 }  // namespace
 

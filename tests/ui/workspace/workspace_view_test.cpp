@@ -10,6 +10,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "support/quick_items.h"
 #include "runtime/settings_notifier.h"
 #include "support/fake_account_commands.h"
 #include "support/fake_stores.h"
@@ -19,16 +20,9 @@
 using namespace veltrane;
 using namespace veltrane::ui;
 
-namespace {
+using veltrane::testing::waitFor;
 
-bool waitFor(const std::function<bool()>& condition, int ms = 5000) {
-    const QDeadlineTimer deadline(ms);
-    while (!condition()) {
-        if (deadline.hasExpired()) return false;
-        QTest::qWait(10);
-    }
-    return true;
-}
+namespace {
 
 // Every visible item of that name under `root`, in tree order (popups live under the overlay).
 void collect(QQuickItem* root, const QString& name, QList<QQuickItem*>& out) {

@@ -34,10 +34,7 @@ void AccountCardModel::setAccounts(AccountListModel* accounts) {
     _listConnections.clear();
     _accounts = accounts;
     if (_accounts) {
-        _listConnections << connect(_accounts, &AccountListModel::dataChanged, this, &AccountCardModel::_reload)
-                         << connect(_accounts, &AccountListModel::rowsInserted, this, &AccountCardModel::_reload)
-                         << connect(_accounts, &AccountListModel::rowsRemoved, this, &AccountCardModel::_reload)
-                         << connect(_accounts, &AccountListModel::modelReset, this, &AccountCardModel::_reload);
+        _listConnections << connect(_accounts, &AccountListModel::listChanged, this, &AccountCardModel::_reload);
     }
     Q_EMIT accountsChanged();
     _reload();
@@ -66,7 +63,7 @@ void AccountCardModel::setNow(std::function<Timestamp()> now) {
 L AccountCardModel::_texts() const { return lookupL(_language); }
 
 void AccountCardModel::_reload() {
-    const AccountView* found = _accounts ? _accounts->viewAt(_accounts->indexOf(_accountId)) : nullptr;
+    const AccountView* found = _accounts ? _accounts->viewOf(_accountId) : nullptr;
     std::optional<AccountView> next;
     if (found) next = *found;
     // Another account changed, or a poll brought the same data: nothing on this card moves.

@@ -40,23 +40,13 @@ void ProtectionEditor::_bind() {
     _connections.clear();
     _view.reset();
     if (_app) {
-        AccountListModel* model = _app->accounts();
-        auto reload = [this] { _reload(); };
-        _connections << connect(model, &QAbstractItemModel::dataChanged, this, reload)
-                     << connect(model, &QAbstractItemModel::rowsInserted, this, reload)
-                     << connect(model, &QAbstractItemModel::rowsRemoved, this, reload)
-                     << connect(model, &QAbstractItemModel::rowsMoved, this, reload)
-                     << connect(model, &QAbstractItemModel::modelReset, this, reload);
+        _connections << connect(_app->accounts(), &AccountListModel::listChanged, this, [this] { _reload(); });
     }
     _reload();
 }
 
 void ProtectionEditor::_reload() {
-    const AccountView* current = nullptr;
-    if (_app && !_accountId.isEmpty()) {
-        const int row = _app->accounts()->indexOf(_accountId);
-        if (row >= 0) current = _app->accounts()->viewAt(row);
-    }
+    const AccountView* current = _app && !_accountId.isEmpty() ? _app->accounts()->viewOf(_accountId) : nullptr;
     if (!current) {
         if (!_view) return;
         _view.reset();

@@ -38,12 +38,7 @@ void StatusSummary::setAccounts(AccountListModel* accounts) {
     if (_accounts) _accounts->disconnect(this);
     _accounts = accounts;
     if (_accounts) {
-        // Every change of the list arrives as one of these; each one rebuilds the line.
-        connect(_accounts, &QAbstractItemModel::dataChanged, this, &StatusSummary::_refresh);
-        connect(_accounts, &QAbstractItemModel::rowsInserted, this, &StatusSummary::_refresh);
-        connect(_accounts, &QAbstractItemModel::rowsRemoved, this, &StatusSummary::_refresh);
-        connect(_accounts, &QAbstractItemModel::rowsMoved, this, &StatusSummary::_refresh);
-        connect(_accounts, &QAbstractItemModel::modelReset, this, &StatusSummary::_refresh);
+        connect(_accounts, &AccountListModel::listChanged, this, &StatusSummary::_refresh);
     }
     Q_EMIT accountsChanged();
     _refresh();

@@ -123,7 +123,7 @@ QCoro::Task<void> WorkspaceModel::_add(std::string label) {
 
 void WorkspaceModel::renameAccount(const QString& accountId, const QString& typed) {
     if (!_commands || !_accounts) return;
-    const AccountView* view = _accounts->viewAt(_accounts->indexOf(accountId));
+    const AccountView* view = _accounts->viewOf(accountId);
     if (!view) return;
     auto label = renameResult(view->label, typed);
     if (!label) return;
@@ -159,7 +159,7 @@ void WorkspaceModel::reconnect(const QString& accountId) {
 }
 
 QString WorkspaceModel::labelOf(const QString& accountId) const {
-    const AccountView* view = _accounts ? _accounts->viewAt(_accounts->indexOf(accountId)) : nullptr;
+    const AccountView* view = _accounts ? _accounts->viewOf(accountId) : nullptr;
     return view ? QString::fromStdString(view->label) : QString();
 }
 
