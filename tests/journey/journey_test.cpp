@@ -162,6 +162,11 @@ TEST(Journey, APersonProtectsAnAccountAndFindsItAgainAfterARestart) {
     j.item("blockedOverlay");
     EXPECT_FALSE(j.item("positionLimitField")->isEnabled()) << "the limits can be edited without keys";
     j.shot("account-added");
+    // The blocked notice leads to the keys section, open for typing.
+    j.click("enterKeysButton");
+    j.item("keysBody");
+    EXPECT_TRUE(j.showsText("keysStatus", "Not configured"));
+    j.shot("keys-open");
 
     // 2. The fake exchange's addresses as "Other address", its key pair, Test connection.
     j.choose("siteSelector", "Other address");
