@@ -58,38 +58,12 @@ QString siteProblemTextId(SiteAddressProblem problem, bool stream) {
     return {};
 }
 
-ApiKeysEditor::ApiKeysEditor(QObject* parent) : QObject(parent) {}
+ApiKeysEditor::ApiKeysEditor(QObject* parent) : AccountFollower(parent) {}
 
 ApiKeysEditor::~ApiKeysEditor() { *_alive = false; }
 
-void ApiKeysEditor::setApp(VeltraneApp* app) {
-    if (_app == app) return;
-    _app = app;
-    _bind();
-    Q_EMIT appChanged();
-}
-
-void ApiKeysEditor::setAccountId(const QString& id) {
-    if (_accountId == id) return;
-    _accountId = id;
-    _view.reset();
-    _setProblems({}, {});
-    _reload();
-    Q_EMIT accountIdChanged();
-}
-
-void ApiKeysEditor::_bind() {
-    for (const auto& c : _connections) disconnect(c);
-    _connections.clear();
-    _view.reset();
-    if (_app) {
-        _connections << connect(_app->accounts(), &AccountListModel::listChanged, this, [this] { _reload(); });
-    }
-    _reload();
-}
-
 void ApiKeysEditor::_reload() {
-    const AccountView* current = _app && !_accountId.isEmpty() ? _app->accounts()->viewOf(_accountId) : nullptr;
+    const AccountView* current = _listed();
     if (!current) {
         if (!_view) return;
         _view.reset();

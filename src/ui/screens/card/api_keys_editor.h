@@ -14,8 +14,8 @@
 
 #include "app_state/account_view.h"
 #include "domain/ports/exchange_site.h"
-#include "ui/app/veltrane_app.h"
 #include "runtime/account_commands.h"
+#include "ui/screens/card/account_follower.h"
 
 namespace veltrane::ui {
 
@@ -26,11 +26,9 @@ QString siteProblemTextId(SiteAddressProblem problem, bool stream);
 // (save or reconnect, remove keys, change site), one at a time. The typed key and secret pass
 // through here straight to AccountCommands; nothing keeps, logs or shows them, and stored keys
 // are never read back.
-class ApiKeysEditor : public QObject {
+class ApiKeysEditor : public AccountFollower {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(veltrane::ui::VeltraneApp* app READ app WRITE setApp NOTIFY appChanged)
-    Q_PROPERTY(QString accountId READ accountId WRITE setAccountId NOTIFY accountIdChanged)
     Q_PROPERTY(bool known READ known NOTIFY changed)
     Q_PROPERTY(bool hasCredentials READ hasCredentials NOTIFY changed)
     Q_PROPERTY(bool isDemo READ isDemo NOTIFY isDemoChanged)
@@ -52,11 +50,6 @@ class ApiKeysEditor : public QObject {
 public:
     explicit ApiKeysEditor(QObject* parent = nullptr);
     ~ApiKeysEditor() override;
-
-    VeltraneApp* app() const { return _app; }
-    void setApp(VeltraneApp* app);
-    QString accountId() const { return _accountId; }
-    void setAccountId(const QString& id);
 
     bool known() const { return _view.has_value(); }
     bool hasCredentials() const { return _view && _view->hasCredentials; }
@@ -88,8 +81,6 @@ public:
     void setCommands(AccountCommands* commands) { _commandsOverride = commands; }
 
 Q_SIGNALS:
-    void appChanged();
-    void accountIdChanged();
     void changed();
     void isDemoChanged();
     void busyChanged();
@@ -98,22 +89,18 @@ Q_SIGNALS:
     void becameConnected();
 
 private:
-    void _bind();
-    void _reload();
+    void _reload() override;
+    void _accountSwitched() override { _setProblems({}, {}); }
     void _setBusy(bool busy);
     // Runs one operation unless one is already running.
     void _run(std::function<QCoro::Task<void>()> operation);
     void _setProblems(QString rest, QString stream);
     AccountCommands* _commands() const;
 
-    QPointer<VeltraneApp> _app;
-    QString _accountId;
-    std::optional<AccountView> _view;
     bool _busy = false;
     AccountCommands* _commandsOverride = nullptr;
     QString _restProblem;
     QString _streamProblem;
-    QList<QMetaObject::Connection> _connections;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 

@@ -18,35 +18,10 @@ QString decimalText(const std::optional<Decimal>& value) {
 
 }  // namespace
 
-ProtectionEditor::ProtectionEditor(QObject* parent) : QObject(parent) {}
-
-void ProtectionEditor::setApp(VeltraneApp* app) {
-    if (_app == app) return;
-    _app = app;
-    _bind();
-    Q_EMIT appChanged();
-}
-
-void ProtectionEditor::setAccountId(const QString& id) {
-    if (_accountId == id) return;
-    _accountId = id;
-    _view.reset();
-    _reload();
-    Q_EMIT accountIdChanged();
-}
-
-void ProtectionEditor::_bind() {
-    for (const auto& c : _connections) disconnect(c);
-    _connections.clear();
-    _view.reset();
-    if (_app) {
-        _connections << connect(_app->accounts(), &AccountListModel::listChanged, this, [this] { _reload(); });
-    }
-    _reload();
-}
+ProtectionEditor::ProtectionEditor(QObject* parent) : AccountFollower(parent) {}
 
 void ProtectionEditor::_reload() {
-    const AccountView* current = _app && !_accountId.isEmpty() ? _app->accounts()->viewOf(_accountId) : nullptr;
+    const AccountView* current = _listed();
     if (!current) {
         if (!_view) return;
         _view.reset();

@@ -9,7 +9,7 @@
 
 #include "app_state/account_view.h"
 #include "domain/models/risk_limits.h"
-#include "ui/app/veltrane_app.h"
+#include "ui/screens/card/account_follower.h"
 #include "ui/screens/card/protection_rules.h"
 
 namespace veltrane::ui {
@@ -20,11 +20,9 @@ namespace veltrane::ui {
 // applied limits; every edit stores or clears that draft. Limits are applied through
 // AccountCommands::updateLimits without waiting: the section stays dirty until the registry
 // publishes a view whose limits equal the draft.
-class ProtectionEditor : public QObject {
+class ProtectionEditor : public AccountFollower {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(veltrane::ui::VeltraneApp* app READ app WRITE setApp NOTIFY appChanged)
-    Q_PROPERTY(QString accountId READ accountId WRITE setAccountId NOTIFY accountIdChanged)
     // Everything below follows the account and the draft.
     Q_PROPERTY(bool known READ known NOTIFY changed)
     Q_PROPERTY(bool blocked READ blocked NOTIFY changed)
@@ -57,11 +55,6 @@ class ProtectionEditor : public QObject {
 
 public:
     explicit ProtectionEditor(QObject* parent = nullptr);
-
-    VeltraneApp* app() const { return _app; }
-    void setApp(VeltraneApp* app);
-    QString accountId() const { return _accountId; }
-    void setAccountId(const QString& id);
 
     bool known() const { return _view.has_value(); }
     bool blocked() const { return _view && !_view->hasCredentials; }
@@ -99,26 +92,19 @@ public:
     Q_INVOKABLE void discard();
 
 Q_SIGNALS:
-    void appChanged();
-    void accountIdChanged();
     void changed();
     void cutChanged();
     void cutWarningRequested();
 
 private:
-    void _bind();
-    void _reload();
+    void _reload() override;
     void _edit(const RiskLimits& limits);
     void _commit();
     std::optional<Decimal> _parsed(const QString& value) const;
 
-    QPointer<VeltraneApp> _app;
-    QString _accountId;
-    std::optional<AccountView> _view;
     RiskLimits _draft;
     LimitImpact _cut;
     bool _cutPending = false;
-    QList<QMetaObject::Connection> _connections;
 };
 
 }  // namespace veltrane::ui
