@@ -3,13 +3,17 @@
 #include <QTimer>
 
 #include "async/async_util.h"
+#include "platform/core_dumps.h"
 #include "program/program.h"
 
 int main(int argc, char* argv[]) {
+    // Before anything reads a key: a crash dump would hold it in clear.
+    const bool coreDumpsOff = veltrane::switchOffCoreDumps();
     QElapsedTimer sinceStart;
     sinceStart.start();
     QApplication app(argc, argv);
     veltrane::Program::prepareApplication();
+    if (!coreDumpsOff) qWarning("Core dumps could not be switched off; a crash may leave keys on disk");
     veltrane::Program program({}, sinceStart);
     veltrane::Program::exitOnTerminationSignals(program);
     QObject::connect(&program, &veltrane::Program::finished, &app, &QCoreApplication::exit, Qt::QueuedConnection);

@@ -1,5 +1,7 @@
 #include "platform/event_log_impl.h"
 
+#include <fcntl.h>
+
 #include <algorithm>
 #include <deque>
 #include <stdexcept>
@@ -98,8 +100,10 @@ void FileAppendOnlyLog::_append(const std::string& line) {
     bytes.append(text.toUtf8());
     bytes.append('\n');
 
-    QFile f(_file);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) throw std::runtime_error(ioFailure("cannot open", _file, f));
+    // Appended only to a regular file of this name: a symbolic link planted there would carry
+    // the journal into whatever file it points to.
+    QFile f;
+    fileutils::openRegularForWrite(f, _file, O_WRONLY | O_CREAT | O_APPEND);
     const bool written = f.write(bytes) == bytes.size() && f.flush();
     const std::string failure = written ? std::string() : ioFailure("cannot write", _file, f);
     f.close();

@@ -7,10 +7,11 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <fcntl.h>
+
 #ifdef Q_OS_UNIX
 #include <cerrno>
 #include <cstring>
-#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
@@ -34,13 +35,88 @@ void replaceAtomically(const QString& targetPath, const QString& tempPath, const
     });
 }
 
+namespace {
+
+#ifdef Q_OS_UNIX
+[[noreturn]] void throwErrno(const char* what, const QString& path, int err) {
+    std::string reason = err == ELOOP ? std::string("it is a symbolic link") : std::string(std::strerror(err));
+    throw std::runtime_error(std::string(what) + " " + path.toStdString() + ": " + reason);
+}
+
+// Hands an open descriptor of a regular file to `file`, back in blocking mode.
+void adopt(QFile& file, int fd, const QString& path, QIODevice::OpenMode mode) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) {
+        const int err = errno;
+        ::close(fd);
+        throwErrno("cannot open", path, err);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw std::runtime_error("cannot open " + path.toStdString() + ": not a regular file");
+    }
+    const int fl = ::fcntl(fd, F_GETFL);
+    if (fl != -1) ::fcntl(fd, F_SETFL, fl & ~O_NONBLOCK);
+    if (!file.open(fd, mode, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        throw std::runtime_error("cannot open " + path.toStdString() + ": " + file.errorString().toStdString());
+    }
+}
+#endif
+
+// The temporary file, new and ours alone.
+void createExclusively(QFile& temp, const QString& tempPath) {
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(tempPath);
+    // A leftover of an interrupted write, or something planted under the name: unlink removes a
+    // link itself, never what it points to, and never opens a FIFO.
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        if (::unlink(name.constData()) != 0 && errno != ENOENT) throwErrno("cannot replace", tempPath, errno);
+        const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0666);
+        if (fd >= 0) return adopt(temp, fd, tempPath, QIODevice::WriteOnly);
+        if (errno != EEXIST) throwErrno("cannot open", tempPath, errno);
+    }
+    throw std::runtime_error("cannot open " + tempPath.toStdString() + ": the name keeps being taken");
+#else
+    temp.setFileName(tempPath);
+    if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
+        throw std::runtime_error("cannot open " + tempPath.toStdString() + ": " + temp.errorString().toStdString());
+    }
+#endif
+}
+
+}  // namespace
+
+void openRegularForWrite(QFile& file, const QString& path, int flags) {
+#ifdef Q_OS_UNIX
+    const QByteArray name = QFile::encodeName(path);
+    // O_NONBLOCK: opening a FIFO for writing would otherwise wait for a reader for ever.
+    const int fd = ::open(name.constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0) throwErrno("cannot open", path, errno);
+    QIODevice::OpenMode mode = (flags & O_ACCMODE) == O_RDWR ? QIODevice::ReadWrite : QIODevice::WriteOnly;
+    if (flags & O_APPEND) mode |= QIODevice::Append;
+    adopt(file, fd, path, mode);
+#else
+    file.setFileName(path);
+    QIODevice::OpenMode mode = QIODevice::WriteOnly;
+    if (flags & O_APPEND) mode |= QIODevice::Append;
+    if (flags & O_TRUNC) mode |= QIODevice::Truncate;
+    if (!file.open(mode)) throw std::runtime_error("cannot open " + path.toStdString() + ": " + file.errorString().toStdString());
+#endif
+}
+
 void replaceAtomicallyWith(const QString& targetPath, const QString& tempPath, const std::function<void(QFile&)>& write) {
     std::string failure;
+    bool created = false;
     {
-        QFile temp(tempPath);
-        if (!temp.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            failure = "cannot open " + tempPath.toStdString() + ": " + temp.errorString().toStdString();
-        } else {
+        QFile temp;
+        try {
+            createExclusively(temp, tempPath);
+            created = true;
+        } catch (const std::exception& e) {
+            failure = e.what();
+        }
+        if (created) {
             try {
                 write(temp);
                 if (!temp.flush()) {
@@ -73,7 +149,8 @@ void replaceAtomicallyWith(const QString& targetPath, const QString& tempPath, c
     }
     if (!failure.empty()) {
         std::error_code ignored;
-        if (QFileInfo(tempPath).isFile()) std::filesystem::remove(toFsPath(tempPath), ignored);
+        // Only a file this call created is removed; whatever refused to make way stays as found.
+        if (created) std::filesystem::remove(toFsPath(tempPath), ignored);
         throw std::runtime_error(failure);
     }
 }

@@ -14,8 +14,10 @@ namespace veltrane::fileutils {
 
 std::filesystem::path toFsPath(const QString& path);
 
-// Writes `content` to `tempPath` (truncating it), flushes and closes it, then renames it over
-// `targetPath`. On any failure the temporary file is removed (errors while removing ignored)
+// Writes `content` to a new `tempPath`, flushes and closes it, then renames it over
+// `targetPath`. Whatever stood at `tempPath` (a leftover, a FIFO, a symbolic link) is removed and
+// the file is created afresh and exclusively, so nothing there can stall the write or send it
+// elsewhere. On any failure the temporary file is removed (errors while removing ignored)
 // and std::runtime_error carries the first failure's text. The target is either the old or the
 // new content, never a mix.
 void replaceAtomically(const QString& targetPath, const QString& tempPath, const QByteArray& content);
@@ -37,6 +39,12 @@ QString renameToFreeName(const QString& path, const QString& preferred);
 // As replaceAtomically, with the content written by `write` into the open temporary file (for
 // content too large to hold in memory). A failure thrown by `write` is passed on.
 void replaceAtomicallyWith(const QString& targetPath, const QString& tempPath, const std::function<void(QFile&)>& write);
+
+// Opens a file by a fixed name for writing (`flags` such as O_WRONLY | O_CREAT | O_APPEND)
+// without following a symbolic link at the name and without waiting on a FIFO there; anything
+// but a regular file is refused. Returns an open QFile (it owns the descriptor) or throws
+// std::runtime_error naming the file and the reason.
+void openRegularForWrite(QFile& file, const QString& path, int flags);
 
 // Creates the directory holding `filePath`, with its parents; throws std::runtime_error when
 // that fails.

@@ -3,12 +3,16 @@
 #include <stdexcept>
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QStandardPaths>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLoggingCategory>
 #include <nlohmann/json.hpp>
+
+#include <fcntl.h>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -49,6 +53,7 @@ SingleInstanceGuard::Host SingleInstanceGuard::Host::current() {
     h.operatingSystem = hostOperatingSystem();
     h.ownPid = QCoreApplication::applicationPid();
     h.executablePath = QCoreApplication::applicationFilePath();
+    h.fallbackDirectory = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
     return h;
 }
 
@@ -67,6 +72,7 @@ SingleInstanceGuard::SingleInstanceGuard(QString directory, Host host)
     : _directory(std::move(directory)), _host(std::move(host)) {
     if (!_host.clock) _host.clock = &SystemClock::instance();
     if (!_host.runner) _host.runner = systemCommandRunner(*_host.clock);
+    if (_host.fallbackDirectory.isEmpty()) _host.fallbackDirectory = QDir::tempPath();
 }
 
 SingleInstanceGuard::~SingleInstanceGuard() { _dropSystemLock(); }
@@ -77,6 +83,16 @@ QString SingleInstanceGuard::lockPath() const {
 
 QString SingleInstanceGuard::focusRequestPath() const {
     return HostPaths::join(_directory, QString::fromLatin1(focusRequestFileName));
+}
+
+QString SingleInstanceGuard::fallbackFocusRequestPath() const {
+    // One name per data folder, so copies over different folders never answer each other.
+    const QByteArray id = QCryptographicHash::hash(QDir(_directory).absolutePath().toUtf8(), QCryptographicHash::Sha256)
+                              .toHex()
+                              .left(16);
+    return HostPaths::join(_host.fallbackDirectory,
+                           QStringLiteral("veltrane-") + QString::fromLatin1(id) + QStringLiteral("-") +
+                               QString::fromLatin1(focusRequestFileName));
 }
 
 bool SingleInstanceGuard::isWatching() const { return _watch && _watch->isActive(); }
@@ -140,18 +156,65 @@ void SingleInstanceGuard::_writeLock() {
         }
         return;
     }
+    // Held through the folder alone: whatever stands under the lock's name stays as found.
+    if (_dirFd >= 0) throw std::runtime_error("instance.lock is not usable");
 #endif
     fileutils::replaceAtomically(lockPath(), lockPath() + QStringLiteral(".tmp"), text);
 }
 
 bool SingleInstanceGuard::_claimSystemLock() {
 #ifdef Q_OS_UNIX
+    // The folder is locked first: it can be opened even where no file can be created or written
+    // (a read-only folder or mount, a full disk), so two copies never run over one folder.
+    const QByteArray dir = QFile::encodeName(_directory);
+    std::string folderFailure;
+    const int dirFd = ::open(dir.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dirFd < 0) {
+        folderFailure = std::string("cannot open the folder: ") + std::strerror(errno);
+    } else if (::flock(dirFd, LOCK_EX | LOCK_NB) != 0) {
+        const int err = errno;
+        ::close(dirFd);
+        if (err == EWOULDBLOCK) return false;
+        // Some file systems lock no folders; the lock file still decides there.
+        folderFailure = std::string("cannot lock the folder: ") + std::strerror(err);
+    } else {
+        _dirFd = dirFd;
+    }
+    // The file keeps its lock too: a copy of an older build knows only that one.
+    try {
+        if (!_claimFileLock()) {
+            _dropSystemLock();
+            return false;
+        }
+    } catch (const std::exception& e) {
+        if (_dirFd < 0) throw std::runtime_error(std::string(e.what()) + "; " + folderFailure);
+        qCWarning(lcVeltraneSingleInstance).noquote()
+            << "SingleInstance: instance.lock unusable (" + textOf(e) + "), the folder's lock holds";
+    }
+    return true;
+#else
+    return true;
+#endif
+}
+
+bool SingleInstanceGuard::_claimFileLock() {
+#ifdef Q_OS_UNIX
     const QByteArray path = QFile::encodeName(lockPath());
     // A releasing instance removes the file: a lock won on a file that no longer has the name
     // guards nothing, so the claim is checked against the name and tried again.
     for (int attempt = 0; attempt < 5; ++attempt) {
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
-        if (fd < 0) throw std::runtime_error(std::string("cannot open the lock: ") + std::strerror(errno));
+        // O_NOFOLLOW: a symbolic link under the name would have the lock's text written into
+        // whatever it points to. O_NONBLOCK: a FIFO would stall the start.
+        int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY, 0644);
+        // An existing lock on a read-only mount can still carry the system lock.
+        if (fd < 0 && (errno == EROFS || errno == EACCES)) {
+            fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
+        }
+        if (fd < 0) {
+            const int err = errno;
+            throw std::runtime_error(std::string("cannot open the lock: ") +
+                                     (err == ELOOP ? std::string("it is a symbolic link") : std::strerror(err)));
+        }
         struct stat opened {};
         if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
             ::close(fd);
@@ -164,7 +227,7 @@ bool SingleInstanceGuard::_claimSystemLock() {
             throw std::runtime_error(std::string("cannot lock: ") + std::strerror(err));
         }
         struct stat named {};
-        if (::stat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
+        if (::lstat(path.constData(), &named) == 0 && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino) {
             _lockFd = fd;
             return true;
         }
@@ -180,6 +243,8 @@ void SingleInstanceGuard::_dropSystemLock() {
 #ifdef Q_OS_UNIX
     if (_lockFd >= 0) ::close(_lockFd);
     _lockFd = -1;
+    if (_dirFd >= 0) ::close(_dirFd);
+    _dirFd = -1;
 #endif
 }
 
@@ -206,7 +271,15 @@ QCoro::Task<SingleInstanceResult> SingleInstanceGuard::acquire() {
         // dropped before the lock names this process: a later start can only ask once it has
         // seen that lock, so its request is never the one dropped.
         _deleteQuietly(focusRequestPath());
-        _writeLock();
+        _deleteQuietly(fallbackFocusRequestPath());
+        try {
+            _writeLock();
+        } catch (const std::exception& e) {
+            // The system lock is what keeps a second copy out; the text only names the holder
+            // for a copy of a build that cannot take system locks. A full disk keeps the lock.
+            qCWarning(lcVeltraneSingleInstance).noquote()
+                << "SingleInstance: the lock is held but its text could not be written (" + textOf(e) + ")";
+        }
         _holdsLock = true;
         co_return SingleInstanceResult::acquired;
     } catch (const std::exception& e) {
@@ -241,12 +314,23 @@ QCoro::Task<bool> SingleInstanceGuard::_isAlive(LockHolder holder) {
     co_return name.size() == kernelCommandNameLength && holder.exe->startsWith(name);
 }
 
+void SingleInstanceGuard::_writeRequest(const QString& path) {
+    QFile f;
+    fileutils::openRegularForWrite(f, path, O_WRONLY | O_CREAT | O_TRUNC);
+    const QByteArray text = localNowIso().toUtf8();
+    if (f.write(text) != text.size() || !f.flush()) throw std::runtime_error(f.errorString().toStdString());
+}
+
 void SingleInstanceGuard::_requestFocus() {
     try {
-        QFile f(focusRequestPath());
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error(f.errorString().toStdString());
-        const QByteArray text = localNowIso().toUtf8();
-        if (f.write(text) != text.size() || !f.flush()) throw std::runtime_error(f.errorString().toStdString());
+        _writeRequest(focusRequestPath());
+        return;
+    } catch (const std::exception& e) {
+        qCInfo(lcVeltraneSingleInstance).noquote()
+            << "SingleInstance: focus.request not written (" + textOf(e) + "), using " + fallbackFocusRequestPath();
+    }
+    try {
+        _writeRequest(fallbackFocusRequestPath());
     } catch (const std::exception& e) {
         qCWarning(lcVeltraneSingleInstance).noquote() << "SingleInstance: не смог попросить показать окно: " + textOf(e);
     }
@@ -262,10 +346,14 @@ void SingleInstanceGuard::watchFocusRequests(std::function<void()> onFocus) {
 
 void SingleInstanceGuard::_tick() {
     try {
-        const QString path = focusRequestPath();
-        if (!QFileInfo::exists(path)) return;
-        _deleteQuietly(path);
-        if (_onFocus) _onFocus();
+        bool asked = false;
+        for (const QString& path : {focusRequestPath(), fallbackFocusRequestPath()}) {
+            // A link under either name is a request too: removing it touches only the link.
+            if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) continue;
+            _deleteQuietly(path);
+            asked = true;
+        }
+        if (asked && _onFocus) _onFocus();
     } catch (const std::exception& e) {
         qCWarning(lcVeltraneSingleInstance).noquote() << "SingleInstance: не смог обработать focus.request: " + textOf(e);
     }
@@ -280,14 +368,15 @@ void SingleInstanceGuard::release() {
     if (!_holdsLock) return;
     _holdsLock = false;
     try {
-        if (_directory.isEmpty()) return;
+        bool ours = !_directory.isEmpty();
 #ifdef Q_OS_UNIX
-        // Started without a usable lock (a FIFO or a folder under its name): nothing of ours to remove.
-        if (_lockFd < 0) return;
+        // Started without a usable lock file (a FIFO or a folder under its name): nothing of
+        // ours to remove.
+        ours = ours && _lockFd >= 0;
 #endif
-        const auto holder = _readLock();
+        const auto holder = ours ? _readLock() : std::nullopt;
         // Another instance may have taken the lock over meanwhile: its lock stays.
-        if (!holder || holder->pid == _host.ownPid) _deleteQuietly(lockPath());
+        if (ours && (!holder || holder->pid == _host.ownPid)) _deleteQuietly(lockPath());
     } catch (const std::exception& e) {
         qCWarning(lcVeltraneSingleInstance).noquote() << "SingleInstance: не смог снять замок: " + textOf(e);
     }
@@ -297,7 +386,7 @@ void SingleInstanceGuard::release() {
 
 void SingleInstanceGuard::_deleteQuietly(const QString& path) {
     try {
-        if (QFileInfo::exists(path)) QFile::remove(path);
+        if (QFileInfo::exists(path) || QFileInfo(path).isSymLink()) QFile::remove(path);
     } catch (...) {
     }
 }

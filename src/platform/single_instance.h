@@ -20,8 +20,11 @@ enum class SingleInstanceResult { acquired, alreadyRunning };
 // later one that finds the holder alive leaves "focus.request" for it and gives up. The holder
 // polls for that file every second and shows its window. A lock whose process is gone (or whose
 // id now belongs to another program, or that names no program) is taken over; a lock that cannot
-// be used at all never stops the program from starting. On POSIX systems the lock file also
-// carries an exclusive system lock (flock), which decides between two starts at the same moment.
+// be used at all never stops the program from starting. On POSIX systems the data folder itself
+// and the lock file carry an exclusive system lock (flock), which decides between two starts at
+// the same moment and holds even when the lock file cannot be created or written (a read-only
+// folder, a full disk). A request that cannot be left in the data folder goes to a per-user
+// runtime folder instead, under a name derived from the data folder.
 class SingleInstanceGuard {
 public:
     static constexpr const char* lockFileName = "instance.lock";
@@ -41,6 +44,9 @@ public:
         qint64 ownPid = 0;
         QString executablePath;
         Clock* clock = nullptr;
+        // Where a focus request goes when the data folder takes none; empty: the user's runtime
+        // folder (or the temporary folder when there is none).
+        QString fallbackDirectory;
 
         static Host current();
     };
@@ -67,6 +73,8 @@ public:
     const QString& directory() const { return _directory; }
     QString lockPath() const;
     QString focusRequestPath() const;
+    // The request's second place, for a data folder that takes no new file.
+    QString fallbackFocusRequestPath() const;
 
     // The executable path's last component, "\" counting as a separator too.
     static QString executableName(const QString& executablePath);
@@ -79,11 +87,15 @@ private:
     std::optional<LockHolder> _readLock() const;
     void _writeLock();
     QCoro::Task<bool> _isAlive(LockHolder holder);
-    // Takes the system's exclusive lock on "instance.lock" (kept until release): false when
-    // another instance holds it. Throws when the file cannot be used (not a regular file, ...).
+    // Takes the system's exclusive locks on the data folder and on "instance.lock" (kept until
+    // release): false when another instance holds either. Throws only when neither can be had.
     bool _claimSystemLock();
+    // The lock on "instance.lock" alone: false when held elsewhere; throws when the file cannot
+    // be used (not a regular file, cannot be created, ...).
+    bool _claimFileLock();
     void _dropSystemLock();
     void _requestFocus();
+    static void _writeRequest(const QString& path);
     void _tick();
     static void _deleteQuietly(const QString& path);
 
@@ -93,6 +105,8 @@ private:
     // The open lock file carrying the system lock, so that two starts at the same moment cannot
     // both win; the system drops it when the process ends, however it ends. -1: none.
     int _lockFd = -1;
+    // The open data folder carrying the same lock. -1: none.
+    int _dirFd = -1;
     std::unique_ptr<Timer> _watch;
     std::function<void()> _onFocus;
 };

@@ -1,5 +1,8 @@
 #include "platform/update_feed.h"
 
+#include <algorithm>
+#include <utility>
+
 #include <QHostAddress>
 #include <QLoggingCategory>
 #include <QNetworkAccessManager>
@@ -70,32 +73,43 @@ void UpdateFeed::start() {
 void UpdateFeed::fetchNow() {
     if (!_enabled || _reply) return;
     QNetworkRequest request(_options.address);
-    // Never from https down to http; certificates are verified (Qt's default, never switched off).
-    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::NoLessSafeRedirectPolicy);
-    request.setMaximumRedirectsAllowed(5);
+    // No redirect is followed: the document is taken only from the address configured, and
+    // certificates are verified (Qt's default, never switched off).
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     request.setAttribute(QNetworkRequest::CacheLoadControlAttribute, QNetworkRequest::AlwaysNetwork);
     request.setRawHeader("Accept", "application/json");
     _timedOut = false;
     _tooLarge = false;
     QNetworkReply* reply = _http->get(request);
     _reply = reply;
-    // Nothing past the cap is read: a peer sending without end cannot fill memory.
-    const auto cap = [this, reply](qint64 received, qint64 total) {
-        if (_tooLarge || reply != _reply) return;
-        if (received > _options.maxBytes || total > _options.maxBytes) {
-            _tooLarge = true;
-            reply->abort();
-        }
-    };
-    connect(reply, &QNetworkReply::downloadProgress, this, cap);
-    connect(reply, &QNetworkReply::readyRead, this, [reply, cap] { cap(reply->bytesAvailable(), -1); });
+    // Nothing much past the cap is held: Qt's thread keeps at most one small buffer, the rest is
+    // read here as it comes and the reply dropped once the cap is passed.
+    reply->setReadBufferSize(std::min<qint64>(_options.maxBytes + 1, 64 * 1024));
+    _body.clear();
+    connect(reply, &QNetworkReply::downloadProgress, this, [this, reply](qint64, qint64 total) {
+        if (_tooLarge || reply != _reply || total <= _options.maxBytes) return;
+        _tooLarge = true;
+        reply->abort();
+    });
+    connect(reply, &QNetworkReply::readyRead, this, [this, reply] { _drain(reply); });
     connect(reply, &QNetworkReply::finished, this, &UpdateFeed::_onReplyFinished);
     _limit->start(_options.timeLimit);
+}
+
+void UpdateFeed::_drain(QNetworkReply* reply) {
+    if (_tooLarge || reply != _reply) return;
+    _body.append(reply->read(_options.maxBytes + 1 - _body.size()));
+    if (_body.size() > _options.maxBytes) {
+        _tooLarge = true;
+        _body.clear();
+        reply->abort();
+    }
 }
 
 void UpdateFeed::_onReplyFinished() {
     QNetworkReply* reply = _reply;
     if (!reply) return;
+    _drain(reply);
     _reply = nullptr;
     _limit->stop();
     reply->deleteLater();
@@ -106,8 +120,14 @@ void UpdateFeed::_onReplyFinished() {
         return _finish(Outcome::network, reply->errorString());
     }
     const int code = status.toInt();
+    if (code >= 300 && code <= 399) {
+        const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        return _finish(Outcome::httpStatus, QStringLiteral("redirect to %1 refused")
+                                                .arg(target.isEmpty() ? QStringLiteral("(no address)")
+                                                                      : target.toString(QUrl::RemoveUserInfo).left(200)));
+    }
     if (code < 200 || code > 299) return _finish(Outcome::httpStatus, QStringLiteral("HTTP status %1").arg(code));
-    const QByteArray body = reply->read(_options.maxBytes + 1);
+    const QByteArray body = std::exchange(_body, QByteArray());
     if (body.size() > _options.maxBytes) {
         return _finish(Outcome::tooLarge, QStringLiteral("document larger than %1 bytes").arg(_options.maxBytes));
     }

@@ -68,6 +68,7 @@ Q_SIGNALS:
 private:
     void _finish(Outcome outcome, const QString& detail);
     void _onReplyFinished();
+    void _drain(QNetworkReply* reply);
 
     Clock& _clock;
     Options _options;
@@ -76,6 +77,8 @@ private:
     std::unique_ptr<Timer> _schedule;
     std::unique_ptr<Timer> _limit;
     QPointer<QNetworkReply> _reply;
+    // What was read of the current answer, never more than maxBytes + 1.
+    QByteArray _body;
     bool _timedOut = false;
     bool _tooLarge = false;
     std::optional<AppUpdateInfo> _info;

@@ -152,6 +152,23 @@ TEST(UpdateFeed, FailuresOfEveryKindKeepTheLastGoodInformation) {
     EXPECT_EQ(changed.count(), 2);
 }
 
+TEST(UpdateFeed, ARedirectIsRefusedAndNothingReachesTheOtherAddress) {
+    DocumentServer elsewhere;
+    elsewhere.json("/doc", kGood);
+    DocumentServer server;
+    VirtualClock clock;
+    UpdateFeed feed(clock, optionsFor(server.url("/doc")));
+    for (const int status : {301, 302, 307, 308}) {
+        SCOPED_TRACE(status);
+        server.raw("/doc", "HTTP/1.1 " + QByteArray::number(status) + " Moved\r\nLocation: " +
+                               elsewhere.url("/doc").toEncoded() + "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
+        EXPECT_EQ(fetchOnce(feed), UpdateFeed::Outcome::httpStatus);
+    }
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_EQ(elsewhere.requests, 0);
+    EXPECT_FALSE(feed.info().has_value());
+}
+
 TEST(UpdateFeed, AsksShortlyAfterStartAndThenEverySixHours) {
     DocumentServer server;
     VirtualClock clock;

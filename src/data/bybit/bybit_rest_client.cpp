@@ -94,7 +94,11 @@ BybitRestClient::BybitRestClient(Clock& clock, BybitEndpoints endpoints, Duratio
     : _clock(clock),
       _endpoints(std::move(endpoints)),
       _requestTimeout(requestTimeout),
-      _http(new QNetworkAccessManager()) {}
+      _http(new QNetworkAccessManager()) {
+    // A redirect would carry the signed headers, the API key among them, to whatever host the
+    // answer names: every request is answered by the host asked, or fails.
+    _http->setRedirectPolicy(QNetworkRequest::ManualRedirectPolicy);
+}
 
 BybitRestClient::~BybitRestClient() {
     dispose();
@@ -228,6 +232,7 @@ QCoro::Task<Json> BybitRestClient::_send(Request request) {
     if (!queryText.empty()) urlText += "?" + queryText;
 
     QNetworkRequest req(QUrl::fromEncoded(QByteArray::fromStdString(urlText), QUrl::StrictMode));
+    req.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::ManualRedirectPolicy);
     req.setHeader(QNetworkRequest::ContentTypeHeader, QByteArrayLiteral("application/json"));
     if (request.signed_) {
         const std::string timestamp = std::to_string(nowMs());
@@ -253,16 +258,26 @@ QCoro::Task<Json> BybitRestClient::_send(Request request) {
         body->setParent(reply);
     }
     // No answer is read past the cap: a peer sending without end would otherwise fill memory
-    // for as long as the time limit lets it.
+    // for as long as the time limit lets it. Qt's thread holds at most one read buffer; the rest
+    // is read here as it comes, so the cap counts what is really held.
+    reply->setReadBufferSize(readBufferBytes);
     auto tooLarge = std::make_shared<bool>(false);
-    const auto capBytes = [reply, tooLarge](qint64 received, qint64 total) {
-        if (*tooLarge || (received <= maxAnswerBytes && total <= maxAnswerBytes)) return;
+    auto body = std::make_shared<QByteArray>();
+    const auto drain = [reply, tooLarge, body] {
+        if (*tooLarge) return;
+        body->append(reply->read(maxAnswerBytes + 1 - body->size()));
+        if (body->size() > maxAnswerBytes) {
+            *tooLarge = true;
+            body->clear();
+            reply->abort();
+        }
+    };
+    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, [reply, tooLarge](qint64, qint64 total) {
+        if (*tooLarge || total <= maxAnswerBytes) return;
         *tooLarge = true;
         reply->abort();
-    };
-    QObject::connect(reply, &QNetworkReply::downloadProgress, reply, capBytes);
-    QObject::connect(reply, &QNetworkReply::readyRead, reply,
-                     [reply, capBytes] { capBytes(reply->bytesAvailable(), -1); });
+    });
+    QObject::connect(reply, &QNetworkReply::readyRead, reply, drain);
     _inFlight.append(QPointer<QNetworkReply>(reply));
     // The limit runs on the injected clock like every other wait of the client.
     auto timedOut = std::make_shared<bool>(false);
@@ -276,9 +291,14 @@ QCoro::Task<Json> BybitRestClient::_send(Request request) {
     limit->start(_requestTimeout);
 
     auto finished = std::make_shared<async::Event>();
-    QObject::connect(reply, &QNetworkReply::finished, reply,
-                     [finished] { finished->resolve(async::Done{}); });
-    if (reply->isFinished()) finished->resolve(async::Done{});
+    QObject::connect(reply, &QNetworkReply::finished, reply, [finished, drain] {
+        drain();
+        finished->resolve(async::Done{});
+    });
+    if (reply->isFinished()) {
+        drain();
+        finished->resolve(async::Done{});
+    }
     auto finishing = finished->wait();
     co_await std::move(finishing);
     limit->stop();
@@ -301,8 +321,15 @@ QCoro::Task<Json> BybitRestClient::_send(Request request) {
         throw BybitException::network(reply->errorString().toStdString(), path);
     }
     const int status = statusAttr.toInt();
-    const std::string text =
-        decodeBody(reply->readAll(), reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
+    if (status >= 300 && status <= 399) {
+        const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
+        const QString shown = target.isEmpty() ? QStringLiteral("(no address)")
+                                               : reply->url().resolved(target).toString(QUrl::RemoveUserInfo).left(200);
+        throw BybitException("the exchange answered with a redirect to " +
+                                 redactKeys(shown.toStdString(), _credentials) + " — refused",
+                             BybitErrorKind::transient, path, std::nullopt, status);
+    }
+    const std::string text = decodeBody(*body, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
     if (status < 200 || status > 299) {
         throw BybitException::http(status, redactKeys(text, _credentials), path);
     }

@@ -60,6 +60,9 @@ public:
 
     // Largest answer body read; a longer one fails as transient ("ответ биржи больше 8 МиБ").
     static constexpr qint64 maxAnswerBytes = 8 * 1024 * 1024;
+    // What Qt's network thread may hold of an answer before this client has read it: the cap
+    // is enforced on what was read, so nothing much past it is ever in memory.
+    static constexpr qint64 readBufferBytes = 64 * 1024;
 
     // Waits between attempts of _withRetry: 200 × n² ms after failed attempt n.
     static Duration retryDelay(int failedAttempt);

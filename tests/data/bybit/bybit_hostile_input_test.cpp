@@ -2,12 +2,20 @@
 // the signed text. None may crash the program, fill its memory or leak a secret.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
+#include <iostream>
+
+#include <QFile>
+
 #include "data/bybit/bybit_rest_client.h"
 #include "data/bybit/bybit_socket.h"
 #include "data/bybit/bybit_ws_client.h"
 #include "data/bybit/client_fixture.h"
 #include "support/await_task.h"
 #include "support/fake_bybit/fake_bybit.h"
+#include "support/hostile_http.h"
 #include "support/virtual_clock.h"
 
 namespace veltrane {
@@ -83,6 +91,98 @@ TEST_F(HostileRestTest, DeeplyNestedAnswersAreMalformedNotACrash) {
         EXPECT_EQ(e->message(), "битый ответ биржи: вложенность JSON глубже 64");
         EXPECT_EQ(e->kind(), BybitErrorKind::transient);
     }
+}
+
+// The process's resident memory now, in bytes.
+qint64 residentBytes() {
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly)) return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.value(1).toLongLong() * ::sysconf(_SC_PAGESIZE);
+}
+
+TEST(HostileRestPeerTest, AnEndlessAnswerIsCutAtTheCapWithoutHoldingMoreThanItInMemory) {
+    testing::EndlessAnswerServer server;
+    ASSERT_TRUE(server.listening);
+    testing::VirtualClock clock;
+    BybitRestClient rest(clock, BybitEndpoints::local(server.origin().toStdString(), "ws://127.0.0.1:1"), 30s);
+    const qint64 before = residentBytes();
+    qint64 peak = before;
+    testing::WaitOptions options;
+    options.deadline = 60s;
+    // Sampled on every turn of the loop: the answer's memory can only grow while it is read.
+    options.eachTurn = [&] {
+        peak = std::max(peak, residentBytes());
+        clock.advanceToNextDueWithin(1s);  // the pauses between attempts
+    };
+    const auto e = testing::errorOf<BybitException>(
+        [&] { testing::awaitTask(rest.get("/v5/position/list", {}, false), options); });
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->message(), "ответ биржи больше 8 МиБ");
+    const qint64 grown = peak - before;
+    std::cout << "[ endless answer ] resident memory grew by " << grown / 1024 << " KiB; the peer sent "
+              << server.sent / 1024 << " KiB over 3 attempts\n";
+    EXPECT_LT(grown, 50LL * 1024 * 1024);
+}
+
+TEST(HostileRestPeerTest, ARedirectIsRefusedAndNoRequestReachesTheOtherAddress) {
+    testing::CountingListener elsewhere;
+    ASSERT_TRUE(elsewhere.listening);
+    const ExchangeCredentials keys{"redirectKey123", "redirectSecret456", false};
+    for (const int status : {301, 302, 303, 307, 308}) {
+        SCOPED_TRACE(status);
+        testing::RedirectingServer server("http://127.0.0.1:" + QByteArray::number(elsewhere.port()), status);
+        ASSERT_TRUE(server.listening);
+        testing::VirtualClock clock;
+        BybitRestClient rest(clock, BybitEndpoints::local(server.origin().toStdString(), "ws://127.0.0.1:1"), 10s);
+        rest.setCredentials(keys);
+        testing::WaitOptions options;
+        options.deadline = 20s;
+        options.eachTurn = [&] { clock.advanceToNextDueWithin(1s); };
+
+        const auto got = testing::errorOf<BybitException>(
+            [&] { testing::awaitTask(rest.get("/v5/position/list", {{"category", "linear"}}), options); });
+        ASSERT_TRUE(got);
+        EXPECT_EQ(got->httpStatus(), status);
+        EXPECT_EQ(got->message(), "the exchange answered with a redirect to http://127.0.0.1:" +
+                                      std::to_string(elsewhere.port()) + "/v5/position/list?category=linear — refused");
+
+        const auto posted = testing::errorOf<BybitException>([&] {
+            testing::awaitTask(rest.post("/v5/order/cancel", nlohmann::ordered_json{{"orderId", "1"}}), options);
+        });
+        ASSERT_TRUE(posted);
+        EXPECT_EQ(posted->httpStatus(), status);
+        EXPECT_FALSE(posted->isUnanswered()) << "the exchange did not act on a request it sent away";
+        EXPECT_GT(server.requests, 0);
+    }
+    // Let anything that was going to follow a redirect arrive.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_EQ(elsewhere.connections, 0);
+    EXPECT_FALSE(elsewhere.received.contains("redirectKey123"));
+}
+
+TEST(HostileStreamPeerTest, AHandshakeAnsweredWithARedirectFailsWithoutFollowingIt) {
+    testing::CountingListener elsewhere;
+    ASSERT_TRUE(elsewhere.listening);
+    testing::RedirectingServer server("ws://127.0.0.1:" + QByteArray::number(elsewhere.port()));
+    ASSERT_TRUE(server.listening);
+    WebSocketChannelSocket socket(server.origin("ws").toStdString() + "/v5/private");
+    bool failed = false;
+    bool opened = false;
+    auto waiting = [&]() -> QCoro::Task<void> {
+        try {
+            co_await socket.ready();
+            opened = true;
+        } catch (const std::exception&) {
+            failed = true;
+        }
+    };
+    auto task = waiting();
+    ASSERT_TRUE(spinUntil([&] { return failed || opened; }, 15s));
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(server.requests, 1);
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_EQ(elsewhere.connections, 0);
 }
 
 class HostileStreamTest : public ::testing::Test {
