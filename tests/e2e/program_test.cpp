@@ -1,5 +1,6 @@
 // The built program started as a process: one instance per user, stale locks, the way out, and
 // a settings file that cannot be used.
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 #include <QCoreApplication>
@@ -183,6 +184,38 @@ TEST_F(ProgramTest, OfTwoStartsAtTheSameMomentExactlyOneRuns) {
     ASSERT_TRUE(sandbox.waitForLockOf(*stayed));
     EXPECT_FALSE(ShellProcess::waitForExit(*stayed, 1500)) << "the winner keeps running";
     terminateAndExpectCleanExit(*stayed);
+}
+
+// The core-file limit of a running process as /proc shows it: "soft hard".
+QByteArray coreLimitOf(const QProcess& p) {
+    const QByteArray limits = readFile(QStringLiteral("/proc/%1/limits").arg(p.processId()));
+    for (const QByteArray& line : limits.split('\n')) {
+        if (!line.startsWith("Max core file size")) continue;
+        const QList<QByteArray> fields = line.mid(int(sizeof("Max core file size")) - 1).simplified().split(' ');
+        return fields.value(0) + ' ' + fields.value(1);
+    }
+    return {};
+}
+
+TEST_F(ProgramTest, TheRunningProgramWritesNoCoreDumpUnlessAskedTo) {
+    // Core files allowed for whatever this test starts, so the program's own limit shows.
+    rlimit old{};
+    ASSERT_EQ(::getrlimit(RLIMIT_CORE, &old), 0);
+    if (old.rlim_max == 0) GTEST_SKIP() << "core dumps are off for this whole session";
+    rlimit allowed{old.rlim_max, old.rlim_max};
+    ASSERT_EQ(::setrlimit(RLIMIT_CORE, &allowed), 0);
+
+    QProcess* guarded = launch();
+    ASSERT_TRUE(sandbox.waitForLockOf(*guarded));
+    EXPECT_EQ(coreLimitOf(*guarded), "0 0");
+    terminateAndExpectCleanExit(*guarded);
+
+    sandbox.environment().insert(QStringLiteral("VELTRANE_KEEP_CORE_DUMPS"), QStringLiteral("1"));
+    QProcess* debugging = launch();
+    ASSERT_TRUE(sandbox.waitForLockOf(*debugging));
+    EXPECT_NE(coreLimitOf(*debugging).left(2), "0 ") << "kept for debugging when asked";
+    terminateAndExpectCleanExit(*debugging);
+    ::setrlimit(RLIMIT_CORE, &old);
 }
 
 TEST_F(ProgramTest, DataFolderThatCannotBeCreatedStillStartsAndEndsCleanly) {
