@@ -4,13 +4,13 @@
 // bounded: nothing here sends without end or to any address but the loopback.
 
 #include <cstdint>
-#include <map>
 
 #include <QByteArray>
 #include <QHostAddress>
 #include <QObject>
 #include <QTcpServer>
 #include <QTcpSocket>
+#include <QVariant>
 
 namespace veltrane::testing {
 
@@ -59,13 +59,12 @@ public:
 
 private:
     void _serve(QTcpSocket* socket) {
-        QByteArray& buffer = _buffers[socket];
-        buffer += socket->readAll();
-        const qsizetype end = buffer.indexOf("\r\n\r\n");
-        if (end < 0) return;
+        const QByteArray buffer = socket->property("request").toByteArray() + socket->readAll();
+        socket->setProperty("request", buffer);
+        if (!buffer.contains("\r\n\r\n")) return;
+        socket->setProperty("request", QByteArray());
         ++requests;
         const QByteArray target = buffer.split(' ').value(1);
-        buffer.clear();
         socket->write("HTTP/1.1 " + QByteArray::number(_status) + " Moved\r\nLocation: " + _target + target +
                       "\r\nContent-Length: 0\r\nConnection: close\r\n\r\n");
         socket->disconnectFromHost();
@@ -74,7 +73,6 @@ private:
     QByteArray _target;
     int _status;
     QTcpServer _server;
-    std::map<QTcpSocket*, QByteArray> _buffers;
 };
 
 // Answers every request with a chunked 200 whose body never ends: it writes whenever the
@@ -99,15 +97,16 @@ public:
 private:
     void _start(QTcpSocket* socket) {
         socket->readAll();
-        if (_started.count(socket)) return;
-        _started[socket] = true;
+        // Marked on the socket itself: a later socket may be given a freed one's address.
+        if (socket->property("answering").toBool()) return;
+        socket->setProperty("answering", true);
         socket->write("HTTP/1.1 200 OK\r\nContent-Type: application/json\r\nTransfer-Encoding: chunked\r\n\r\n");
         const QByteArray head = R"({"retCode":0,"result":{"list":[],"pad":")";
         socket->write(QByteArray::number(head.size(), 16) + "\r\n" + head + "\r\n");
         _feed(socket);
     }
     void _feed(QTcpSocket* socket) {
-        if (!_started.count(socket) || socket->state() != QAbstractSocket::ConnectedState) return;
+        if (!socket->property("answering").toBool() || socket->state() != QAbstractSocket::ConnectedState) return;
         static const QByteArray chunk = [] {
             const QByteArray data(64 * 1024, 'x');
             return QByteArray::number(data.size(), 16) + "\r\n" + data + "\r\n";
@@ -122,7 +121,6 @@ private:
 
     qint64 _maxBytes;
     QTcpServer _server;
-    std::map<QTcpSocket*, bool> _started;
 };
 
 }  // namespace veltrane::testing
