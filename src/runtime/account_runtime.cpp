@@ -615,6 +615,7 @@ QCoro::Task<void> AccountRuntime::_execute(std::shared_ptr<ExchangeClient> clien
             if (!*alive) co_return;
             if (vanished) resolution = Resolution::raceLost;
         }
+        if (resolution == Resolution::done && _client == client) _applyCarriedOut(action);
         _noteOutcome(clientError, key, resolution);
         const EnforcementKind kind = resolution == Resolution::done     ? doneKind
                                      : resolution == Resolution::failed ? EnforcementKind::error
@@ -643,11 +644,38 @@ QCoro::Task<void> AccountRuntime::_execute(std::shared_ptr<ExchangeClient> clien
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure && *alive) {
+    if (!*alive) co_return;
+    if (failure) {
         const std::string text = errorText(failure);
         _noteOutcome(text, key, Resolution::failed);
         _recordError(symbol + ": " + text, symbol);
     }
+    // The cooldown runs from the action's end. An action can outlast it (a lost answer waits out
+    // the request limit and is looked up), and until the stream's row comes, the evaluation queued
+    // meanwhile or a poll answer that left before the exchange carried the action out may still
+    // show the order as it was: acting on that would do it twice.
+    if (_client == client && _lastAttempt.count(key)) _lastAttempt[key] = _s.clock->now();
+}
+
+void AccountRuntime::_applyCarriedOut(const EnforcementAction& action) {
+    const auto* amend = std::get_if<AmendOrderAction>(&action);
+    const auto* cancel = std::get_if<CancelOrderAction>(&action);
+    if (!amend && !cancel) return;
+    const std::string& orderId = amend ? amend->orderId : cancel->orderId;
+    auto it = std::find_if(_openOrders.begin(), _openOrders.end(),
+                           [&](const OpenOrder& o) { return o.orderId == orderId; });
+    if (it == _openOrders.end()) return;
+    // The order as the exchange now holds it, at once: its pushed row may come after the next
+    // evaluation, which would shrink or cancel the old order a second time. Stamped like a pushed
+    // row, so the answer of a poll that left before the action does not bring the old one back.
+    _orderLedger.beginPush();
+    _orderLedger.touch(orderId);
+    if (amend && (amend->newQty - it->filled).isPositive()) {
+        it->qty = amend->newQty;
+    } else {
+        _openOrders.erase(it);
+    }
+    _publish({.openOrders = _openOrders});
 }
 
 QCoro::Task<bool> AccountRuntime::_orderVanished(std::shared_ptr<ExchangeClient> client, std::string orderId) {

@@ -115,6 +115,7 @@ private:
     QCoro::Task<void> _execute(std::shared_ptr<ExchangeClient> client, EnforcementAction action);
     QCoro::Task<bool> _orderVanished(std::shared_ptr<ExchangeClient> client, std::string orderId);
     std::pair<std::string, Duration> _keyAndCooldown(const EnforcementAction& action) const;
+    void _applyCarriedOut(const EnforcementAction& action);
     void _noteOutcome(std::optional<std::string> errorText, const std::string& key, Resolution resolution);
     void _pruneAlerts(const std::vector<std::string>& activeKeys);
     void _publishAlert();
@@ -151,6 +152,7 @@ private:
     bool _tickPending = false;
     bool _repollRequested = false;
     std::optional<Timestamp> _lastForcedPoll;
+    // When each key's last action ended (or began, while it runs): its cooldown counts from there.
     std::map<std::string, Timestamp> _lastAttempt;
     std::map<std::string, int> _failures;
     std::vector<std::pair<std::string, EnforcementAlert>> _alerts;  // insertion-ordered

@@ -295,6 +295,87 @@ TEST_F(AccountRuntimeTest, CooldownSkipsARepeatSilentlyButTheKeyStaysActive) {
     EXPECT_EQ(client().count("cancel"), 2);
 }
 
+// An action may outlast its cooldown (a lost answer waits out the request limit and is then looked
+// up). The evaluation that polls queued meanwhile runs the moment it ends and must not act on the
+// key again: the cooldown counts from the action's end.
+TEST_F(AccountRuntimeTest, CooldownCountsFromTheEndOfALongAction) {
+    struct Case {
+        const char* name;
+        EnforcementAction action;
+        const char* op;
+        Duration cooldown;
+    };
+    const Case cases[] = {
+        {"amend", AmendOrderAction{"BTCUSDT", "Ордер BTCUSDT — уменьшаю", "o1", "0.5"_d}, "amend", 2s},
+        {"reduce", ReducePositionAction{"BTCUSDT", "Позиция BTCUSDT — сокращаю", "0.01"_d, "Buy", 0}, "reduce", 5s},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        engine.decide = [&](const runtime::AccountSnapshot&) { return std::vector<EnforcementAction>{c.action}; };
+        prepare = [this](FakeExchangeClient& fc) {
+            fc.positions = {leg("BTCUSDT", "1", "30000")};
+            fc.orders = {openOrder("o1")};
+            fc.actionDelay = 10s;
+        };
+        make({.limits = configured()});
+        startAndSettle();  // the first poll's evaluation starts the action
+        ASSERT_EQ(client().count(c.op), 1);
+        clock.advance(10s);  // polls at 3, 6 and 9 s queue an evaluation; the action ends at 10 s
+        EXPECT_EQ(client().count(c.op), 1) << "the queued evaluation does not repeat it at once";
+        clock.advance(c.cooldown - 1ms);
+        EXPECT_EQ(client().count(c.op), 1);
+        clock.advance(3s);  // the next poll after the cooldown
+        EXPECT_EQ(client().count(c.op), 2);
+    }
+}
+
+// A carried-out amend or cancel changes the order the next evaluation sees at once, before any
+// poll or pushed row tells; a refused one changes nothing.
+TEST_F(AccountRuntimeTest, NextEvaluationSeesTheOrderAsTheActionLeftIt) {
+    struct Case {
+        const char* name;
+        EnforcementAction action;
+        const char* op;
+        ActionOutcome outcome;
+        std::optional<Decimal> qtyAfter;  // none: the order is gone
+    };
+    const Case cases[] = {
+        {"amend carried out", AmendOrderAction{"BTCUSDT", "уменьшаю", "o1", "0.4"_d}, "amend", ActionOutcome::done,
+         "0.4"_d},
+        {"cancel carried out", CancelOrderAction{"BTCUSDT", "снимаю", "o1"}, "cancel", ActionOutcome::done, std::nullopt},
+        {"amend refused", AmendOrderAction{"BTCUSDT", "уменьшаю", "o1", "0.4"_d}, "amend", ActionOutcome::failed,
+         "1"_d},
+        {"amend unknown", AmendOrderAction{"BTCUSDT", "уменьшаю", "o1", "0.4"_d}, "amend", ActionOutcome::unknown,
+         "1"_d},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        bool acted = false;
+        engine.decide = [&](const runtime::AccountSnapshot&) {
+            std::vector<EnforcementAction> out;
+            if (!std::exchange(acted, true)) out.push_back(c.action);
+            return out;
+        };
+        prepare = [&](FakeExchangeClient& fc) {
+            fc.orders = {openOrder("o1"), openOrder("o2")};
+            fc.outcomes = {c.outcome};
+        };
+        make({.limits = configured()});
+        startAndSettle();
+        ASSERT_EQ(client().count(c.op), 1);
+        runtime->applyLimits(configured());  // evaluated again before any poll
+        ASSERT_EQ(engine.seen.back().openOrders.size(), c.qtyAfter ? 2u : 1u);
+        const OpenOrder& first = engine.seen.back().openOrders[0];
+        if (c.qtyAfter) {
+            EXPECT_EQ(first.orderId, "o1");
+            EXPECT_EQ(first.qty, *c.qtyAfter);
+        } else {
+            EXPECT_EQ(first.orderId, "o2");
+        }
+        EXPECT_EQ(view().openOrders, engine.seen.back().openOrders) << "the view shows the same";
+    }
+}
+
 TEST_F(AccountRuntimeTest, ThirdConsecutiveFailureRaisesAnAlertThatDoneClears) {
     engine.decide = [](const runtime::AccountSnapshot&) {
         return std::vector<EnforcementAction>{

@@ -108,6 +108,7 @@ QCoro::Task<std::optional<Instrument>> FakeExchangeClient::instrumentInfo(std::s
 
 QCoro::Task<ActionOutcome> FakeExchangeClient::cancelOrder(std::string orderId, std::string symbol) {
     calls.push_back({"cancel", orderId, symbol});
+    if (actionDelay > Duration::zero() && clock) co_await sleepFor(*clock, actionDelay);
     const ActionOutcome o = _nextOutcome();
     if (o == ActionOutcome::done) {
         std::erase_if(orders, [&](const OpenOrder& x) { return x.orderId == orderId; });
@@ -118,6 +119,7 @@ QCoro::Task<ActionOutcome> FakeExchangeClient::cancelOrder(std::string orderId, 
 QCoro::Task<ActionOutcome> FakeExchangeClient::amendOrderQty(Decimal newQty, std::string orderId,
                                                              std::string symbol) {
     calls.push_back({"amend", orderId, symbol, newQty});
+    if (actionDelay > Duration::zero() && clock) co_await sleepFor(*clock, actionDelay);
     const ActionOutcome o = _nextOutcome();
     if (o == ActionOutcome::done) {
         for (auto& x : orders) {
@@ -130,6 +132,7 @@ QCoro::Task<ActionOutcome> FakeExchangeClient::amendOrderQty(Decimal newQty, std
 QCoro::Task<ActionOutcome> FakeExchangeClient::reducePosition(int positionIdx, Decimal qty, std::string side,
                                                               std::string symbol) {
     calls.push_back({"reduce", {}, symbol, qty, side, positionIdx});
+    if (actionDelay > Duration::zero() && clock) co_await sleepFor(*clock, actionDelay);
     const ActionOutcome o = _nextOutcome();
     if (o == ActionOutcome::done) {
         for (auto& p : positions) {

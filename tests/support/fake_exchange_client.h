@@ -56,6 +56,9 @@ public:
     Duration fetchDelay{0};
     // With a clock: per-call delays of fetchPositions, taken in order before fetchDelay applies.
     std::deque<Duration> fetchDelays;
+    // With a clock: each enforcement call takes this long before it answers (as one whose answer
+    // was lost takes the request limit and a look-up).
+    Duration actionDelay{0};
     // Symbols whose instrument lookup throws.
     std::vector<std::string> failingInstrumentLookups;
 

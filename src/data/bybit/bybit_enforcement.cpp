@@ -244,7 +244,9 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
     co_await std::move(syncing);
     if (!*alive) co_return ActionOutcome::unknown;
 
-    const auto [seed, orderLinkId] = _reduceAttempt(positionIdx, qty, symbol);
+    const auto attempt = _reduceAttempt(positionIdx, qty, symbol);
+    const std::string seed = attempt.first;
+    std::string orderLinkId = attempt.second;
     nlohmann::ordered_json body;
     body["category"] = kLinear;
     body["symbol"] = symbol;
@@ -253,24 +255,72 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
     body["qty"] = qty.toString();
     body["reduceOnly"] = true;
     body["positionIdx"] = positionIdx;
-    body["orderLinkId"] = orderLinkId;
-    auto calling = _call(_rest->post("/v5/order/create", body));
-    const CallResult call = co_await std::move(calling);
-    const std::optional<BybitException>& failure = call.failure;
-    if (!*alive) co_return failure ? ActionOutcome::unknown : ActionOutcome::done;
-    if (!failure) {
-        _settleAttempt(seed, orderLinkId);
-        _markSuccess();
-        logLine("reduced " + symbol + " " + side + " by " + qty.toString());
-        co_return ActionOutcome::done;
-    }
-    if (failure->isDuplicateOrder()) {
-        _settleAttempt(seed, orderLinkId);
-        _markSuccess();
-        logLine("reduce " + symbol + ": биржа вернула дубликат " + orderLinkId + " — ордер уже принят");
-        co_return ActionOutcome::done;
-    }
-    if (failure->isUnanswered()) {
+    // Sent at most twice: again only when the look-up by orderLinkId showed that nothing of the
+    // first one executed.
+    for (bool repeated = false;; repeated = true) {
+        body["orderLinkId"] = orderLinkId;
+        auto calling = _call(_rest->post("/v5/order/create", body));
+        const CallResult call = co_await std::move(calling);
+        const std::optional<BybitException>& failure = call.failure;
+        if (!*alive) co_return failure ? ActionOutcome::unknown : ActionOutcome::done;
+        if (!failure) {
+            _settleAttempt(seed, orderLinkId);
+            _markSuccess();
+            logLine("reduced " + symbol + " " + side + " by " + qty.toString());
+            co_return ActionOutcome::done;
+        }
+        if (failure->isDuplicateOrder()) {
+            _settleAttempt(seed, orderLinkId);
+            _markSuccess();
+            logLine("reduce " + symbol + ": биржа вернула дубликат " + orderLinkId + " — ордер уже принят");
+            co_return ActionOutcome::done;
+        }
+        if (!failure->isUnanswered()) {
+            _settleAttempt(seed, orderLinkId);
+            _setError(*failure);
+            co_return ActionOutcome::failed;
+        }
+        if (!repeated) {
+            // The exchange may have taken the order: ask for it by its orderLinkId before anything
+            // is sent again.
+            auto checking = _checkPlaced(symbol, orderLinkId);
+            const PlacedCheck check = co_await std::move(checking);
+            if (!*alive) co_return ActionOutcome::unknown;
+            if (check.placed == Placed::executed) {
+                _settleAttempt(seed, orderLinkId);
+                _markSuccess();
+                logLine("reduce " + symbol + ": ответ потерян, но ордер " + orderLinkId + " уже в статусе " +
+                        check.status + ", исполнено " + check.executed.toString());
+                // The leg as it is now, so the next evaluation does not cut it again before the
+                // stream tells.
+                try {
+                    auto refreshing = _refreshPosition(positionIdx, symbol);
+                    co_await std::move(refreshing);
+                } catch (const BybitException& e) {
+                    if (*alive) logLine("проверка сокращения " + symbol + " не удалась: " + e.displayMessage());
+                }
+                co_return ActionOutcome::done;
+            }
+            if (check.placed == Placed::absent || check.placed == Placed::refused) {
+                if (check.placed == Placed::absent) {
+                    // Never taken: the same orderLinkId still guards against a double execution.
+                    logLine("reduce " + symbol + ": ответ потерян, ордера " + orderLinkId +
+                            " на бирже нет — отправляю ещё раз");
+                } else {
+                    // Taken and ended without execution: its orderLinkId is used up, a new
+                    // attempt gets its own.
+                    _settleAttempt(seed, orderLinkId);
+                    logLine("reduce " + symbol + ": ответ потерян, ордер " + orderLinkId + " в статусе " +
+                            check.status + " без исполнения — отправляю заново");
+                    orderLinkId = _reduceAttempt(positionIdx, qty, symbol).second;
+                }
+                auto waiting = sleepFor(_clock, BybitRestClient::retryDelay(1));
+                co_await std::move(waiting);
+                if (!*alive) co_return ActionOutcome::unknown;
+                continue;
+            }
+            // Still open with nothing executed, or the look-up failed: the position tells.
+        }
         auto settling = _settleLostAnswer(*failure, _confirmReduced(positionIdx, qty, sizeBefore, symbol));
         const ActionOutcome checked = co_await std::move(settling);
         if (!*alive) co_return checked;
@@ -281,30 +331,57 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::reducePosition(int positionIdx, 
         // Otherwise the attempt stays pending: a repeat within the window sends the same orderLinkId.
         co_return checked;
     }
-    _settleAttempt(seed, orderLinkId);
-    _setError(*failure);
-    co_return ActionOutcome::failed;
 }
 
-QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx, Decimal qty,
-                                                                std::optional<Decimal> sizeBefore,
-                                                                std::string symbol) {
-    if (!sizeBefore) {
-        logLine("проверка сокращения " + symbol + " невозможна: размер «до» неизвестен");
-        co_return ActionOutcome::unknown;
-    }
+QCoro::Task<std::optional<Json>> BybitExchangeClient::_findOrderByLinkId(std::string symbol,
+                                                                         std::string orderLinkId) {
+    static constexpr const char* kLists[] = {"/v5/order/realtime", "/v5/order/history"};
     auto alive = _alive;
-    std::vector<Position> fetched;
-    try {
-        QueryParams params{{"category", kLinear}, {"symbol", symbol}};
-        auto fetching = _fetchAllPages("/v5/position/list", params, 200);
-        const Json rows = co_await std::move(fetching);
-        fetched = BybitMappers::positions(rows);
-    } catch (const BybitException& e) {
-        if (*alive) logLine("проверка сокращения " + symbol + " не удалась: " + e.displayMessage());
-        co_return ActionOutcome::unknown;
+    for (const char* path : kLists) {
+        QueryParams params{{"category", kLinear}, {"symbol", symbol}, {"orderLinkId", orderLinkId}};
+        auto request = _rest->get(path, params);
+        const Json answer = co_await std::move(request);
+        if (!*alive) co_return std::nullopt;
+        const Json* result = BybitJson::member(answer, "result");
+        const Json* list = result ? BybitJson::member(*result, "list") : nullptr;
+        const auto rows = list ? BybitJson::asList(*list) : std::vector<const Json*>{};
+        // Only a row that carries the id counts: an answer listing other orders proves nothing.
+        for (const Json* row : rows) {
+            if (BybitJson::str(*row, "orderLinkId") == orderLinkId) co_return *row;
+        }
     }
-    if (!*alive) co_return ActionOutcome::unknown;
+    co_return std::nullopt;
+}
+
+QCoro::Task<BybitExchangeClient::PlacedCheck> BybitExchangeClient::_checkPlaced(std::string symbol,
+                                                                               std::string orderLinkId) {
+    auto alive = _alive;
+    std::optional<Json> record;
+    try {
+        auto finding = _findOrderByLinkId(symbol, orderLinkId);
+        record = co_await std::move(finding);
+    } catch (const BybitException& e) {
+        if (*alive) logLine("проверка ордера " + orderLinkId + " не удалась: " + e.displayMessage());
+        co_return PlacedCheck{Placed::unknown, {}, {}};
+    }
+    if (!*alive) co_return PlacedCheck{Placed::unknown, {}, {}};
+    if (!record) co_return PlacedCheck{Placed::absent, {}, {}};
+    const std::string status = BybitJson::str(*record, "orderStatus");
+    Decimal executed = BybitJson::dec(*record, "cumExecQty");
+    if (status == "Filled" && !executed.isPositive()) executed = BybitJson::dec(*record, "qty");
+    // Cancelled and rejected orders of derivatives may have executed in part.
+    if (executed.isPositive()) co_return PlacedCheck{Placed::executed, status, executed};
+    if (BybitMappers::isActiveStatus(status)) co_return PlacedCheck{Placed::standing, status, executed};
+    co_return PlacedCheck{Placed::refused, status, executed};
+}
+
+QCoro::Task<Decimal> BybitExchangeClient::_refreshPosition(int positionIdx, std::string symbol) {
+    auto alive = _alive;
+    QueryParams params{{"category", kLinear}, {"symbol", symbol}};
+    auto fetching = _fetchAllPages("/v5/position/list", params, 200);
+    const Json rows = co_await std::move(fetching);
+    if (!*alive) throw BybitException::network("клиент закрыт", "/v5/position/list");
+    const std::vector<Position> fetched = BybitMappers::positions(rows);
     const std::string key = BybitMappers::positionKey(symbol, positionIdx);
     _positionLedger.beginPush();
     _positionLedger.touch(key);
@@ -318,7 +395,26 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx,
         eraseFrom(_positions, key);
     }
     _publishPositions();
-    const Decimal sizeNow = now ? now->size : Decimal();
+    co_return now ? Decimal(now->size) : Decimal();
+}
+
+QCoro::Task<ActionOutcome> BybitExchangeClient::_confirmReduced(int positionIdx, Decimal qty,
+                                                                std::optional<Decimal> sizeBefore,
+                                                                std::string symbol) {
+    if (!sizeBefore) {
+        logLine("проверка сокращения " + symbol + " невозможна: размер «до» неизвестен");
+        co_return ActionOutcome::unknown;
+    }
+    auto alive = _alive;
+    Decimal sizeNow;
+    try {
+        auto refreshing = _refreshPosition(positionIdx, symbol);
+        sizeNow = co_await std::move(refreshing);
+    } catch (const BybitException& e) {
+        if (*alive) logLine("проверка сокращения " + symbol + " не удалась: " + e.displayMessage());
+        co_return ActionOutcome::unknown;
+    }
+    if (!*alive) co_return ActionOutcome::unknown;
     co_return sizeNow <= *sizeBefore - qty ? ActionOutcome::done : ActionOutcome::failed;
 }
 

@@ -131,6 +131,22 @@ private:
     QCoro::Task<LostAnswerCheck> _confirmAmended(Decimal newQty, std::string orderId, std::string symbol);
     QCoro::Task<ActionOutcome> _confirmReduced(int positionIdx, Decimal qty,
                                                std::optional<Decimal> sizeBefore, std::string symbol);
+    // Reads the leg afresh into the position map (removed when the exchange lists none) and
+    // publishes the positions; gives its size, 0 when gone. Failures pass to the caller.
+    QCoro::Task<Decimal> _refreshPosition(int positionIdx, std::string symbol);
+    // How far a create whose answer was lost got, as the exchange's record under its orderLinkId
+    // tells: something executed, ended with nothing executed (refused, cancelled), still open with
+    // nothing executed, no record at all, or the look-up itself failed.
+    enum class Placed { executed, refused, standing, absent, unknown };
+    struct PlacedCheck {
+        Placed placed;
+        std::string status;
+        Decimal executed;
+    };
+    // The order under `orderLinkId`: the live list first (it holds recent closed orders too), then
+    // the history (which alone has them after a restart of the exchange's servers).
+    QCoro::Task<std::optional<Json>> _findOrderByLinkId(std::string symbol, std::string orderLinkId);
+    QCoro::Task<PlacedCheck> _checkPlaced(std::string symbol, std::string orderLinkId);
     // The attempt for this reduction: the pending one of the last minute, or a new one.
     std::pair<std::string, std::string> _reduceAttempt(int positionIdx, const Decimal& qty,
                                                        const std::string& symbol);

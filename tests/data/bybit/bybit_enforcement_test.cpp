@@ -369,9 +369,11 @@ TEST_F(BybitEnforcementTest, LostReduceAnswerWithTheLegOnlyPartlyCutFails) {
 TEST_F(BybitEnforcementTest, RepeatOfAnUnsettledReductionReusesItsIdAndDuplicateCountsAsDone) {
     fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.5"));
     loadWithoutStream();
-    // Applied, but every answer lost; then the position check fails too: the outcome is open.
+    // Applied, but every answer lost; then the look-up by orderLinkId and the position check fail
+    // too: the outcome is open.
     fake.failNext("/v5/order/create", FakeBybit::Failure{.applyThenDrop = true}, 1);
     fake.failNext("/v5/order/create", FakeBybit::Failure{.drop = true}, 10);
+    fake.failNext("/v5/order/realtime", FakeBybit::Failure{.httpStatus = 503}, 3);
     fake.failNext("/v5/position/list", FakeBybit::Failure{.httpStatus = 503}, 3);
     EXPECT_EQ(reduce(0, "0.2", "Buy"), ActionOutcome::unknown);
     EXPECT_TRUE(client->lastError().has_value());  // the lost request's own failure
@@ -388,6 +390,80 @@ TEST_F(BybitEnforcementTest, RepeatOfAnUnsettledReductionReusesItsIdAndDuplicate
     EXPECT_EQ(fake.requestsTo("/v5/order/create")[0].answeredRetCode, 110072);
     EXPECT_FALSE(client->lastError());
     EXPECT_EQ(fake.positions()[0]["size"], "0.3");  // executed once only
+}
+
+TEST_F(BybitEnforcementTest, LostReduceAnswerIsLookedUpByItsLinkIdBeforeAnyRepeat) {
+    using Json = FakeBybit::Json;
+    struct Case {
+        const char* name;
+        FakeBybit::Failure failure;  // what meets the first create
+        bool closedOnlyInHistory;    // the live list has forgotten closed orders
+        ActionOutcome want;
+        std::size_t creates;         // creates that reached the exchange
+        bool freshLinkId;            // the repeat carries an id of its own (else the same one)
+        const char* sizeAfter;       // the leg at the exchange afterwards
+        std::size_t lookups;         // 1: found in the live list; 2: the history asked as well
+    };
+    const Case cases[] = {
+        {"taken and filled", {.applyThenDrop = true}, false, ActionOutcome::done, 1, false, "0.3", 1},
+        {"taken and filled, closed orders only in the history", {.applyThenDrop = true}, true, ActionOutcome::done, 1,
+         false, "0.3", 2},
+        {"taken, partly filled, then cancelled",
+         {.placedAs = Json{{"orderStatus", "PartiallyFilledCanceled"}, {"cumExecQty", "0.1"}}}, true,
+         ActionOutcome::done, 1, false, "0.4", 2},
+        {"lost before the exchange took it", {.drop = true}, false, ActionOutcome::done, 2, false, "0.3", 2},
+        {"timed out before the exchange took it", {.noAnswer = true}, false, ActionOutcome::done, 2, false, "0.3", 2},
+        {"taken and cancelled with nothing filled",
+         {.placedAs = Json{{"orderStatus", "Cancelled"}, {"cumExecQty", "0"}}}, false, ActionOutcome::done, 2, true,
+         "0.3", 1},
+        {"taken and rejected", {.placedAs = Json{{"orderStatus", "Rejected"}, {"cumExecQty", "0"}}}, true,
+         ActionOutcome::done, 2, true, "0.3", 2},
+        // Nothing executed yet and nothing refused: sending again could cut twice.
+        {"taken and still open", {.placedAs = Json{{"orderStatus", "New"}, {"cumExecQty", "0"}}}, false,
+         ActionOutcome::failed, 1, false, "0.5", 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clock.advance(61s);  // a new minute: each case starts an attempt of its own
+        fake.putPosition(positionRow("BTCUSDT", 0, "Buy", "0.5"));
+        loadWithoutStream();
+        fake.closedOnlyInHistory = c.closedOnlyInHistory;
+        fake.failNext("/v5/order/create", c.failure);
+        EXPECT_EQ(reduce(0, "0.2", "Buy"), c.want);
+
+        const auto bodies = createBodies();
+        ASSERT_EQ(bodies.size(), c.creates);
+        const std::string linkId = bodies[0]["orderLinkId"];
+        if (c.creates == 2) {
+            EXPECT_EQ(bodies[1]["orderLinkId"] != linkId, c.freshLinkId);
+            EXPECT_EQ(bodies[1]["qty"], "0.2");
+        }
+        // Asked for by its link id, in the live list and then the history, before anything else.
+        std::vector<std::size_t> lookups;
+        std::size_t secondCreate = fake.requests().size();
+        int createsSeen = 0;
+        for (std::size_t i = 0; i < fake.requests().size(); ++i) {
+            const auto& r = fake.requests()[i];
+            if (r.path == "/v5/order/create" && ++createsSeen == 2) secondCreate = i;
+            if (r.rawQuery == "category=linear&symbol=BTCUSDT&orderLinkId=" + linkId) lookups.push_back(i);
+        }
+        ASSERT_FALSE(lookups.empty());
+        EXPECT_EQ(fake.requests()[lookups[0]].path, "/v5/order/realtime");
+        EXPECT_LT(lookups.back(), secondCreate);
+        EXPECT_EQ(lookups.size(), c.lookups) << "the history is asked when the live list has nothing";
+        if (lookups.size() == 2) {
+            EXPECT_EQ(fake.requests()[lookups[1]].path, "/v5/order/history");
+        }
+
+        EXPECT_EQ(fake.positions()[0]["size"], c.sizeAfter);
+        if (c.want == ActionOutcome::done) {
+            EXPECT_FALSE(client->lastError());
+        } else {
+            EXPECT_TRUE(client->lastError()) << "the lost request's own failure";
+        }
+        fake.clearFailures();
+        fake.closedOnlyInHistory = false;
+    }
 }
 
 TEST_F(BybitEnforcementTest, RepeatAfterASettledReductionGetsANewId) {

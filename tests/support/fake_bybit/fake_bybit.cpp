@@ -300,6 +300,15 @@ void FakeBybit::_handle(const QString& method, const QString& path, const QByteA
         Q_EMIT requestHandled();
         return;
     }
+    if (failure && failure->stall) {
+        _requests.push_back(r);
+        ++_hung;
+        _heldAnswers.push_back([sock] {
+            if (sock) sock->abort();
+        });
+        Q_EMIT requestHandled();
+        return;
+    }
     if (failure && failure->httpStatus) {
         _requests.push_back(r);
         finish(*failure->httpStatus, failure->httpBody);
@@ -328,13 +337,15 @@ void FakeBybit::_handle(const QString& method, const QString& path, const QByteA
         if (bodyJson.is_discarded()) {
             answer = _error(10001, "request body is not JSON");
         } else {
+            if (failure) _placedAs = failure->placedAs;
             answer = _route(r, query, bodyJson);
+            _placedAs.reset();
         }
     }
     r.answeredRetCode = answer.value("retCode", -1LL);
     _requests.push_back(r);
 
-    if (failure && failure->applyThenDrop) {
+    if (failure && (failure->applyThenDrop || failure->placedAs)) {
         if (sock) sock->abort();
         Q_EMIT requestHandled();
         return;
@@ -393,11 +404,24 @@ Json FakeBybit::_route(Request& r, const std::map<std::string, std::string>& que
     if (r.path == "/v5/order/realtime") {
         std::vector<Json> rows;
         if (!q("orderId").empty()) {
-            if (auto o = findOrder(q("orderId"))) rows.push_back(*o);
+            auto o = findOrder(q("orderId"));
+            if (o && (!closedOnlyInHistory || isActive(text(*o, "orderStatus")))) rows.push_back(*o);
+        } else if (!q("orderLinkId").empty()) {
+            rows = _ordersByLinkId(q("orderLinkId"), closedOnlyInHistory);
         } else {
             for (const auto& o : _orders) {
                 if (q("symbol").empty() || text(o, "symbol") == q("symbol")) rows.push_back(o);
             }
+        }
+        return _envelope(_page(rows, query));
+    }
+    if (r.path == "/v5/order/history") {
+        std::vector<Json> rows;
+        for (auto it = _history.rbegin(); it != _history.rend(); ++it) {
+            if (!q("symbol").empty() && text(*it, "symbol") != q("symbol")) continue;
+            if (!q("orderId").empty() && text(*it, "orderId") != q("orderId")) continue;
+            if (!q("orderLinkId").empty() && text(*it, "orderLinkId") != q("orderLinkId")) continue;
+            rows.push_back(*it);
         }
         return _envelope(_page(rows, query));
     }
@@ -413,7 +437,7 @@ Json FakeBybit::_route(Request& r, const std::map<std::string, std::string>& que
             row["orderStatus"] = "Cancelled";
             _orders.erase(it);
             _history.push_back(row);
-            if (pushOnChange) _push("order", Json::array({row}));
+            _pushChange("order", Json::array({row}));
         } else {
             // The exchange refuses an amend that changes nothing, which is what a repeat of an
             // amend it already carried out meets.
@@ -421,7 +445,7 @@ Json FakeBybit::_route(Request& r, const std::map<std::string, std::string>& que
                 return _error(10001, "The order remains unchanged as the parameters entered match the existing ones.");
             }
             (*it)["qty"] = text(body, "qty");
-            if (pushOnChange) _push("order", Json::array({*it}));
+            _pushChange("order", Json::array({*it}));
         }
         return _envelope(Json{{"orderId", id}, {"orderLinkId", ""}});
     }
@@ -430,7 +454,6 @@ Json FakeBybit::_route(Request& r, const std::map<std::string, std::string>& que
         if (!linkId.empty() && _linkIds.count(linkId)) return _error(110072, "OrderLinkedID is duplicate");
         const std::string symbol = text(body, "symbol");
         const std::string idx = text(body, "positionIdx");
-        const Qty qty = Qty::parse(text(body, "qty"));
         const std::string orderId = "fake-order-" + std::to_string(_nextOrderNo++);
         Json order{{"orderId", orderId}, {"orderLinkId", linkId}, {"symbol", symbol},
                    {"side", text(body, "side")}, {"orderType", text(body, "orderType")},
@@ -438,12 +461,16 @@ Json FakeBybit::_route(Request& r, const std::map<std::string, std::string>& que
                    {"price", "0"}, {"orderStatus", "Filled"}, {"reduceOnly", body.value("reduceOnly", false)},
                    {"positionIdx", body.value("positionIdx", 0)}, {"stopOrderType", ""},
                    {"triggerPrice", ""}};
-        if (body.value("reduceOnly", false)) {
+        if (_placedAs) {
+            for (const auto& [key, value] : _placedAs->items()) order[key] = value;
+        }
+        const Qty executed = Qty::parse(text(order, "cumExecQty"));
+        if (body.value("reduceOnly", false) && executed.units > 0) {
             for (auto& p : _positions) {
                 if (text(p, "symbol") != symbol || text(p, "positionIdx") != idx) continue;
                 Qty size = Qty::parse(text(p, "size"));
                 const Qty before = size;
-                size.units = std::max(0LL, size.units - qty.units);
+                size.units = std::max(0LL, size.units - executed.units);
                 p["size"] = size.str();
                 // The leg's value shrinks with its size, as the exchange reports it.
                 if (p.contains("positionValue") && before.units > 0) {
@@ -452,12 +479,16 @@ Json FakeBybit::_route(Request& r, const std::map<std::string, std::string>& que
                     p["positionValue"] = value.str();
                 }
                 if (size.units == 0) p["side"] = "";
-                if (pushOnChange) _push("position", Json::array({p}));
+                _pushChange("position", Json::array({p}));
             }
         }
-        _history.push_back(order);
+        if (isActive(text(order, "orderStatus"))) {
+            _orders.push_back(order);
+        } else {
+            _history.push_back(order);
+        }
         if (!linkId.empty()) _linkIds[linkId] = order;
-        if (pushOnChange) _push("order", Json::array({order}));
+        _pushChange("order", Json::array({order}));
         return _envelope(Json{{"orderId", orderId}, {"orderLinkId", linkId}});
     }
     return _error(10001, "unknown path " + r.path);
@@ -564,6 +595,28 @@ void FakeBybit::_push(const std::string& topic, const Json& rows) {
     for (auto& s : _streams) {
         if (s.socket && s.subscribed) s.socket->sendTextMessage(payload);
     }
+    ++_pushesSent;
+}
+
+void FakeBybit::_pushChange(const std::string& topic, const Json& rows) {
+    if (!pushOnChange) return;
+    if (pushDelay.count() <= 0) {
+        _push(topic, rows);
+        return;
+    }
+    QTimer::singleShot(pushDelay, this, [this, topic, rows] { _push(topic, rows); });
+}
+
+std::vector<Json> FakeBybit::_ordersByLinkId(const std::string& orderLinkId, bool openOnly) const {
+    std::vector<Json> rows;
+    for (auto it = _orders.rbegin(); it != _orders.rend(); ++it) {
+        if (text(*it, "orderLinkId") == orderLinkId) rows.push_back(*it);
+    }
+    if (openOnly) return rows;
+    for (auto it = _history.rbegin(); it != _history.rend(); ++it) {
+        if (text(*it, "orderLinkId") == orderLinkId) rows.push_back(*it);
+    }
+    return rows;
 }
 
 void FakeBybit::pushPositionRows(const Json& rows) { _push("position", rows); }

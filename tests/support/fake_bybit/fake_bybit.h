@@ -73,13 +73,21 @@ public:
         std::chrono::milliseconds delay{0};  // answer (normally) after this long
         bool noAnswer = false;             // never answer nor apply (a hang)
         bool hold = false;  // answer as of now, but send it only at releaseHeld() (a slow answer)
+        // Neither applied nor answered, and counted with requestsHeld(); the connection is closed
+        // at releaseHeld(): an answer held past the client's limit, then dropped.
+        bool stall = false;
+        // A create the exchange took before the connection closed, unanswered, whose order ended
+        // with these fields over the usual ones (say {"orderStatus":"Cancelled","cumExecQty":"0"});
+        // a reduce-only one cuts the leg by its "cumExecQty".
+        std::optional<Json> placedAs;
     };
     // The next `times` requests to `path` meet `failure`.
     // (The client's HTTP stack may itself resend a request whose connection was dropped, so
     // tests of dropped answers give generous counts and clear what is left.)
     void failNext(const std::string& path, Failure failure, int times = 1);
     void clearFailures() { _failures.clear(); }
-    // Answers kept back by `hold`, and sending them in the order they were held.
+    // Answers kept back by `hold` (and connections by `stall`), and sending (closing) them in the
+    // order they were held.
     int heldAnswers() const { return static_cast<int>(_heldAnswers.size()); }
     void releaseHeld();
     // Replaces the answer of "/v5/market/time" when set.
@@ -88,6 +96,9 @@ public:
     int pageCap = 0;
     // Every further page of lists ends with another cursor, even past the rows (a runaway list).
     bool endlessPages = false;
+    // As after a restart of the exchange's servers: "/v5/order/realtime" finds open orders only,
+    // closed ones are in "/v5/order/history" alone.
+    bool closedOnlyInHistory = false;
 
     struct Request {
         std::string method;
@@ -114,6 +125,8 @@ public:
     bool omitAuthSuccess = false;       // answer auth without a "success" member
     bool silent = false;                // answer nothing on the stream (no pongs, no acks)
     bool pushOnChange = true;           // push rows to subscribers when create/amend/cancel apply
+    // Those rows reach the streams this much after the REST answer (a stream running behind).
+    std::chrono::milliseconds pushDelay{0};
     // The exchange went away without closing anything: REST requests hang unapplied and
     // unanswered, the stream answers nothing (not even pings).
     bool unresponsive = false;
@@ -128,6 +141,8 @@ public:
     void closeStreams();
     void pushPositionRows(const Json& rows);
     void pushOrderRows(const Json& rows);
+    // Pushes sent so far (the delayed ones once they left), whether or not a stream listened.
+    int pushesSent() const { return _pushesSent; }
     // Sends `text` as it is to every subscribed stream.
     void pushRaw(const std::string& text);
 
@@ -148,6 +163,10 @@ private:
     void _onWsConnection();
     void _onWsText(QWebSocket* socket, const QString& text);
     void _push(const std::string& topic, const Json& rows);
+    // The push of what a create, amend or cancel changed (pushOnChange, pushDelay).
+    void _pushChange(const std::string& topic, const Json& rows);
+    // Orders under an orderLinkId, newest first: open ones, then (unless `openOnly`) closed ones.
+    std::vector<Json> _ordersByLinkId(const std::string& orderLinkId, bool openOnly) const;
     std::int64_t _now() const;
 
     std::function<std::int64_t()> _nowMs;
@@ -164,6 +183,7 @@ private:
     std::map<std::string, Json> _instruments;
     std::map<std::string, Json> _linkIds;  // orderLinkId -> created order
     std::map<std::string, std::vector<std::pair<Failure, int>>> _failures;
+    std::optional<Json> _placedAs;  // the `placedAs` of the request being routed
     std::vector<Request> _requests;
     int _nextOrderNo = 1;
     int _hung = 0;
@@ -177,6 +197,7 @@ private:
     int _wsAccepted = 0;
     int _wsAuths = 0;
     int _wsPings = 0;
+    int _pushesSent = 0;
     std::vector<Json> _wsReceived;
 };
 
