@@ -1,7 +1,7 @@
 // The stored account list (records with their limits) and a stored streak state, read as the
 // accounts registry and the streak tracker read them.
 #include "app_state/account_view.h"
-#include "domain/models/json_depth.h"
+#include "domain/models/stored_json.h"
 #include "domain/streak/streak_engine.h"
 #include "fuzz_target.h"
 
@@ -10,8 +10,7 @@ using json = nlohmann::ordered_json;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text = fuzz::textOf(data, size);
-    if (jsonNestsDeeperThan(text)) return 0;
-    const json doc = json::parse(text, nullptr, false);
+    const json doc = parseStoredJson(text);
     if (doc.is_discarded()) return 0;
     if (doc.is_array()) {
         for (const auto& element : doc) {
@@ -19,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             try {
                 const AccountRecord record = AccountRecord::fromJson(element);
                 // Written back as the registry writes its list.
-                (void)record.toJson().dump();
+                (void)dumpStoredJson(record.toJson());
                 (void)record.limits.isConfigured();
             } catch (const FormatError&) {
             }
@@ -33,5 +32,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         (void)StreakState::fromJson(doc).toJson().dump();
     }
+    (void)dumpStoredJson(doc);
     return 0;
 }

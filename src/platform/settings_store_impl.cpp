@@ -6,9 +6,16 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStorageInfo>
 #include <nlohmann/json.hpp>
 
+#ifdef Q_OS_UNIX
+#include <fcntl.h>
+#include <unistd.h>
+#endif
+
 #include "domain/models/json_depth.h"
+#include "domain/models/stored_json.h"
 #include "platform/file_utils.h"
 #include "platform/host_paths.h"
 #include "platform/platform_log.h"
@@ -124,7 +131,8 @@ FileSettingsStore::Decoded FileSettingsStore::decode(const QByteArray& bytes) {
     }
     nlohmann::ordered_json doc;
     try {
-        doc = nlohmann::ordered_json::parse(bytes.constData(), bytes.constData() + bytes.size());
+        // A number too large for the JSON library costs only its own value, never the file.
+        doc = parseStoredJsonOrThrow(std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())));
     } catch (const nlohmann::json::exception& e) {
         out.problem = diagText(e.what());
         return out;
@@ -139,6 +147,9 @@ FileSettingsStore::Decoded FileSettingsStore::decode(const QByteArray& bytes) {
             out.values.set(key, value.get<std::string>());
         } else if (value.is_number() || value.is_boolean()) {
             out.values.set(key, value.dump());
+        } else if (isUnheldNumber(value)) {
+            // Its text, as for any number: the reader of the key judges it.
+            out.values.set(key, unheldNumberText(value));
         }
         // null, arrays and objects are not values of this store.
     }
@@ -166,8 +177,7 @@ std::string FileSettingsStore::encode(const OrderedStringMap& values) {
 
 QCoro::Task<void> FileSettingsStore::_flush() {
     if (_readOnly) {
-        if (!_refusalLogged) {
-            _refusalLogged = true;
+        if (_health.failed(SaveFailure::unreadableAtStart, "not read at start")) {
             qCWarning(lcVeltraneSettings).noquote()
                 << QStringLiteral("SettingsStore: файл не прочитан, изменения не сохраняются до перезапуска: ") + _file;
         }
@@ -180,16 +190,46 @@ QCoro::Task<void> FileSettingsStore::_flush() {
 }
 
 void FileSettingsStore::_writeAtomically(const OrderedStringMap& content) {
+    std::string text;
     try {
-        const std::string text = encode(content);
+        text = encode(content);
         fileutils::ensureParentDirectory(_file);
         fileutils::replaceAtomically(_file, tempFile(), QByteArray(text.data(), static_cast<qsizetype>(text.size())));
     } catch (const std::exception& e) {
-        qCWarning(lcVeltraneSettings).noquote()
-            << QStringLiteral("SettingsStore: не смог сохранить ") + _file + QStringLiteral(": ") + diagText(e.what());
+        // Every later change rewrites the whole file, so one line tells the outage; the window
+        // shows it for as long as it lasts.
+        const SaveFailure failure = failureIn(QFileInfo(_file).absolutePath(), static_cast<qint64>(text.size()));
+        if (_health.failed(failure, e.what())) {
+            qCWarning(lcVeltraneSettings).noquote()
+                << QStringLiteral("SettingsStore: не смог сохранить ") + _file + QStringLiteral(": ") + diagText(e.what());
+        }
         std::error_code ignored;
         if (QFileInfo(tempFile()).isFile()) std::filesystem::remove(fileutils::toFsPath(tempFile()), ignored);
+        return;
     }
+    _health.saved();
+}
+
+SaveFailure FileSettingsStore::failureIn(const QString& folder, qint64 bytesNeeded) {
+    const QFileInfo info(folder);
+    if (!info.isDir()) return SaveFailure::folderMissing;
+    const QStorageInfo storage(folder);
+    if (storage.isValid() && storage.isReadOnly()) return SaveFailure::folderReadOnly;
+#ifdef Q_OS_UNIX
+    // Asked for the effective user (QFileInfo asks for the real one).
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK, AT_EACCESS) != 0) {
+        return SaveFailure::folderReadOnly;
+    }
+#else
+    if (!info.isWritable()) return SaveFailure::folderReadOnly;
+#endif
+    // A little room beyond the text itself: the file system needs some for its own records.
+    constexpr qint64 slack = 64 * 1024;
+    if (storage.isValid() && storage.isReady() && storage.bytesAvailable() >= 0 &&
+        storage.bytesAvailable() < bytesNeeded + slack) {
+        return SaveFailure::diskFull;
+    }
+    return SaveFailure::writeFailed;
 }
 
 // ---- InMemorySettingsStore ----

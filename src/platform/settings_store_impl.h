@@ -58,6 +58,14 @@ public:
     // True when the file could not be read at the last reload: nothing is written to it.
     bool isReadOnly() const { return _readOnly; }
 
+    // A change that cannot be written (or is refused because the file was not read) begins an
+    // outage, journalled once; the next write that succeeds ends it.
+    const SaveHealth* saveHealth() const override { return &_health; }
+
+    // Why a write into `folder` failed, told by the folder as it is now: missing, refusing
+    // writes, or without room for `bytesNeeded`; otherwise writeFailed.
+    static SaveFailure failureIn(const QString& folder, qint64 bytesNeeded);
+
     const QString& filePath() const { return _file; }
     QString tempFile() const { return _file + QStringLiteral(".tmp"); }
     QString corruptFile() const { return _file + QStringLiteral(".corrupt"); }
@@ -85,7 +93,7 @@ private:
 
     QString _file;
     bool _readOnly = false;
-    bool _refusalLogged = false;
+    SaveHealth _health;
     OrderedStringMap _values;
     SerialQueue _pending;
 };

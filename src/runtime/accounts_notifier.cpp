@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 
 #include "async/async_util.h"
+#include "domain/models/stored_json.h"
 
 namespace veltrane {
 
@@ -55,8 +56,8 @@ std::vector<AccountRecord> AccountsNotifier::_loadRecords() {
     std::vector<AccountRecord> records;
     const auto text = _s.settings->getString(kAccountsKey);
     if (!text || text->empty()) return records;
-    const auto json = jsonNestsDeeperThan(*text) ? nlohmann::ordered_json(nlohmann::ordered_json::value_t::discarded)
-                                                 : nlohmann::ordered_json::parse(*text, nullptr, false);
+    // A number too large for the JSON library costs only its own value, never the whole list.
+    const auto json = parseStoredJson(*text);
     if (json.is_discarded() || !json.is_array()) {
         qCWarning(lcAccounts) << "stored account list is not a JSON array; starting without accounts";
         _keepStoredText = true;
@@ -132,7 +133,8 @@ QCoro::Task<void> AccountsNotifier::_persist() {
         list.push_back(record.toJson());
     }
     try {
-        co_await _s.settings->setString(kAccountsKey, list.dump());
+        // Kept limits go back as they were stored, numbers too large to read included.
+        co_await _s.settings->setString(kAccountsKey, dumpStoredJson(list));
     } catch (const std::exception& e) {
         // The next change writes the whole list again.
         qCWarning(lcAccounts) << "account list not written:" << e.what();

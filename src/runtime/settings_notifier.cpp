@@ -2,6 +2,8 @@
 
 #include <QLoggingCategory>
 
+#include "domain/models/stored_json.h"
+
 namespace veltrane {
 
 Q_LOGGING_CATEGORY(lcSettings, "veltrane.settings")
@@ -19,7 +21,8 @@ SettingsNotifier::~SettingsNotifier() { *_alive = false; }
 SettingsView SettingsNotifier::load(const SettingsStore& store) {
     const auto text = store.getString(kSettingsKey);
     if (!text || text->empty()) return SettingsView{};
-    const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    // A number too large for the JSON library costs only its own field (nesting is checked too).
+    const auto json = parseStoredJson(*text);
     if (json.is_discarded() || !json.is_object()) return SettingsView{};
     try {
         return SettingsView::fromJson(json);

@@ -29,6 +29,9 @@ public:
     ~SettingsNotifier() override;
 
     const SettingsView& view() const { return _state; }
+    // Whether the store's changes (these settings, the accounts, the window) reach the disk;
+    // none for a store that keeps nothing on disk.
+    const SaveHealth* saveHealth() const { return _store.saveHealth(); }
 
     QCoro::Task<void> setLocale(std::string code) override;
     QCoro::Task<void> setThemeMode(AppThemeMode mode) override;

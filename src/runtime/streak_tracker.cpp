@@ -1,6 +1,7 @@
 #include "runtime/streak_tracker.h"
 
 #include "async/async_util.h"
+#include "domain/models/stored_json.h"
 
 namespace veltrane {
 
@@ -11,8 +12,9 @@ StreakState& StreakTracker::_stateOf(const std::string& accountId) {
     if (it != _cache.end()) return it->second;
     StreakState state;
     // A stored state that cannot be read starts the streak afresh, silently.
-    if (auto text = _store.getString(streakKeyFor(accountId)); text && !text->empty() && !jsonNestsDeeperThan(*text)) {
-        const auto json = nlohmann::ordered_json::parse(*text, nullptr, false);
+    if (auto text = _store.getString(streakKeyFor(accountId)); text && !text->empty()) {
+        // A number too large for the JSON library costs only its own field.
+        const auto json = parseStoredJson(*text);
         if (!json.is_discarded() && json.is_object()) state = StreakState::fromJson(json);
     }
     return _cache.emplace(accountId, std::move(state)).first->second;

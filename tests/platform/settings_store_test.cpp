@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <vector>
+
 #include "support/await_task.h"
 
 #include <QCoro/QCoroTask>
@@ -136,6 +139,38 @@ TEST_F(FileSettingsStoreTest, FailedWriteKeepsTheChangeInMemoryAndTheNextWriteCa
     ASSERT_TRUE(QDir(dir.path()).rmdir(QStringLiteral("settings.json.tmp")));
     testing::awaitTask(store->setString("c", "3"));
     EXPECT_EQ(readBytes(path()), "{\n  \"a\": \"1\",\n  \"b\": \"2\",\n  \"c\": \"3\"\n}");
+}
+
+TEST(SaveHealthTest, AnOutageRunsFromAFailedSaveToTheNextSuccessAndIsJournalledWhereItBegins) {
+    SaveHealth health;
+    int emitted = 0;
+    QObject::connect(&health, &SaveHealth::outageChanged, [&] { ++emitted; });
+    struct Step {
+        const char* what;
+        std::optional<SaveFailure> fails;  // none: the save succeeds
+        bool journal;                      // what failed() answers
+        std::optional<SaveFailure> shown;  // the outage afterwards
+        int emitted;                       // outageChanged so far
+    };
+    const std::vector<Step> steps = {
+        {"a success before any failure changes nothing", std::nullopt, false, std::nullopt, 0},
+        {"the first failure begins the outage", SaveFailure::diskFull, true, SaveFailure::diskFull, 1},
+        {"the same failure again", SaveFailure::diskFull, false, SaveFailure::diskFull, 1},
+        {"another reason within the same outage", SaveFailure::folderReadOnly, false, SaveFailure::folderReadOnly, 2},
+        {"a success ends it", std::nullopt, false, std::nullopt, 3},
+        {"a success after it", std::nullopt, false, std::nullopt, 3},
+        {"the next failure is a new outage", SaveFailure::writeFailed, true, SaveFailure::writeFailed, 4},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.what);
+        if (step.fails) {
+            EXPECT_EQ(health.failed(*step.fails, "detail"), step.journal);
+        } else {
+            health.saved();
+        }
+        EXPECT_EQ(health.outage() ? std::optional(health.outage()->failure) : std::nullopt, step.shown);
+        EXPECT_EQ(emitted, step.emitted);
+    }
 }
 
 TEST(InMemorySettingsStoreTest, StoresReadsAndRemoves) {

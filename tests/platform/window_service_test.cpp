@@ -54,6 +54,8 @@ protected:
 };
 
 TEST(WindowGeometry, StoredSizeIsClampedOrReplacedByTheDefault) {
+    // Numbers beyond a double reach the window as their stored text (see parseStoredJson).
+    static const std::string manyDigits(200000, '9');
     struct Case {
         const char* width;
         const char* height;
@@ -62,9 +64,10 @@ TEST(WindowGeometry, StoredSizeIsClampedOrReplacedByTheDefault) {
         {nullptr, nullptr, {1100, 780}}, {"1200", nullptr, {1100, 780}}, {"500", "600", {900, 700}},
         {"20000", "20000", {10000, 10000}}, {"1280", "800", {1280, 800}}, {"abc", "800", {1100, 780}},
         {"inf", "800", {1100, 780}},     {"nan", "800", {1100, 780}},    {"1000.6", "750.4", {1001, 750}},
+        {"1e400", "800", {1100, 780}},   {"1200", "-1e400", {1100, 780}}, {manyDigits.c_str(), "800", {1100, 780}},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.width ? c.width : "-") + " x " + (c.height ? c.height : "-"));
+        SCOPED_TRACE(std::string(c.width ? c.width : "-").substr(0, 20) + " x " + (c.height ? c.height : "-"));
         CountingSettingsStore s;
         if (c.width) s.put("window.width", c.width);
         if (c.height) s.put("window.height", c.height);

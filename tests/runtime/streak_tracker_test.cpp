@@ -83,3 +83,38 @@ TEST(StreakTracker, UnreadableStoredStateStartsAfreshAndForgetRemovesIt) {
     AWAIT_TASK(tracker.forget("acc_1"));
     EXPECT_FALSE(store.values.count("streak.acc_1"));
 }
+
+TEST(StreakTracker, StoredNumbersOutOfRangeAreClampedAndCostNoOtherField) {
+    veltrane::testing::VirtualClock clock;
+    const ExchangeDay today = exchangeDayOf(clock.now());
+    const std::string yesterday = std::to_string(today - 1);
+    struct Case {
+        std::string stored;
+        int streakDays;  // shown after today's clean day
+        int bestStreak;
+    };
+    const std::vector<Case> cases = {
+        // At the top already: a clean day keeps it there instead of wrapping to a negative count.
+        {R"({"streakDays":2147483647,"bestStreak":2147483647,"lastCountedDay":)" + yesterday + "}", kLongestStreak,
+         kLongestStreak},
+        // A last counted day far in the future or past: clamped, today still counts.
+        {R"({"streakDays":4,"bestStreak":9,"lastCountedDay":1e300})", 5, 9},
+        {R"({"streakDays":4,"bestStreak":9,"lastCountedDay":-1e300})", 1, 9},
+        // Beyond a double: the other fields of the state stand.
+        {R"({"streakDays":4,"bestStreak":9,"lastCountedDay":)" + yesterday + R"(,"lastBreachDay":1e400})", 5, 9},
+        {R"({"streakDays":-3,"bestStreak":2.5,"lastCountedDay":)" + yesterday + "}", 1, 2},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored);
+        veltrane::testing::MemorySettingsStore store;
+        store.values["streak.acc_1"] = c.stored;
+        StreakTracker tracker(store, clock);
+        const auto banner = tracker.update(armedView());
+        ASSERT_TRUE(banner);
+        EXPECT_EQ(banner->streakDays, c.streakDays);
+        EXPECT_EQ(banner->bestStreak, std::max(c.bestStreak, c.streakDays));
+        const auto written = nlohmann::ordered_json::parse(store.values.at("streak.acc_1"));
+        EXPECT_EQ(written["streakDays"], c.streakDays);
+        EXPECT_EQ(written["lastCountedDay"], today);
+    }
+}

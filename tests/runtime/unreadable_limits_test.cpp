@@ -134,5 +134,53 @@ TEST_F(UnreadableLimitsTest, EveryKindOfNonNumberIsReportedOnce) {
     }
 }
 
+TEST_F(UnreadableLimitsTest, ANumberBeyondADoubleCostsOnlyItsOwnLimit) {
+    const std::string digits(200000, '9');
+    struct Case {
+        std::string stored;  // the value of maxPositionValue as stored, unquoted
+        std::string named;   // how the journal names it
+    };
+    const std::vector<Case> cases = {
+        {"1e400", "лимит объёма (maxPositionValue) = 1e400"},
+        {"-1E+400", "лимит объёма (maxPositionValue) = -1E+400"},
+        {digits, "лимит объёма (maxPositionValue) = " + std::string(40, '9') + "…"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.stored.substr(0, 20));
+        log.lines.clear();
+        const std::string storedLimits = R"({"maxPositionValue":)" + c.stored + R"(,"maxEntryValue":"500"})";
+        settings.values["accounts"] = R"([{"id":"a","label":"A","limits":)" + storedLimits +
+                                      R"(},{"id":"b","label":"B","limits":{"maxPositionValue":"1000"}}])";
+        build();
+
+        ASSERT_NE(registry->find("a"), nullptr) << "the account still loads";
+        ASSERT_NE(registry->find("b"), nullptr) << "and so does every other";
+        EXPECT_FALSE(registry->find("a")->limits.maxPositionValue);
+        EXPECT_EQ(registry->find("a")->limits.maxEntryValue, Decimal(500));
+        EXPECT_EQ(registry->find("b")->limits.maxPositionValue, Decimal(1000));
+        const auto events = journalled("a");
+        ASSERT_EQ(events.size(), 1u);
+        EXPECT_EQ(events[0].kind, EnforcementKind::error);
+        EXPECT_NE(events[0].message.find(c.named), std::string::npos) << events[0].message.substr(0, 300);
+        EXPECT_TRUE(journalled("b").empty());
+
+        // Adding an account writes the list again: the stored number stays as it was, unquoted.
+        const std::string added = awaitTask(registry->addAccount("bybit", "C"));
+        const std::string text = settings.values.at("accounts");
+        EXPECT_NE(text.find(R"("limits":)" + storedLimits), std::string::npos) << text.substr(0, 300);
+        EXPECT_NE(text.find(added), std::string::npos);
+        awaitTask(registry->renameAccount("a", "Renamed"));
+        EXPECT_NE(settings.values.at("accounts").find(R"("limits":)" + storedLimits), std::string::npos);
+
+        // Applying limits ends it.
+        RiskLimits fresh;
+        fresh.maxPositionValue = Decimal(10000);
+        awaitTask(registry->updateLimits("a", fresh));
+        EXPECT_FALSE(registry->find("a")->lastError);
+        EXPECT_EQ(storedLimitsOf(0)["maxPositionValue"], "10000");
+        registry.reset();
+    }
+}
+
 }  // namespace
 }  // namespace veltrane

@@ -1,8 +1,11 @@
 #include <chrono>
+#include <memory>
+#include <utility>
 
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "domain/ports/save_health.h"
 #include "screen_fixtures.h"
 #include "ui/app/veltrane_app.h"
 
@@ -99,6 +102,28 @@ std::vector<ScreenFixture> statusFixtures(Timestamp now) {
     out.push_back({"status-update-narrow", "update entry and summary in a narrow window", twoProtecting, {720, 600},
                    false,
                    [](ScreenStage& s) { setUpdate(s, "1.9.3", {"1.10.0", "https://example.org/download", "", {}}); }});
+    {
+        // The notice follows a health of the rig's own: the rig's settings store keeps nothing
+        // on disk and so never fails.
+        const auto saveFailing = [](SaveFailure failure) {
+            auto health = std::make_shared<SaveHealth>();
+            health->failed(failure, "rig");
+            return std::pair{[health](ScreenStage& s) { s.app.saveNotice()->follow(health.get()); },
+                             [](ScreenStage& s) { s.app.saveNotice()->follow(nullptr); }};
+        };
+        const auto diskFull = saveFailing(SaveFailure::diskFull);
+        out.push_back({"status-save-failed", "changes cannot be saved: the disk is full", twoProtecting, {1200, 800},
+                       false, diskFull.first, diskFull.second});
+        const auto unreadable = saveFailing(SaveFailure::unreadableAtStart);
+        out.push_back({"status-save-failed-narrow",
+                       "the save notice (settings file unread at start) beside an update, at the smallest window size",
+                       twoProtecting, {900, 700}, false,
+                       [show = unreadable.first](ScreenStage& s) {
+                           show(s);
+                           setUpdate(s, "1.9.3", {"1.10.0", "https://example.org/download", "", {}});
+                       },
+                       unreadable.second});
+    }
     out.push_back({"update-banner", "running 1.3.0 below the minimum 1.4: banner, no entry", twoProtecting,
                    {1200, 800}, false,
                    [](ScreenStage& s) { setUpdate(s, "1.3.0", {"1.6.2", "https://example.org/download", "1.4", {}}); }});

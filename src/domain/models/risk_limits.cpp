@@ -1,5 +1,7 @@
 #include "domain/models/risk_limits.h"
 
+#include "domain/models/stored_json.h"
+
 namespace veltrane {
 
 RiskLimits RiskLimits::copyWith(const Changes& c) const {
@@ -28,6 +30,20 @@ namespace {
 
 constexpr std::size_t kShownValueLength = 40;
 
+// A stored value as a message names it: its JSON text (a number too large to read as it was
+// stored), cut to a few dozen characters.
+std::string shownValue(const nlohmann::ordered_json& value) {
+    std::string shown = isUnheldNumber(value) ? unheldNumberText(value)
+                                              : value.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    if (shown.size() > kShownValueLength) {
+        // Cut on a character boundary, then mark the cut.
+        std::size_t cut = kShownValueLength;
+        while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
+        shown = shown.substr(0, cut) + "…";
+    }
+    return shown;
+}
+
 std::optional<Decimal> readLimit(const nlohmann::ordered_json& json, const char* key,
                                  std::vector<UnreadableLimit>* unreadable) {
     auto it = json.find(key);
@@ -40,16 +56,7 @@ std::optional<Decimal> readLimit(const nlohmann::ordered_json& json, const char*
     } else if (it->is_number()) {
         value = Decimal::parse(it->dump());
     }
-    if (!value && unreadable) {
-        std::string shown = it->dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
-        if (shown.size() > kShownValueLength) {
-            // Cut on a character boundary, then mark the cut.
-            std::size_t cut = kShownValueLength;
-            while (cut > 0 && (static_cast<unsigned char>(shown[cut]) & 0xC0) == 0x80) --cut;
-            shown = shown.substr(0, cut) + "…";
-        }
-        unreadable->push_back({key, std::move(shown)});
-    }
+    if (!value && unreadable) unreadable->push_back({key, shownValue(*it)});
     return value;
 }
 
@@ -63,7 +70,7 @@ RiskLimits RiskLimits::fromJson(const nlohmann::ordered_json& json, std::vector<
     auto en = json.find("enabled");
     if (en != json.end() && !en->is_null()) {
         if (!en->is_boolean()) {
-            throw FormatError("RiskLimits: \"enabled\" must be a boolean, got " + en->dump());
+            throw FormatError("RiskLimits: \"enabled\" must be a boolean, got " + shownValue(*en));
         }
         r.enabled = en->get<bool>();
     }

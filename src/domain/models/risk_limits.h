@@ -19,7 +19,8 @@ public:
 };
 
 // A stored limit that is present but neither null nor a readable number ("ten thousand", "NaN",
-// "10,000", true, []): it reads as no limit, and the reader names it so the loss is never silent.
+// "10,000", true, [], or a JSON number beyond a double such as 1e400, which parseStoredJson keeps
+// apart): it reads as no limit, and the reader names it so the loss is never silent.
 struct UnreadableLimit {
     std::string key;    // "maxPositionValue" or "maxEntryValue"
     std::string value;  // the stored value as JSON text, cut to a few dozen characters

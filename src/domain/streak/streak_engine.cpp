@@ -5,6 +5,8 @@
 #include <cmath>
 #include <vector>
 
+#include "domain/models/stored_json.h"
+
 namespace veltrane {
 
 namespace {
@@ -76,13 +78,37 @@ std::vector<std::uint32_t> utf16Units(const std::string& s) {
     return out;
 }
 
-std::optional<std::int64_t> readInt(const nlohmann::ordered_json& j, const char* key) {
+// A stored whole number within [lo, hi]: clamped into it, a fraction cut toward zero; none when
+// the value is no number. Every cast below sees a value already inside the range.
+std::optional<std::int64_t> clampedInt(const nlohmann::ordered_json& v, std::int64_t lo, std::int64_t hi) {
+    if (v.is_number_unsigned()) {
+        const std::uint64_t u = v.get<std::uint64_t>();
+        return u > static_cast<std::uint64_t>(hi) ? hi : std::max(lo, static_cast<std::int64_t>(u));
+    }
+    if (v.is_number_integer()) return std::clamp(v.get<std::int64_t>(), lo, hi);
+    if (v.is_number_float()) {
+        const double d = std::trunc(v.get<double>());
+        if (std::isnan(d)) return std::nullopt;
+        if (d <= static_cast<double>(lo)) return lo;
+        if (d >= static_cast<double>(hi)) return hi;
+        return static_cast<std::int64_t>(d);
+    }
+    if (isUnheldNumber(v)) return unheldNumberText(v).starts_with('-') ? lo : hi;
+    return std::nullopt;
+}
+
+std::optional<std::int64_t> readInt(const nlohmann::ordered_json& j, const char* key, std::int64_t lo, std::int64_t hi) {
     auto it = j.find(key);
-    if (it == j.end() || !it->is_number()) return std::nullopt;
-    if (it->is_number_integer()) return it->get<std::int64_t>();
-    const double d = it->get<double>();
-    if (!std::isfinite(d) || std::fabs(d) > 9.0e15) return std::nullopt;
-    return static_cast<std::int64_t>(std::trunc(d));
+    if (it == j.end()) return std::nullopt;
+    return clampedInt(*it, lo, hi);
+}
+
+std::optional<ExchangeDay> readDay(const nlohmann::ordered_json& j, const char* key) {
+    return readInt(j, key, kFirstExchangeDay, kLastExchangeDay);
+}
+
+int readCount(const nlohmann::ordered_json& j, const char* key) {
+    return static_cast<int>(readInt(j, key, 0, kLongestStreak).value_or(0));
 }
 
 }  // namespace
@@ -120,26 +146,22 @@ nlohmann::ordered_json StreakState::toJson() const {
 StreakState StreakState::fromJson(const nlohmann::ordered_json& j) {
     StreakState s;
     if (!j.is_object()) return s;
-    s.streakDays = static_cast<int>(readInt(j, "streakDays").value_or(0));
-    s.bestStreak = static_cast<int>(readInt(j, "bestStreak").value_or(0));
-    s.lastCountedDay = readInt(j, "lastCountedDay");
-    s.lastBreachDay = readInt(j, "lastBreachDay");
+    s.streakDays = readCount(j, "streakDays");
+    s.bestStreak = readCount(j, "bestStreak");
+    s.lastCountedDay = readDay(j, "lastCountedDay");
+    s.lastBreachDay = readDay(j, "lastBreachDay");
     if (auto it = j.find("shownMilestones"); it != j.end() && it->is_array()) {
         for (const auto& v : *it) {
-            if (v.is_number()) s.shownMilestones.insert(static_cast<int>(v.is_number_integer() ? v.get<std::int64_t>()
-                                                                                               : std::trunc(v.get<double>())));
+            if (auto m = clampedInt(v, 0, kLongestStreak)) s.shownMilestones.insert(static_cast<int>(*m));
         }
     }
     if (auto it = j.find("lastShownDayById"); it != j.end() && it->is_object()) {
         for (const auto& [id, v] : it->items()) {
-            if (v.is_number()) {
-                s.lastShownDayById[id] = v.is_number_integer() ? v.get<std::int64_t>()
-                                                                : static_cast<std::int64_t>(std::trunc(v.get<double>()));
-            }
+            if (auto day = clampedInt(v, kFirstExchangeDay, kLastExchangeDay)) s.lastShownDayById[id] = *day;
         }
     }
     if (auto it = j.find("lastPickedId"); it != j.end() && it->is_string()) s.lastPickedId = it->get<std::string>();
-    s.pinnedDay = readInt(j, "pinnedDay");
+    s.pinnedDay = readDay(j, "pinnedDay");
     if (auto it = j.find("pinnedId"); it != j.end() && it->is_string()) s.pinnedId = it->get<std::string>();
     if (auto it = j.find("pinnedTone"); it != j.end() && it->is_string()) {
         s.pinnedTone = enumFromName<StreakTone>(it->get<std::string>());
@@ -217,7 +239,9 @@ StreakOutcome StreakEngine::resolve(const std::string& accountId, bool breached,
         s.lastBreachDay = today;
         s.lastCountedDay = today;
     } else if (!breached && armed && s.lastCountedDay != today) {
-        const int days = (!s.lastCountedDay || today - *s.lastCountedDay <= 14) ? s.streakDays + 1 : 1;
+        // Saturating: a state from anywhere other than fromJson may already stand at the top.
+        const int next = s.streakDays < kLongestStreak ? s.streakDays + 1 : kLongestStreak;
+        const int days = (!s.lastCountedDay || today - *s.lastCountedDay <= 14) ? next : 1;
         s.streakDays = days;
         s.lastCountedDay = today;
         s.bestStreak = std::max(s.bestStreak, days);

@@ -19,6 +19,14 @@ namespace veltrane {
 using ExchangeDay = std::int64_t;
 ExchangeDay exchangeDayOf(Timestamp t);
 
+// The exchange days a Timestamp can reach. Stored days are clamped into them on reading, so the
+// differences the rules take between two days never overflow.
+inline constexpr ExchangeDay kFirstExchangeDay = -((Duration::max().count() / 86'400'000'000LL) + 1);
+inline constexpr ExchangeDay kLastExchangeDay = Duration::max().count() / 86'400'000'000LL;
+// No streak counts more days than there are exchange days; stored counts are clamped to
+// 0..kLongestStreak on reading and a clean day never counts past it.
+inline constexpr int kLongestStreak = static_cast<int>(kLastExchangeDay - kFirstExchangeDay + 1);
+
 enum class StreakTone { broken, recovery, milestone, steady, paused };
 
 template <>
@@ -41,7 +49,9 @@ struct StreakState {
 
     // Keys in a fixed order; a field without a value is left out.
     nlohmann::ordered_json toJson() const;
-    // Lenient: unreadable fields take their defaults.
+    // Lenient: unreadable fields take their defaults. Numbers out of range are clamped (counts
+    // to 0..kLongestStreak, days to kFirstExchangeDay..kLastExchangeDay), fractions cut toward
+    // zero; a number beyond a double (see parseStoredJson) takes the bound on its side.
     static StreakState fromJson(const nlohmann::ordered_json& json);
 
     friend bool operator==(const StreakState&, const StreakState&) = default;

@@ -48,12 +48,15 @@ VeltraneApp::VeltraneApp(QQmlEngine& engine, SettingsNotifier& settings, Account
             connect(_scheme.get(), &SystemColorScheme::darkChanged, _theme, &AppTheme::setSystemDark);
         }
     }
+    _saveNotice.follow(_settings.saveHealth());
     connect(&_language, &InterfaceLanguage::changed, this, [this] {
         _settingsModel.retranslate();
+        _saveNotice.setLanguage(_language.code());
         Q_EMIT languageChanged();
     });
     connect(&_settings, &SettingsNotifier::settingsChanged, this, &VeltraneApp::_apply);
     _apply(_settings.view());
+    _saveNotice.setLanguage(_language.code());
     if (_theme) _theme->finishAnimation();
 }
 

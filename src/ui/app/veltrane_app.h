@@ -12,6 +12,7 @@
 #include "ui/app/account_list_model.h"
 #include "ui/app/interface_language.h"
 #include "ui/app/settings_model.h"
+#include "ui/screens/statusbar/save_notice.h"
 #include "ui/screens/statusbar/update_notice.h"
 #include "ui/screens/workspace/workspace_model.h"
 
@@ -33,6 +34,7 @@ class VeltraneApp : public QObject {
     Q_PROPERTY(veltrane::ui::AccountListModel* accounts READ accounts CONSTANT)
     Q_PROPERTY(veltrane::ui::WorkspaceModel* workspace READ workspace CONSTANT)
     Q_PROPERTY(veltrane::ui::UpdateNotice* update READ update CONSTANT)
+    Q_PROPERTY(veltrane::ui::SaveNotice* saveNotice READ saveNotice CONSTANT)
     // The language the interface speaks now (a code of the sixteen).
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
 
@@ -57,6 +59,8 @@ public:
     WorkspaceModel* workspace() { return &_workspace; }
     // The update information (from the update feed) and the running version (the program's own).
     UpdateNotice* update() { return &_update; }
+    // Whether the changes reach the disk, following the settings' store.
+    SaveNotice* saveNotice() { return &_saveNotice; }
     AppTheme* theme() const;
     QString language() const { return _language.code(); }
     AccountCommands* accountCommands() const { return _accountCommands; }
@@ -86,6 +90,7 @@ private:
     AccountListModel _accounts;
     WorkspaceModel _workspace;
     UpdateNotice _update;
+    SaveNotice _saveNotice;
     InterfaceLanguage _language;
     QPointer<AppTheme> _theme;
     std::unique_ptr<SystemColorScheme> _scheme;

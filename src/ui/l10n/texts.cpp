@@ -194,6 +194,12 @@ const std::array<TextKey, kTextKeyCount> kTextKeys = {{
     TextKey{"updateDialogOpen", 0, false},
     TextKey{"updateUnsupportedTitle", 0, false},
     TextKey{"updateUnsupportedBody", 1, false},
+    TextKey{"saveFailedNotice", 1, false},
+    TextKey{"saveFailedUnreadable", 0, false},
+    TextKey{"saveFailedFolderMissing", 0, false},
+    TextKey{"saveFailedFolderReadOnly", 0, false},
+    TextKey{"saveFailedDiskFull", 0, false},
+    TextKey{"saveFailedWrite", 0, false},
 }};
 
 namespace {
@@ -414,5 +420,12 @@ QString L::updateDialogPositions(int count) const { return plural("updateDialogP
 QString L::updateDialogOpen() const { return text("updateDialogOpen"); }
 QString L::updateUnsupportedTitle() const { return text("updateUnsupportedTitle"); }
 QString L::updateUnsupportedBody(const QString& version) const { return text("updateUnsupportedBody").arg(version); }
+
+QString L::saveFailedNotice(const QString& reason) const { return text("saveFailedNotice").arg(reason); }
+QString L::saveFailedUnreadable() const { return text("saveFailedUnreadable"); }
+QString L::saveFailedFolderMissing() const { return text("saveFailedFolderMissing"); }
+QString L::saveFailedFolderReadOnly() const { return text("saveFailedFolderReadOnly"); }
+QString L::saveFailedDiskFull() const { return text("saveFailedDiskFull"); }
+QString L::saveFailedWrite() const { return text("saveFailedWrite"); }
 
 }  // namespace veltrane::ui

@@ -19,7 +19,7 @@ struct TextKey {
     bool plural;
 };
 
-inline constexpr std::size_t kTextKeyCount = 184;
+inline constexpr std::size_t kTextKeyCount = 190;
 // Every key of the table, in catalogue order.
 extern const std::array<TextKey, kTextKeyCount> kTextKeys;
 
@@ -219,6 +219,13 @@ public:
     Q_INVOKABLE QString updateDialogOpen() const;
     Q_INVOKABLE QString updateUnsupportedTitle() const;
     Q_INVOKABLE QString updateUnsupportedBody(const QString& version) const;
+    // The status bar's notice while changes cannot be saved, and its reasons.
+    Q_INVOKABLE QString saveFailedNotice(const QString& reason) const;
+    Q_INVOKABLE QString saveFailedUnreadable() const;
+    Q_INVOKABLE QString saveFailedFolderMissing() const;
+    Q_INVOKABLE QString saveFailedFolderReadOnly() const;
+    Q_INVOKABLE QString saveFailedDiskFull() const;
+    Q_INVOKABLE QString saveFailedWrite() const;
 
 private:
     L(QString code, std::shared_ptr<QTranslator> translator);

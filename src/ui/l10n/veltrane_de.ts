@@ -776,5 +776,30 @@
         <extracomment>%1: version</extracomment>
         <translation>Version %1 hat einen bekannten Fehler: Limits greifen unter Umständen nicht, obwohl die App gesund aussieht. Aktualisiere, bevor du neue Positionen eröffnest.</translation>
     </message>
+    <message id="saveFailedNotice">
+        <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
+        <extracomment>%1: reason</extracomment>
+        <translation>Änderungen können nicht gespeichert werden: %1. Sie gehen verloren, wenn das Programm beendet wird.</translation>
+    </message>
+    <message id="saveFailedUnreadable">
+        <source>the settings file could not be read at start</source>
+        <translation>die Einstellungsdatei konnte beim Start nicht gelesen werden</translation>
+    </message>
+    <message id="saveFailedFolderMissing">
+        <source>the data folder cannot be created</source>
+        <translation>der Datenordner kann nicht angelegt werden</translation>
+    </message>
+    <message id="saveFailedFolderReadOnly">
+        <source>the data folder is write-protected</source>
+        <translation>der Datenordner ist schreibgeschützt</translation>
+    </message>
+    <message id="saveFailedDiskFull">
+        <source>the disk is full</source>
+        <translation>der Datenträger ist voll</translation>
+    </message>
+    <message id="saveFailedWrite">
+        <source>the settings file cannot be written</source>
+        <translation>die Einstellungsdatei kann nicht geschrieben werden</translation>
+    </message>
 </context>
 </TS>

@@ -795,5 +795,35 @@ May stay as written: min</extracomment>
         <extracomment>%1: version</extracomment>
         <translation>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</translation>
     </message>
+    <message id="saveFailedNotice">
+        <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
+        <extracomment>%1: why, one of the saveFailed… reasons; it stands after the colon and starts in lower case</extracomment>
+        <translation>Changes cannot be saved: %1. They will be lost when the program exits.</translation>
+    </message>
+    <message id="saveFailedUnreadable">
+        <source>the settings file could not be read at start</source>
+        <extracomment>A reason inside saveFailedNotice, after its colon: starts in lower case, no full stop</extracomment>
+        <translation>the settings file could not be read at start</translation>
+    </message>
+    <message id="saveFailedFolderMissing">
+        <source>the data folder cannot be created</source>
+        <extracomment>A reason inside saveFailedNotice, after its colon: starts in lower case, no full stop</extracomment>
+        <translation>the data folder cannot be created</translation>
+    </message>
+    <message id="saveFailedFolderReadOnly">
+        <source>the data folder is write-protected</source>
+        <extracomment>A reason inside saveFailedNotice, after its colon: starts in lower case, no full stop</extracomment>
+        <translation>the data folder is write-protected</translation>
+    </message>
+    <message id="saveFailedDiskFull">
+        <source>the disk is full</source>
+        <extracomment>A reason inside saveFailedNotice, after its colon: starts in lower case, no full stop</extracomment>
+        <translation>the disk is full</translation>
+    </message>
+    <message id="saveFailedWrite">
+        <source>the settings file cannot be written</source>
+        <extracomment>A reason inside saveFailedNotice, after its colon: starts in lower case, no full stop</extracomment>
+        <translation>the settings file cannot be written</translation>
+    </message>
 </context>
 </TS>

@@ -776,5 +776,30 @@
         <extracomment>%1: version</extracomment>
         <translation>La versión %1 tiene un defecto conocido: los límites pueden no activarse aunque la app parezca estar bien. Actualiza antes de abrir nuevas posiciones.</translation>
     </message>
+    <message id="saveFailedNotice">
+        <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
+        <extracomment>%1: reason</extracomment>
+        <translation>No se pueden guardar los cambios: %1. Se perderán al salir del programa.</translation>
+    </message>
+    <message id="saveFailedUnreadable">
+        <source>the settings file could not be read at start</source>
+        <translation>no se pudo leer el archivo de ajustes al iniciar</translation>
+    </message>
+    <message id="saveFailedFolderMissing">
+        <source>the data folder cannot be created</source>
+        <translation>no se puede crear la carpeta de datos</translation>
+    </message>
+    <message id="saveFailedFolderReadOnly">
+        <source>the data folder is write-protected</source>
+        <translation>la carpeta de datos está protegida contra escritura</translation>
+    </message>
+    <message id="saveFailedDiskFull">
+        <source>the disk is full</source>
+        <translation>el disco está lleno</translation>
+    </message>
+    <message id="saveFailedWrite">
+        <source>the settings file cannot be written</source>
+        <translation>no se puede escribir el archivo de ajustes</translation>
+    </message>
 </context>
 </TS>

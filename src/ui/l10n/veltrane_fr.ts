@@ -776,5 +776,30 @@
         <extracomment>%1: version</extracomment>
         <translation>La version %1 a un défaut connu : les limites peuvent ne pas se déclencher alors que l’application semble fonctionner normalement. Mettez à jour avant d’ouvrir de nouvelles positions.</translation>
     </message>
+    <message id="saveFailedNotice">
+        <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
+        <extracomment>%1: reason</extracomment>
+        <translation>Impossible d’enregistrer les modifications : %1. Elles seront perdues à la fermeture du programme.</translation>
+    </message>
+    <message id="saveFailedUnreadable">
+        <source>the settings file could not be read at start</source>
+        <translation>le fichier de réglages n’a pas pu être lu au démarrage</translation>
+    </message>
+    <message id="saveFailedFolderMissing">
+        <source>the data folder cannot be created</source>
+        <translation>le dossier de données ne peut pas être créé</translation>
+    </message>
+    <message id="saveFailedFolderReadOnly">
+        <source>the data folder is write-protected</source>
+        <translation>le dossier de données est protégé en écriture</translation>
+    </message>
+    <message id="saveFailedDiskFull">
+        <source>the disk is full</source>
+        <translation>le disque est plein</translation>
+    </message>
+    <message id="saveFailedWrite">
+        <source>the settings file cannot be written</source>
+        <translation>le fichier de réglages ne peut pas être écrit</translation>
+    </message>
 </context>
 </TS>

@@ -776,5 +776,30 @@
         <extracomment>%1: version</extracomment>
         <translation>संस्करण %1 में एक ज्ञात खामी है: ऐप ठीक दिखते हुए भी सीमाएँ शायद काम न करें। नई पोज़िशन खोलने से पहले अपडेट करें।</translation>
     </message>
+    <message id="saveFailedNotice">
+        <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
+        <extracomment>%1: reason</extracomment>
+        <translation>बदलाव सहेजे नहीं जा सकते: %1। प्रोग्राम बंद होने पर ये बदलाव खो जाएँगे।</translation>
+    </message>
+    <message id="saveFailedUnreadable">
+        <source>the settings file could not be read at start</source>
+        <translation>शुरू होते समय सेटिंग्स फ़ाइल पढ़ी नहीं जा सकी</translation>
+    </message>
+    <message id="saveFailedFolderMissing">
+        <source>the data folder cannot be created</source>
+        <translation>डेटा फ़ोल्डर नहीं बनाया जा सकता</translation>
+    </message>
+    <message id="saveFailedFolderReadOnly">
+        <source>the data folder is write-protected</source>
+        <translation>डेटा फ़ोल्डर में लिखने की अनुमति नहीं है</translation>
+    </message>
+    <message id="saveFailedDiskFull">
+        <source>the disk is full</source>
+        <translation>डिस्क भर गई है</translation>
+    </message>
+    <message id="saveFailedWrite">
+        <source>the settings file cannot be written</source>
+        <translation>सेटिंग्स फ़ाइल में लिखा नहीं जा सकता</translation>
+    </message>
 </context>
 </TS>

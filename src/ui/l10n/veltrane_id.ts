@@ -770,5 +770,30 @@
         <extracomment>%1: version</extracomment>
         <translation>Versi %1 memiliki cacat yang diketahui: batas mungkin tidak terpicu padahal aplikasi tampak sehat. Perbarui sebelum membuka posisi baru.</translation>
     </message>
+    <message id="saveFailedNotice">
+        <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
+        <extracomment>%1: reason</extracomment>
+        <translation>Perubahan tidak dapat disimpan: %1. Perubahan akan hilang saat program ditutup.</translation>
+    </message>
+    <message id="saveFailedUnreadable">
+        <source>the settings file could not be read at start</source>
+        <translation>file pengaturan tidak dapat dibaca saat aplikasi dimulai</translation>
+    </message>
+    <message id="saveFailedFolderMissing">
+        <source>the data folder cannot be created</source>
+        <translation>folder data tidak dapat dibuat</translation>
+    </message>
+    <message id="saveFailedFolderReadOnly">
+        <source>the data folder is write-protected</source>
+        <translation>folder data dilindungi dari penulisan</translation>
+    </message>
+    <message id="saveFailedDiskFull">
+        <source>the disk is full</source>
+        <translation>disk penuh</translation>
+    </message>
+    <message id="saveFailedWrite">
+        <source>the settings file cannot be written</source>
+        <translation>file pengaturan tidak dapat ditulis</translation>
+    </message>
 </context>
 </TS>

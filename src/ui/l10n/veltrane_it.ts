@@ -776,5 +776,30 @@
         <extracomment>%1: version</extracomment>
         <translation>La versione %1 ha un difetto noto: i limiti potrebbero non scattare mentre l’app sembra funzionare bene. Aggiorna prima di aprire nuove posizioni.</translation>
     </message>
+    <message id="saveFailedNotice">
+        <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
+        <extracomment>%1: reason</extracomment>
+        <translation>Impossibile salvare le modifiche: %1. Andranno perse alla chiusura del programma.</translation>
+    </message>
+    <message id="saveFailedUnreadable">
+        <source>the settings file could not be read at start</source>
+        <translation>non è stato possibile leggere il file di impostazioni all’avvio</translation>
+    </message>
+    <message id="saveFailedFolderMissing">
+        <source>the data folder cannot be created</source>
+        <translation>impossibile creare la cartella dei dati</translation>
+    </message>
+    <message id="saveFailedFolderReadOnly">
+        <source>the data folder is write-protected</source>
+        <translation>la cartella dei dati è protetta da scrittura</translation>
+    </message>
+    <message id="saveFailedDiskFull">
+        <source>the disk is full</source>
+        <translation>il disco è pieno</translation>
+    </message>
+    <message id="saveFailedWrite">
+        <source>the settings file cannot be written</source>
+        <translation>impossibile scrivere il file di impostazioni</translation>
+    </message>
 </context>
 </TS>

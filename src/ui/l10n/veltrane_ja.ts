@@ -770,5 +770,30 @@
         <extracomment>%1: version</extracomment>
         <translation>バージョン %1 には既知の不具合があります。アプリが正常に見えていても上限が作動しない場合があります。新しいポジションを持つ前にアップデートしてください。</translation>
     </message>
+    <message id="saveFailedNotice">
+        <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
+        <extracomment>%1: reason</extracomment>
+        <translation>変更を保存できません（%1）。プログラムを終了すると、変更は失われます。</translation>
+    </message>
+    <message id="saveFailedUnreadable">
+        <source>the settings file could not be read at start</source>
+        <translation>起動時に設定ファイルを読み込めませんでした</translation>
+    </message>
+    <message id="saveFailedFolderMissing">
+        <source>the data folder cannot be created</source>
+        <translation>データフォルダーを作成できません</translation>
+    </message>
+    <message id="saveFailedFolderReadOnly">
+        <source>the data folder is write-protected</source>
+        <translation>データフォルダーが書き込み禁止になっています</translation>
+    </message>
+    <message id="saveFailedDiskFull">
+        <source>the disk is full</source>
+        <translation>ディスクの空き容量がありません</translation>
+    </message>
+    <message id="saveFailedWrite">
+        <source>the settings file cannot be written</source>
+        <translation>設定ファイルに書き込めません</translation>
+    </message>
 </context>
 </TS>

@@ -770,5 +770,30 @@
         <extracomment>%1: version</extracomment>
         <translation>버전 %1에는 알려진 결함이 있습니다. 앱이 정상으로 보여도 한도가 작동하지 않을 수 있습니다. 새 포지션을 열기 전에 업데이트하세요.</translation>
     </message>
+    <message id="saveFailedNotice">
+        <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
+        <extracomment>%1: reason</extracomment>
+        <translation>변경 사항을 저장할 수 없습니다: %1. 프로그램을 종료하면 변경 사항이 사라집니다.</translation>
+    </message>
+    <message id="saveFailedUnreadable">
+        <source>the settings file could not be read at start</source>
+        <translation>시작할 때 설정 파일을 읽지 못했습니다</translation>
+    </message>
+    <message id="saveFailedFolderMissing">
+        <source>the data folder cannot be created</source>
+        <translation>데이터 폴더를 만들 수 없습니다</translation>
+    </message>
+    <message id="saveFailedFolderReadOnly">
+        <source>the data folder is write-protected</source>
+        <translation>데이터 폴더가 쓰기 금지되어 있습니다</translation>
+    </message>
+    <message id="saveFailedDiskFull">
+        <source>the disk is full</source>
+        <translation>디스크가 가득 찼습니다</translation>
+    </message>
+    <message id="saveFailedWrite">
+        <source>the settings file cannot be written</source>
+        <translation>설정 파일에 쓸 수 없습니다</translation>
+    </message>
 </context>
 </TS>

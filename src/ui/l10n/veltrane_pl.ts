@@ -782,5 +782,30 @@
         <extracomment>%1: version</extracomment>
         <translation>Wersja %1 ma znany błąd: limity mogą nie zadziałać, choć aplikacja wygląda na sprawną. Zaktualizuj, zanim otworzysz nowe pozycje.</translation>
     </message>
+    <message id="saveFailedNotice">
+        <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
+        <extracomment>%1: reason</extracomment>
+        <translation>Nie można zapisać zmian: %1. Zostaną utracone po zamknięciu programu.</translation>
+    </message>
+    <message id="saveFailedUnreadable">
+        <source>the settings file could not be read at start</source>
+        <translation>nie udało się odczytać pliku ustawień przy uruchomieniu</translation>
+    </message>
+    <message id="saveFailedFolderMissing">
+        <source>the data folder cannot be created</source>
+        <translation>nie można utworzyć folderu danych</translation>
+    </message>
+    <message id="saveFailedFolderReadOnly">
+        <source>the data folder is write-protected</source>
+        <translation>folder danych jest chroniony przed zapisem</translation>
+    </message>
+    <message id="saveFailedDiskFull">
+        <source>the disk is full</source>
+        <translation>dysk jest pełny</translation>
+    </message>
+    <message id="saveFailedWrite">
+        <source>the settings file cannot be written</source>
+        <translation>nie można zapisać pliku ustawień</translation>
+    </message>
 </context>
 </TS>

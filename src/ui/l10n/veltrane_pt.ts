@@ -776,5 +776,30 @@
         <extracomment>%1: version</extracomment>
         <translation>A versão %1 tem um defeito conhecido: os limites podem não disparar enquanto o app parece saudável. Atualize antes de abrir novas posições.</translation>
     </message>
+    <message id="saveFailedNotice">
+        <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
+        <extracomment>%1: reason</extracomment>
+        <translation>Não é possível salvar as alterações: %1. Elas serão perdidas ao sair do programa.</translation>
+    </message>
+    <message id="saveFailedUnreadable">
+        <source>the settings file could not be read at start</source>
+        <translation>não foi possível ler o arquivo de configurações ao iniciar</translation>
+    </message>
+    <message id="saveFailedFolderMissing">
+        <source>the data folder cannot be created</source>
+        <translation>não é possível criar a pasta de dados</translation>
+    </message>
+    <message id="saveFailedFolderReadOnly">
+        <source>the data folder is write-protected</source>
+        <translation>a pasta de dados está protegida contra gravação</translation>
+    </message>
+    <message id="saveFailedDiskFull">
+        <source>the disk is full</source>
+        <translation>o disco está cheio</translation>
+    </message>
+    <message id="saveFailedWrite">
+        <source>the settings file cannot be written</source>
+        <translation>não é possível gravar o arquivo de configurações</translation>
+    </message>
 </context>
 </TS>

@@ -770,5 +770,30 @@
         <extracomment>%1: version</extracomment>
         <translation>%1 sürümünde bilinen bir kusur var: uygulama sağlıklı görünürken limitler devreye girmeyebilir. Yeni pozisyon açmadan önce güncelleyin.</translation>
     </message>
+    <message id="saveFailedNotice">
+        <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
+        <extracomment>%1: reason</extracomment>
+        <translation>Değişiklikler kaydedilemiyor: %1. Program kapatıldığında kaybolacaklar.</translation>
+    </message>
+    <message id="saveFailedUnreadable">
+        <source>the settings file could not be read at start</source>
+        <translation>ayar dosyası başlangıçta okunamadı</translation>
+    </message>
+    <message id="saveFailedFolderMissing">
+        <source>the data folder cannot be created</source>
+        <translation>veri klasörü oluşturulamıyor</translation>
+    </message>
+    <message id="saveFailedFolderReadOnly">
+        <source>the data folder is write-protected</source>
+        <translation>veri klasörü yazmaya karşı korumalı</translation>
+    </message>
+    <message id="saveFailedDiskFull">
+        <source>the disk is full</source>
+        <translation>disk dolu</translation>
+    </message>
+    <message id="saveFailedWrite">
+        <source>the settings file cannot be written</source>
+        <translation>ayar dosyası yazılamıyor</translation>
+    </message>
 </context>
 </TS>

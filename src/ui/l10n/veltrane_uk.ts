@@ -782,5 +782,30 @@
         <extracomment>%1: version</extracomment>
         <translation>У версії %1 є відомий дефект: ліміти можуть не спрацьовувати, хоча застосунок виглядає справним. Оновіться, перш ніж відкривати нові позиції.</translation>
     </message>
+    <message id="saveFailedNotice">
+        <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
+        <extracomment>%1: reason</extracomment>
+        <translation>Зміни не вдається зберегти: %1. Їх буде втрачено після виходу з програми.</translation>
+    </message>
+    <message id="saveFailedUnreadable">
+        <source>the settings file could not be read at start</source>
+        <translation>файл налаштувань не вдалося прочитати під час запуску</translation>
+    </message>
+    <message id="saveFailedFolderMissing">
+        <source>the data folder cannot be created</source>
+        <translation>не вдається створити папку даних</translation>
+    </message>
+    <message id="saveFailedFolderReadOnly">
+        <source>the data folder is write-protected</source>
+        <translation>папка даних захищена від запису</translation>
+    </message>
+    <message id="saveFailedDiskFull">
+        <source>the disk is full</source>
+        <translation>диск заповнено</translation>
+    </message>
+    <message id="saveFailedWrite">
+        <source>the settings file cannot be written</source>
+        <translation>не вдається записати файл налаштувань</translation>
+    </message>
 </context>
 </TS>

@@ -770,5 +770,30 @@
         <extracomment>%1: version</extracomment>
         <translation>Phiên bản %1 có một lỗi đã biết: giới hạn có thể không kích hoạt trong khi ứng dụng trông vẫn bình thường. Hãy cập nhật trước khi mở vị thế mới.</translation>
     </message>
+    <message id="saveFailedNotice">
+        <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
+        <extracomment>%1: reason</extracomment>
+        <translation>Không thể lưu thay đổi: %1. Các thay đổi sẽ bị mất khi thoát chương trình.</translation>
+    </message>
+    <message id="saveFailedUnreadable">
+        <source>the settings file could not be read at start</source>
+        <translation>không đọc được tệp cài đặt khi khởi động</translation>
+    </message>
+    <message id="saveFailedFolderMissing">
+        <source>the data folder cannot be created</source>
+        <translation>không thể tạo thư mục dữ liệu</translation>
+    </message>
+    <message id="saveFailedFolderReadOnly">
+        <source>the data folder is write-protected</source>
+        <translation>thư mục dữ liệu đang bị chống ghi</translation>
+    </message>
+    <message id="saveFailedDiskFull">
+        <source>the disk is full</source>
+        <translation>ổ đĩa đã đầy</translation>
+    </message>
+    <message id="saveFailedWrite">
+        <source>the settings file cannot be written</source>
+        <translation>không thể ghi tệp cài đặt</translation>
+    </message>
 </context>
 </TS>

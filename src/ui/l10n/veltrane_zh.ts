@@ -770,5 +770,30 @@
         <extracomment>%1: version</extracomment>
         <translation>版本 %1 存在已知缺陷：应用看似正常时限额可能不会触发。请在开新仓之前更新。</translation>
     </message>
+    <message id="saveFailedNotice">
+        <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
+        <extracomment>%1: reason</extracomment>
+        <translation>无法保存更改：%1。退出程序后，这些更改将会丢失。</translation>
+    </message>
+    <message id="saveFailedUnreadable">
+        <source>the settings file could not be read at start</source>
+        <translation>启动时无法读取设置文件</translation>
+    </message>
+    <message id="saveFailedFolderMissing">
+        <source>the data folder cannot be created</source>
+        <translation>无法创建数据文件夹</translation>
+    </message>
+    <message id="saveFailedFolderReadOnly">
+        <source>the data folder is write-protected</source>
+        <translation>数据文件夹受写保护</translation>
+    </message>
+    <message id="saveFailedDiskFull">
+        <source>the disk is full</source>
+        <translation>磁盘已满</translation>
+    </message>
+    <message id="saveFailedWrite">
+        <source>the settings file cannot be written</source>
+        <translation>无法写入设置文件</translation>
+    </message>
 </context>
 </TS>

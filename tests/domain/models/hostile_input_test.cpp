@@ -1,5 +1,6 @@
 // Outside text that used to crash, stall or silently switch the guard off: long decimals,
-// division overflow, deep JSON nesting, stored limits that are not numbers.
+// division overflow, deep JSON nesting, stored limits that are not numbers, stored numbers too
+// large for a double.
 #include <gtest/gtest.h>
 
 #include <limits>
@@ -9,6 +10,7 @@
 #include "domain/models/decimal.h"
 #include "domain/models/json_depth.h"
 #include "domain/models/risk_limits.h"
+#include "domain/models/stored_json.h"
 #include "domain/models/timestamp.h"
 
 namespace veltrane {
@@ -122,7 +124,7 @@ TEST(JsonDepth, CountsNestingOutsideStringsOnly) {
 
 TEST(RiskLimitsReading, ValuesThatAreNotNumbersAreNamedNeverSilent) {
     struct Case {
-        const char* text;
+        std::string text;
         std::optional<Decimal> pos;
         std::vector<UnreadableLimit> unreadable;
     };
@@ -137,6 +139,11 @@ TEST(RiskLimitsReading, ValuesThatAreNotNumbersAreNamedNeverSilent) {
         {R"({"maxPositionValue":" 1500"})", std::nullopt, {{"maxPositionValue", R"(" 1500")"}}},
         {R"({"maxPositionValue":"123456789012345678901234567890123456789012345678901234567890123456789012345678901"})",
          std::nullopt, {{"maxPositionValue", R"("123456789012345678901234567890123456789…)"}}},
+        // Numbers beyond a double are named by their stored text, never read as a limit.
+        {R"({"maxPositionValue":1e400,"maxEntryValue":-1E+400})", std::nullopt,
+         {{"maxPositionValue", "1e400"}, {"maxEntryValue", "-1E+400"}}},
+        {R"({"maxPositionValue":)" + std::string(200000, '9') + "}", std::nullopt,
+         {{"maxPositionValue", std::string(40, '9') + "…"}}},
         // Numbers keep their meaning, null stays "no limit": nothing to report.
         {R"({"maxPositionValue":null})", std::nullopt, {}},
         {R"({})", std::nullopt, {}},
@@ -146,12 +153,63 @@ TEST(RiskLimitsReading, ValuesThatAreNotNumbersAreNamedNeverSilent) {
         {R"({"maxPositionValue":0})", D("0"), {}},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(c.text.substr(0, 80));
         std::vector<UnreadableLimit> unreadable;
-        const RiskLimits l = RiskLimits::fromJson(json::parse(c.text), &unreadable);
+        const RiskLimits l = RiskLimits::fromJson(parseStoredJson(c.text), &unreadable);
         EXPECT_EQ(l.maxPositionValue, c.pos);
         EXPECT_EQ(unreadable, c.unreadable);
         EXPECT_TRUE(l.enabled);
+    }
+}
+
+TEST(StoredJson, ANumberBeyondADoubleCostsOnlyItsOwnValueAndIsWrittenBackAsStored) {
+    const std::string digits(200000, '7');
+    struct Case {
+        std::string text;
+        std::vector<std::string> unheld;  // in document order
+        std::string written = {};         // when not the text itself
+    };
+    const std::vector<Case> cases = {
+        {"1e400", {"1e400"}},
+        {R"([{"id":"a","limits":{"maxPositionValue":1e400,"label":"1e400"}},{"id":"b","n":-2.5E+999}])",
+         {"1e400", "-2.5E+999"}},
+        {"[" + digits + R"(,"x",{"k":")" + digits + R"("}])", {digits}},
+        // String values before, between and after, keys that look like numbers, escapes.
+        {R"({"s":"a\"b","1e400":1e401,"t":["u",9e999,"v\\"],"w":1e402})", {"1e401", "9e999", "1e402"}},
+        // Marker-like text in the document itself never swallows a number.
+        {R"(["~unheld-number-0~0~",1e400,"~unheld-number-1~"])", {"1e400"}},
+        // What a double holds stays a number.
+        {R"([1e308,1.7976931348623157e308,-1.7976931348623157e308,1e-400,18446744073709551616])", {},
+         "[1e+308,1.7976931348623157e+308,-1.7976931348623157e+308,0.0,1.8446744073709552e+19]"},
+        {"[1.797693134862316e308]", {"1.797693134862316e308"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 80));
+        const json doc = parseStoredJson(c.text);
+        ASSERT_FALSE(doc.is_discarded());
+        std::vector<std::string> found;
+        std::vector<const json*> pending{&doc};
+        while (!pending.empty()) {
+            const json* v = pending.back();
+            pending.pop_back();
+            if (isUnheldNumber(*v)) found.push_back(unheldNumberText(*v));
+            if (v->is_structured()) {
+                for (auto it = v->rbegin(); it != v->rend(); ++it) pending.push_back(&*it);
+            }
+        }
+        EXPECT_EQ(found, c.unheld);
+        EXPECT_EQ(json::parse(c.text, nullptr, false).is_discarded(), !c.unheld.empty())
+            << "quoted exactly where the JSON library refuses";
+        // Written back compact, each number as it was stored (a held one as the library writes it).
+        EXPECT_EQ(dumpStoredJson(doc), c.written.empty() ? c.text : c.written);
+    }
+    // Quoting never mends a text that is no JSON, nor lets one nest deeper than allowed.
+    const std::vector<std::string> broken = {R"({"a":1e400)", "[1e400 1]", R"({"a" 1e400})", "1e400x", "[01e400]",
+                                             "[1e400,]", R"(["1e400)",
+                                             std::string(65, '[') + "1e400" + std::string(65, ']')};
+    for (const std::string& text : broken) {
+        SCOPED_TRACE(text);
+        EXPECT_TRUE(parseStoredJson(text).is_discarded());
     }
 }
 

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+#include <map>
 #include <set>
+#include <vector>
+
+#include "domain/models/stored_json.h"
 
 using namespace veltrane;
 
@@ -173,4 +178,65 @@ TEST(StreakState, JsonRoundTripAndLenientReading) {
     const StreakOutcome o = step(r, kDay, true);
     EXPECT_TRUE(o.changed);
     EXPECT_EQ(o.state.pinnedTone, StreakTone::steady);  // day 3 counts, but its milestone was shown already
+}
+
+TEST(StreakState, StoredNumbersOutOfRangeAreClampedOnReading) {
+    using Days = std::map<std::string, ExchangeDay>;
+    struct Case {
+        std::string text;
+        int streakDays;
+        int bestStreak;
+        std::optional<ExchangeDay> lastCountedDay;
+        std::optional<ExchangeDay> lastBreachDay;
+        std::set<int> shownMilestones;
+        Days lastShownDayById;
+    };
+    const std::vector<Case> cases = {
+        {R"({"streakDays":2147483647,"bestStreak":2147483648})", kLongestStreak, kLongestStreak, {}, {}, {}, {}},
+        {R"({"streakDays":18446744073709551615,"bestStreak":1e300})", kLongestStreak, kLongestStreak, {}, {}, {}, {}},
+        {R"({"streakDays":1e400,"bestStreak":-1e400})", kLongestStreak, 0, {}, {}, {}, {}},
+        {R"({"streakDays":-5,"bestStreak":-9223372036854775808})", 0, 0, {}, {}, {}, {}},
+        {R"({"streakDays":3.99,"bestStreak":-0.5})", 3, 0, {}, {}, {}, {}},
+        {R"({"lastCountedDay":1e300,"lastBreachDay":-1e300})", 0, 0, kLastExchangeDay, kFirstExchangeDay, {}, {}},
+        {R"({"lastCountedDay":9223372036854775807,"lastBreachDay":-9223372036854775808})", 0, 0, kLastExchangeDay,
+         kFirstExchangeDay, {}, {}},
+        {R"({"lastCountedDay":18446744073709551615,"lastBreachDay":-1e999})", 0, 0, kLastExchangeDay,
+         kFirstExchangeDay, {}, {}},
+        {R"({"lastCountedDay":19800.7,"lastBreachDay":-19800.7})", 0, 0, 19800, -19800, {}, {}},
+        {R"({"shownMilestones":[2147483648,-1,1e300,7.5,1e400]})", 0, 0, {}, {}, {0, 7, kLongestStreak}, {}},
+        {R"({"lastShownDayById":{"a":1e300,"b":-1e400,"c":19799.9,"d":-9223372036854775808}})", 0, 0, {}, {}, {},
+         Days{{"a", kLastExchangeDay}, {"b", kFirstExchangeDay}, {"c", 19799}, {"d", kFirstExchangeDay}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const auto json = parseStoredJson(c.text);
+        ASSERT_TRUE(json.is_object());
+        const StreakState s = StreakState::fromJson(json);
+        EXPECT_EQ(s.streakDays, c.streakDays);
+        EXPECT_EQ(s.bestStreak, c.bestStreak);
+        EXPECT_EQ(s.lastCountedDay, c.lastCountedDay);
+        EXPECT_EQ(s.lastBreachDay, c.lastBreachDay);
+        EXPECT_EQ(s.shownMilestones, c.shownMilestones);
+        EXPECT_EQ(s.lastShownDayById, c.lastShownDayById);
+        // The rules then run on the state without overflow, whatever day it is.
+        for (ExchangeDay today : {kDay, kFirstExchangeDay, kLastExchangeDay}) {
+            const StreakOutcome o = step(s, today, true);
+            EXPECT_GE(o.state.streakDays, 0);
+            EXPECT_LE(o.state.streakDays, kLongestStreak);
+            EXPECT_GE(o.state.bestStreak, o.state.streakDays);
+        }
+    }
+}
+
+TEST(StreakEngine, ACleanDayNeverCountsPastTheLongestStreak) {
+    for (int stored : {kLongestStreak - 1, kLongestStreak, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(stored);
+        StreakState s;
+        s.streakDays = stored;
+        s.bestStreak = stored;
+        s.lastCountedDay = kDay - 1;
+        const StreakOutcome o = step(s, kDay, true);
+        EXPECT_EQ(o.state.streakDays, kLongestStreak);
+        EXPECT_EQ(o.state.lastCountedDay, kDay);
+    }
 }

@@ -1,10 +1,13 @@
 // The rules behind the status bar, the update notice and the settings screen.
 #include <QUrl>
+#include <memory>
+#include <vector>
 #include <gtest/gtest.h>
 
 #include "ui/l10n/texts.h"
 #include "ui/screens/settings/language_choice.h"
 #include "ui/screens/statusbar/protection_summary.h"
+#include "ui/screens/statusbar/save_notice.h"
 #include "ui/screens/statusbar/update_notice.h"
 
 using namespace veltrane;
@@ -176,3 +179,58 @@ TEST(UpdateNotice, OpensOnlyAWebDownloadPageAndOnlyWhenAsked) {
     notice.setRunningVersion("  ");
     EXPECT_EQ(notice.runningVersion(), "");
 }
+
+TEST(SaveNotice, ShowsForExactlyAsLongAsTheOutageInTheInterfaceLanguage) {
+    const L& en = lookupL("en");
+    const L& de = lookupL("de");
+    auto health = std::make_unique<SaveHealth>();
+    SaveNotice notice;
+    int changes = 0;
+    QObject::connect(&notice, &SaveNotice::changed, [&] { ++changes; });
+    notice.follow(health.get());
+    EXPECT_FALSE(notice.shown());
+    EXPECT_TRUE(notice.text().isEmpty());
+
+    health->failed(SaveFailure::diskFull, "No space left on device");
+    EXPECT_TRUE(notice.shown());
+    EXPECT_EQ(notice.text(), "Changes cannot be saved: the disk is full. They will be lost when the program exits.");
+    health->failed(SaveFailure::diskFull, "again");
+    EXPECT_EQ(changes, 1);
+
+    notice.setLanguage("de");
+    EXPECT_EQ(notice.text(), de.saveFailedNotice(de.saveFailedDiskFull()));
+    EXPECT_NE(notice.text(), en.saveFailedNotice(en.saveFailedDiskFull()));
+    health->failed(SaveFailure::folderReadOnly, "Permission denied");
+    EXPECT_EQ(notice.text(), de.saveFailedNotice(de.saveFailedFolderReadOnly()));
+
+    health->saved();
+    EXPECT_FALSE(notice.shown());
+    EXPECT_TRUE(notice.text().isEmpty());
+
+    // A store that goes away takes its outage with it.
+    health->failed(SaveFailure::writeFailed, "x");
+    ASSERT_TRUE(notice.shown());
+    health.reset();
+    EXPECT_FALSE(notice.shown());
+}
+
+TEST(SaveNotice, EachReasonHasItsOwnWordsInEveryLanguage) {
+    const std::vector<SaveFailure> reasons = {SaveFailure::unreadableAtStart, SaveFailure::folderMissing,
+                                              SaveFailure::folderReadOnly, SaveFailure::diskFull,
+                                              SaveFailure::writeFailed};
+    for (const QString code : {"en", "ru", "uk", "de", "es", "pt", "fr", "it", "tr", "pl", "zh", "ja", "ko", "vi", "id",
+                               "hi"}) {
+        SCOPED_TRACE(code.toStdString());
+        const L& texts = lookupL(code);
+        QStringList shown;
+        for (SaveFailure reason : reasons) {
+            const QString text = saveFailedText(texts, reason);
+            EXPECT_FALSE(text.contains(u"%1")) << text.toStdString();
+            EXPECT_FALSE(text.contains(u"saveFailed")) << "a text missing from the catalogue: " << text.toStdString();
+            shown << text;
+        }
+        shown.removeDuplicates();
+        EXPECT_EQ(shown.size(), static_cast<qsizetype>(reasons.size()));
+    }
+}
+

@@ -18,6 +18,9 @@
 
 #include "support/quick_items.h"
 #include "platform/autostart.h"
+#include "platform/settings_store_impl.h"
+#include "support/await_task.h"
+#include "support/test_files.h"
 #include "runtime/settings_notifier.h"
 #include "support/fake_stores.h"
 #include "ui/app/veltrane_app.h"
@@ -74,12 +77,14 @@ protected:
         QStringList systemLanguages{QStringLiteral("en-US")};
         SettingsNotifier::AutostartHook autostart = [](bool on) -> QCoro::Task<bool> { co_return on; };
         QSize size{1200, 800};
+        // The store the settings live in; the fixture's memory store when none.
+        SettingsStore* over = nullptr;
     };
 
     void start() { start(Setup()); }
     void start(Setup setup) {
         if (setup.stored) store.values[SettingsNotifier::kSettingsKey] = setup.stored;
-        settings = std::make_unique<SettingsNotifier>(store, std::move(setup.autostart),
+        settings = std::make_unique<SettingsNotifier>(setup.over ? *setup.over : store, std::move(setup.autostart),
                                                       [](bool) -> QCoro::Task<void> { co_return; });
         VeltraneApp::prepareEngine(engine);
         VeltraneApp::Options options{setup.systemLanguages, false, [this](const QUrl& url) { opened.push_back(url); }};
@@ -465,3 +470,55 @@ TEST_F(StatusScreens, RowsPutTheirControlBelowTheTitleUnder460Wide) {
     EXPECT_GT(narrowControl.y(), narrowTitle.y() + 10);
     EXPECT_LE(item("languagePicker")->width(), 260);
 }
+
+TEST_F(StatusScreens, TheSaveNoticeShowsWhileChangesCannotBeSavedAndGoesWithTheNextSave) {
+    // A real settings file whose folder cannot be made: a regular file stands where it must be.
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString folder = dir.filePath("data");
+    auto fileStore = veltrane::testing::awaitTask(FileSettingsStore::openAt(folder + "/settings.json"));
+    veltrane::testing::writeBytes(folder, "not a folder");
+    start({.size = {900, 700}, .over = fileStore.get()});
+    app->accounts()->apply({account("p1"), account("p2")});
+    QQuickItem* bar = item("statusBar");
+    ASSERT_TRUE(bar);
+    ASSERT_TRUE(waitFor([&] { return qRound(bar->height()) == 38; }));
+    EXPECT_FALSE(isShown("saveNotice"));
+
+    // The user changes the theme: the change cannot reach the disk.
+    openSettings();
+    click("themeLight");
+    ASSERT_TRUE(waitFor([&] { return isShown("saveNotice"); }));
+    const L& en = lookupL("en");
+    EXPECT_EQ(text("saveNoticeText"), en.saveFailedNotice(en.saveFailedFolderMissing()));
+    EXPECT_EQ(color("saveNoticeText"), theme()->negative());
+    nextFrame();
+    QQuickItem* notice = item("saveNotice");
+    QQuickItem* noticeText = item("saveNoticeText");
+    EXPECT_GT(bar->height(), 38) << "the notice takes a band of its own";
+    EXPECT_LE(noticeText->mapToItem(bar, QPointF(0, noticeText->height())).y(), notice->height())
+        << "the whole text fits in its band";
+    EXPECT_FALSE(noticeText->property("truncated").toBool());
+    EXPECT_TRUE(isShown("statusSummary")) << "the protection summary stays";
+    EXPECT_EQ(text("statusSummary"), en.statusProtectionOn() + " · " + en.accountsCount(2));
+
+    // Another language, another failed change: the same outage, in German now.
+    chooseLanguage("de");
+    ASSERT_TRUE(waitFor([&] { return app->language() == "de"; }));
+    const L& de = lookupL("de");
+    ASSERT_TRUE(waitFor([&] { return text("saveNoticeText") == de.saveFailedNotice(de.saveFailedFolderMissing()); }));
+    EXPECT_TRUE(isShown("saveNotice"));
+
+    // The folder can be made again: the next change is saved, with the earlier ones, and the
+    // notice goes.
+    ASSERT_TRUE(QFile::remove(folder));
+    click("themeDark");
+    ASSERT_TRUE(waitFor([&] { return !isShown("saveNotice"); }));
+    ASSERT_TRUE(waitFor([&] { return qRound(bar->height()) == 38; }));
+    const auto reread = veltrane::testing::awaitTask(FileSettingsStore::openAt(folder + "/settings.json"));
+    const auto stored = reread->getString(SettingsNotifier::kSettingsKey);
+    ASSERT_TRUE(stored);
+    EXPECT_NE(stored->find(R"("locale":"de")"), std::string::npos) << *stored;
+    EXPECT_NE(stored->find(R"("themeMode":"dark")"), std::string::npos) << *stored;
+}
+

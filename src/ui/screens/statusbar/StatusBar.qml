@@ -5,8 +5,9 @@ import Veltrane.Ui
 
 // The line along the bottom of the workspace: the protection summary over all accounts, the
 // update entry (only while a newer version is available and the running one is still
-// supported) and the settings entry. It keeps no state; the update dialog opens from here for
-// both the entry and the unsupported-version banner.
+// supported) and the settings entry. While changes cannot be saved, a band above that line says
+// so (the notice decides when; it wraps rather than cuts its text). It keeps no state; the
+// update dialog opens from here for both the entry and the unsupported-version banner.
 Rectangle {
     id: bar
 
@@ -22,13 +23,48 @@ Rectangle {
     }
 
     objectName: "statusBar"
-    implicitHeight: 38
+    implicitHeight: saveBand.height + 38
     color: Theme.panelFill
 
     StatusSummary {
         id: summary
         accounts: bar.app.accounts
         language: bar.app.language
+    }
+
+    Rectangle {
+        id: saveBand
+        objectName: "saveNotice"
+        anchors.top: parent.top
+        width: parent.width
+        visible: bar.app.saveNotice.shown
+        height: visible ? saveText.implicitHeight + 16 : 0
+        color: Theme.alpha(Theme.negative, 0.14)
+
+        FontMetrics {
+            id: saveLine
+            font: saveText.font
+        }
+        AppIcon {
+            // Centred on the first line of the text.
+            x: 14
+            y: saveText.y + (saveLine.height - size) / 2
+            glyph: Icons.error
+            size: 18
+            color: Theme.negative
+        }
+        Label {
+            id: saveText
+            objectName: "saveNoticeText"
+            x: 14 + 18 + 8
+            y: 8
+            width: parent.width - x - 14
+            text: bar.app.saveNotice.text
+            color: Theme.negative
+            font.pixelSize: 13
+            font.weight: Font.DemiBold
+            wrapMode: Text.Wrap
+        }
     }
 
     Rectangle {
@@ -39,7 +75,10 @@ Rectangle {
     }
 
     RowLayout {
-        anchors.fill: parent
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        height: 38
         anchors.leftMargin: 14
         anchors.rightMargin: 6
         spacing: 8

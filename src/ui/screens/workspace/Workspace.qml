@@ -152,7 +152,7 @@ Item {
 
         StatusBar {
             Layout.fillWidth: true
-            Layout.preferredHeight: 38
+            Layout.preferredHeight: implicitHeight
             app: workspace.app
         }
     }
