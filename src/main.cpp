@@ -1,3 +1,6 @@
+#include <cstdio>
+#include <cstring>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -5,8 +8,15 @@
 #include "async/async_util.h"
 #include "platform/core_dumps.h"
 #include "program/program.h"
+#include "veltrane_build.h"
 
 int main(int argc, char* argv[]) {
+    // Answered before the application object exists: that one needs a display, and a package
+    // check or a user in a terminal asking for the version may have none.
+    if (argc == 2 && std::strcmp(argv[1], "--version") == 0) {
+        std::printf("Veltrane %s\n", veltrane::build::version);
+        return 0;
+    }
     // Before anything reads a key: a crash dump would hold it in clear.
     const bool coreDumpsOff = veltrane::switchOffCoreDumps();
     QElapsedTimer sinceStart;

@@ -15,6 +15,7 @@
 #include "platform/single_instance.h"
 #include "platform/tray_service.h"
 #include "platform/window_service.h"
+#include "veltrane_build.h"
 
 namespace veltrane {
 
@@ -23,8 +24,8 @@ namespace veltrane {
 class PlatformServices {
 public:
     // The reverse-domain identifier of the application (launch agent label, autostart entry,
-    // desktop entry).
-    static constexpr const char* applicationId = "app.veltrane.Veltrane";
+    // desktop entry and the name of its installed icons); set in the top CMakeLists.txt.
+    static constexpr const char* applicationId = build::applicationId;
     // Name of the value under the Windows Run key; kept as earlier versions wrote it, so an
     // update switches the same entry.
     static constexpr const char* autostartValueName = "Morvane";

@@ -18,6 +18,7 @@
 #include "asset_paths.h"
 #include "composition/create_exchange.h"
 #include "platform/update_feed.h"
+#include "veltrane_build.h"
 
 Q_LOGGING_CATEGORY(lcVeltraneStartup, "veltrane.startup")
 
@@ -57,7 +58,7 @@ void Program::prepareApplication() {
     QApplication::setOrganizationName(QStringLiteral("Veltrane"));
     QApplication::setDesktopFileName(QString::fromLatin1(PlatformServices::applicationId));
     // The running version the update notice compares with the newest one.
-    QApplication::setApplicationVersion(QStringLiteral(VELTRANE_VERSION));
+    QApplication::setApplicationVersion(QString::fromLatin1(build::version));
     // Hiding to the tray is not an end; the program ends when the window is closed for good.
     QApplication::setQuitOnLastWindowClosed(false);
     assets::ensureLoaded();
