@@ -100,7 +100,7 @@ QCoro::Task<std::unique_ptr<PlatformServices>> PlatformServices::bootstrap(Optio
 
     // 6. Window and tray, not shown yet.
     s->_window = std::make_unique<WindowManagerAppWindow>(*s->_settingsStore, *options.clock, options.createWindow);
-    s->_tray = std::make_unique<TrayManagerAppTray>(options.trayIconAsset);
+    s->_tray = std::make_unique<TrayManagerAppTray>(options.trayIconAsset, options.trayIconName);
     co_return s;
 }
 

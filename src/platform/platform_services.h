@@ -38,6 +38,8 @@ public:
         std::function<std::unique_ptr<PlatformSecretStorage>()> createSecretStorage;
         WindowManagerAppWindow::WindowFactory createWindow;
         QString trayIconAsset = QString::fromLatin1(TrayManagerAppTray::defaultIconAsset);
+        // The installed icon the tray prefers to the asset; empty: the asset only.
+        QString trayIconName = QString::fromLatin1(applicationId);
         SingleInstanceGuard::Host guardHost;
         SystemAutostartService::Host autostartHost;
         QString executablePath;

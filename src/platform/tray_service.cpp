@@ -9,8 +9,8 @@ Q_LOGGING_CATEGORY(lcVeltraneTray, "veltrane.tray")
 
 namespace veltrane {
 
-TrayManagerAppTray::TrayManagerAppTray(QString iconAsset, QObject* parent)
-    : QObject(parent), _iconAsset(std::move(iconAsset)) {}
+TrayManagerAppTray::TrayManagerAppTray(QString iconAsset, QString themeIconName, QObject* parent)
+    : QObject(parent), _iconAsset(std::move(iconAsset)), _themeIconName(std::move(themeIconName)) {}
 
 TrayManagerAppTray::~TrayManagerAppTray() {
     for (const auto& c : _connections) disconnect(c);
@@ -21,7 +21,8 @@ void TrayManagerAppTray::initialize(std::function<void()> exitAction, std::funct
     _exitAction = std::move(exitAction);
     _showAction = std::move(showAction);
     try {
-        const QIcon image(_iconAsset);
+        const QIcon builtIn(_iconAsset);
+        const QIcon image = _themeIconName.isEmpty() ? builtIn : QIcon::fromTheme(_themeIconName, builtIn);
         if (image.isNull() || image.availableSizes().isEmpty()) {
             throw std::runtime_error("icon asset " + _iconAsset.toStdString() + " cannot be read");
         }

@@ -23,13 +23,15 @@ public:
 };
 
 // A QSystemTrayIcon with the menu "Показать", "Защита: определяется…" (disabled) and "Выход";
-// a left click on the icon shows the window.
+// a left click on the icon shows the window. The picture is the icon theme's under
+// `themeIconName` when the theme has one (the installed program's own icons; the tray of the
+// desktop then gets the name and draws it at its size), else the built-in `iconAsset`.
 class TrayManagerAppTray final : public QObject, public AppTray {
     Q_OBJECT
 public:
     static constexpr const char* defaultIconAsset = ":/assets/tray/tray_icon.ico";
 
-    explicit TrayManagerAppTray(QString iconAsset, QObject* parent = nullptr);
+    explicit TrayManagerAppTray(QString iconAsset, QString themeIconName = {}, QObject* parent = nullptr);
     ~TrayManagerAppTray() override;
 
     void initialize(std::function<void()> exitAction, std::function<void()> showAction) override;
@@ -49,6 +51,7 @@ private:
     void _choose(const QString& key);
 
     QString _iconAsset;
+    QString _themeIconName;
     std::function<void()> _exitAction;
     std::function<void()> _showAction;
     std::unique_ptr<QMenu> _menu;

@@ -26,12 +26,15 @@ namespace veltrane {
 
 namespace {
 
+// The icon theme's picture under the application's identifier: an installed program finds the
+// icons it installed (or a theme's own drawing of them). Started from the build folder, with no
+// such icon in the theme, it uses the same drawing built into the program.
 QIcon applicationIcon() {
-    QIcon icon;
+    QIcon builtIn;
     for (int size : assets::applicationIconSizes) {
-        icon.addFile(QString::fromLatin1(assets::applicationIconPattern).arg(size), QSize(size, size));
+        builtIn.addFile(QString::fromLatin1(assets::applicationIconPattern).arg(size), QSize(size, size));
     }
-    return icon;
+    return QIcon::fromTheme(QString::fromLatin1(PlatformServices::applicationId), builtIn);
 }
 
 #ifdef Q_OS_UNIX

@@ -2,7 +2,11 @@
 
 #include <QCoreApplication>
 #include <QCoro/QCoroTask>
+#include <QDir>
+#include <QFile>
+#include <QIcon>
 #include <QImageReader>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "asset_paths.h"
@@ -121,6 +125,64 @@ TEST_F(TrayTest, UnreadableIconLeavesTheProgramWithoutATray) {
     EXPECT_FALSE(tray->isAvailable());
     EXPECT_EQ(tray->menuItem("exit"), nullptr);
     AWAIT_TASK(tray->dispose());  // nothing to remove, nothing fails
+}
+
+// An installed program's icons sit in the desktop's icon theme under the application's
+// identifier; the tray takes them by that name, so a desktop tray can look the name up and draw
+// it at its own size. Without such an icon the built-in asset stays.
+class TrayThemeIconTest : public TrayTest {
+protected:
+    void SetUp() override {
+        TrayTest::SetUp();
+        savedSearchPaths = QIcon::themeSearchPaths();
+        savedTheme = QIcon::themeName();
+        const QString apps = themes.path() + "/hicolor/48x48/apps";
+        ASSERT_TRUE(QDir().mkpath(apps));
+        QFile index(themes.path() + "/hicolor/index.theme");
+        ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+        index.write("[Icon Theme]\nName=Hicolor\nDirectories=48x48/apps\n\n"
+                    "[48x48/apps]\nSize=48\nContext=Applications\nType=Fixed\n");
+        index.close();
+        QImage picture(48, 48, QImage::Format_ARGB32);
+        picture.fill(Qt::red);
+        ASSERT_TRUE(picture.save(apps + "/test.veltrane.Installed.png"));
+        QIcon::setThemeSearchPaths({themes.path()});
+        QIcon::setThemeName(QStringLiteral("hicolor"));
+    }
+    void TearDown() override {
+        QIcon::setThemeSearchPaths(savedSearchPaths);
+        QIcon::setThemeName(savedTheme);
+    }
+    QTemporaryDir themes;
+    QStringList savedSearchPaths;
+    QString savedTheme;
+};
+
+TEST_F(TrayThemeIconTest, TakesTheInstalledIconByNameElseTheAsset) {
+    const QString asset = QString::fromLatin1(TrayManagerAppTray::defaultIconAsset);
+    const struct {
+        const char* themeIconName;
+        const char* expectedName;  // empty: the asset's pictures
+    } cases[] = {
+        {"test.veltrane.Installed", "test.veltrane.Installed"},
+        {"test.veltrane.NotInstalled", ""},
+        {"", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.themeIconName);
+        tray = std::make_unique<TrayManagerAppTray>(asset, QString::fromLatin1(c.themeIconName));
+        tray->initialize([] {}, [] {});
+        ASSERT_TRUE(tray->isCreated());
+        const QIcon icon = tray->icon()->icon();
+        EXPECT_EQ(icon.name().toStdString(), c.expectedName);
+        if (*c.expectedName) {
+            EXPECT_EQ(icon.pixmap(48, 48).toImage().pixelColor(24, 24).name().toStdString(), "#ff0000")
+                << "not the theme's picture";
+        } else {
+            EXPECT_EQ(icon.availableSizes(), QIcon(asset).availableSizes()) << "not the built-in asset";
+        }
+        AWAIT_TASK(tray->dispose());
+    }
 }
 
 }  // namespace
