@@ -98,6 +98,13 @@ QString quoteExecArgument(const QString& argument) {
     return quoted;
 }
 
+// A plain string value: only the backslash has a meaning there.
+QString stringValue(const QString& text) {
+    QString value = text;
+    value.replace(QLatin1Char('\\'), QStringLiteral("\\\\"));
+    return value;
+}
+
 }  // namespace
 
 QString desktopEntryText(const QString& applicationId, const QString& executablePath) {
@@ -113,6 +120,9 @@ QString desktopEntryText(const QString& applicationId, const QString& executable
     t += QStringLiteral("Version=1.0\n");
     t += QStringLiteral("Name=Veltrane\n");
     t += QStringLiteral("Exec=") + quoteExecArgument(executablePath) + QLatin1Char('\n');
+    // The session skips the entry once the executable is gone (the package removed, the build
+    // folder deleted) instead of failing to start it at every login.
+    t += QStringLiteral("TryExec=") + stringValue(executablePath) + QLatin1Char('\n');
     t += QStringLiteral("Icon=") + applicationId + QLatin1Char('\n');
     t += QStringLiteral("Terminal=false\n");
     t += QStringLiteral("X-GNOME-Autostart-enabled=true\n");

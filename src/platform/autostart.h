@@ -40,7 +40,9 @@ QStringList windowsQueryArguments(const QString& valueName);
 QStringList windowsAddArguments(const QString& valueName, const QString& executablePath);
 QStringList windowsDeleteArguments(const QString& valueName);
 
-// The freedesktop autostart entry that starts the executable at login. Throws
+// The freedesktop autostart entry that starts the executable at login, and is ignored by the
+// session once that executable no longer exists. The installed program writes it for
+// /usr/bin/veltrane under the same identifier (file name and icon) as its desktop entry. Throws
 // std::invalid_argument when the path holds a line break or another control character, which
 // no desktop entry can carry.
 QString desktopEntryText(const QString& applicationId, const QString& executablePath);

@@ -6,11 +6,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include "platform/fake_command_runner.h"
 #include "support/await_task.h"
+#include "veltrane_build.h"
 
 namespace veltrane {
 namespace {
@@ -216,6 +219,7 @@ TEST_F(AutostartTest, LinuxWritesAndRemovesTheAutostartEntry) {
               "Version=1.0\n"
               "Name=Veltrane\n"
               "Exec=\"/opt/veltrane/bin/veltrane\"\n"
+              "TryExec=/opt/veltrane/bin/veltrane\n"
               "Icon=app.veltrane.Veltrane\n"
               "Terminal=false\n"
               "X-GNOME-Autostart-enabled=true\n");
@@ -253,6 +257,40 @@ TEST(AutostartTexts, DesktopEntryQuotesTheExecutable) {
             << autostart::desktopEntryText(appId, path).toStdString();
     }
     EXPECT_THROW(autostart::desktopEntryText(appId, "/opt/evil\n[Desktop Entry]\nExec=rm"), std::invalid_argument);
+}
+
+// What the installed program writes (its path, the identifier its desktop entry and icons are
+// installed under) and what odd paths give must pass the freedesktop validator, and name the
+// executable both to run (Exec) and to check for (TryExec, so a removed program is not started).
+TEST_F(AutostartTest, LinuxEntriesPassTheDesktopValidator) {
+    const QString validator = QStandardPaths::findExecutable(QStringLiteral("desktop-file-validate"));
+    if (validator.isEmpty()) GTEST_SKIP() << "desktop-file-validate is not installed (scripts/install-deps.sh installs it)";
+    const std::pair<QString, QString> cases[] = {
+        {"/usr/bin/veltrane", "TryExec=/usr/bin/veltrane\n"},
+        {"/opt/My Apps/veltrane", "TryExec=/opt/My Apps/veltrane\n"},
+        {"/opt/a\"b/$HOME/`x`/100%/veltrane", "TryExec=/opt/a\"b/$HOME/`x`/100%/veltrane\n"},
+        {"/opt/back\\slash/veltrane", "TryExec=/opt/back\\\\slash/veltrane\n"},
+    };
+    env["XDG_CONFIG_HOME"] = tmp.path() + "/config";
+    for (const auto& [path, tryExecLine] : cases) {
+        SCOPED_TRACE(path.toStdString());
+        auto s = make("linux", path, QString::fromLatin1(build::applicationId));
+        ASSERT_TRUE(on(*s, true));
+        EXPECT_EQ(QFileInfo(s->desktopEntryPath()).fileName(), QString::fromLatin1(build::applicationId) + ".desktop");
+        const QString text = readText(s->desktopEntryPath());
+        EXPECT_TRUE(text.contains(tryExecLine)) << text.toStdString();
+        EXPECT_TRUE(text.contains("\nIcon=" + QString::fromLatin1(build::applicationId) + "\n")) << text.toStdString();
+
+        QProcess check;
+        check.setProcessChannelMode(QProcess::MergedChannels);
+        check.start(validator, {s->desktopEntryPath()});
+        ASSERT_TRUE(check.waitForFinished(30000)) << "the validator did not finish";
+        // Neither errors nor warnings.
+        const std::string report = check.readAll().toStdString();
+        EXPECT_EQ(check.exitCode(), 0) << report << text.toStdString();
+        EXPECT_EQ(report, "") << text.toStdString();
+        EXPECT_FALSE(on(*s, false));
+    }
 }
 
 TEST_F(AutostartTest, LinuxPathThatNoEntryCanHoldLeavesItOff) {
