@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages that building, testing and running Veltrane need.
+# Installs the Debian 12 packages that building, testing, running and packaging Veltrane need.
 # Safe to run again: apt-get skips what is already there.
 set -euo pipefail
 
@@ -17,6 +17,7 @@ PACKAGES=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   xvfb xauth x11-utils procps time
   fonts-noto-core fonts-noto-cjk fonts-material-design-icons-iconfont
+  dpkg-dev fakeroot file desktop-file-utils appstream lintian
 )
 
 missing=()
