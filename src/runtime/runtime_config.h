@@ -15,7 +15,6 @@ struct RuntimeConfig {
     ms reduceCooldown{5000};     // between two attempts on one position-reduction key
     ms orderCooldown{2000};      // between two attempts on one order key
     int alertAfterFailures = 3;  // consecutive failures of one key that raise an alert
-    ms staleAfter{12000};        // age of the last successful sync that counts as stale
     ms disconnectTimeout{6000};  // allowed for a client to disconnect before it is disposed anyway
     std::vector<ms> retryBackoff{ms{2000}, ms{5000}, ms{10000}, ms{30000}, ms{60000}};  // last repeats
     int viewEventLimit = 200;       // newest events kept in an account's view

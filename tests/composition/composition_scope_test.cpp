@@ -42,7 +42,6 @@ TEST(CompositionScope, DefaultsServeWhenNothingWasSupplied) {
     EXPECT_EQ(cfg.reduceCooldown, milliseconds(5000));
     EXPECT_EQ(cfg.orderCooldown, milliseconds(2000));
     EXPECT_EQ(cfg.alertAfterFailures, 3);
-    EXPECT_EQ(cfg.staleAfter, milliseconds(12000));
     EXPECT_EQ(cfg.disconnectTimeout, milliseconds(6000));
     EXPECT_EQ(cfg.retryBackoff, (std::vector<milliseconds>{milliseconds(2000), milliseconds(5000), milliseconds(10000),
                                                            milliseconds(30000), milliseconds(60000)}));

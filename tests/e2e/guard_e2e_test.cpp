@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include "app_state/data_age.h"
 #include "platform/event_log_impl.h"
 #include "platform/settings_store_impl.h"
 #include "platform/system_clock.h"
@@ -198,7 +199,7 @@ TEST_F(GuardEndToEnd, SlowPollAnswerDoesNotUndoTheFillPushedMeanwhile) {
 }
 
 // While the exchange refuses every request the data must age: the sync time stands still and the
-// account reads as stale after 12 s; answers coming back make it fresh again.
+// account reads as stale; answers coming back make it fresh again.
 TEST_F(GuardEndToEnd, RefusedRequestsLetTheDataGoStaleUntilAnswersReturn) {
     startWith(R"({"maxPositionValue":null,"maxEntryValue":null,"enabled":true,"entryPolicy":"shrink"})");
     ASSERT_TRUE(pollUntil([&] { return view().lastSyncAt.has_value(); })) << "the first poll landed";
@@ -208,7 +209,8 @@ TEST_F(GuardEndToEnd, RefusedRequestsLetTheDataGoStaleUntilAnswersReturn) {
     const std::size_t refusedBefore = fake.requestsTo("/v5/position/list").size();
     Clock& clock = rig.clock;
     const auto age = [&] { return clock.now() - *view().lastSyncAt; };
-    ASSERT_TRUE(pollUntil([&] { return age() > rig.config.staleAfter; }, 20000ms)) << "the sync time stands still";
+    ASSERT_TRUE(pollUntil([&] { return isDataStale(view().lastSyncAt, clock.now()); }, 25000ms))
+        << "the sync time stands still";
     EXPECT_GE(fake.requestsTo("/v5/position/list").size(), refusedBefore + 3) << "polls went on meanwhile";
     EXPECT_EQ(view().connection, ConnectionState::error);
     fake.clearFailures();

@@ -4,6 +4,7 @@
 
 #include <QCoro/QCoroTask>
 
+#include "app_state/data_age.h"
 #include "support/fake_exchange_client.h"
 #include "support/fake_stores.h"
 #include "support/virtual_clock.h"
@@ -295,6 +296,28 @@ TEST_F(AccountRuntimeTest, CooldownSkipsARepeatSilentlyButTheKeyStaysActive) {
     EXPECT_EQ(client().count("cancel"), 2);
 }
 
+// A stop empties the picture, and what was concluded from it goes with it: after a reconnect the
+// first attempt on a target is not held back by the old connection's cooldown, and its refusals
+// count from none.
+TEST_F(AccountRuntimeTest, RestartForgetsCooldownsAndFailureCounts) {
+    config.alertAfterFailures = 2;
+    engine.decide = [](const runtime::AccountSnapshot&) {
+        return std::vector<EnforcementAction>{CancelOrderAction{"BTCUSDT", "Ордер BTCUSDT — снимаю ордер", "o1"}};
+    };
+    prepare = [](FakeExchangeClient& c) {
+        c.orders = {openOrder("o1")};
+        c.outcomes = {ActionOutcome::failed};
+    };
+    make({.limits = configured()});
+    startAndSettle();
+    ASSERT_EQ(client().count("cancel"), 1);
+    AWAIT_TASK(runtime->restart());  // 0 s later: within the 2 s order cooldown
+    ASSERT_EQ(clients.size(), 2u);
+    EXPECT_EQ(client().count("cancel"), 1) << "the new connection's first evaluation acts at once";
+    EXPECT_EQ(eventsOfKind(EnforcementKind::error).size(), 2u);
+    EXPECT_FALSE(view().alert) << "the refusal before the restart is not counted";
+}
+
 // An action may outlast its cooldown (a lost answer waits out the request limit and is then looked
 // up). The evaluation that polls queued meanwhile runs the moment it ends and must not act on the
 // key again: the cooldown counts from the action's end.
@@ -522,8 +545,8 @@ TEST_F(AccountRuntimeTest, FailedFetchKeepsTheLastKnownPositions) {
 
 // A poll that threw and a poll whose fetches fell back to the last lists both bring no news:
 // neither may stamp the data as fresh, or the screen would call data fresh while the exchange is
-// unreachable.
-TEST_F(AccountRuntimeTest, StaleAfterTwelveSecondsWithoutASuccessfulSync) {
+// unreachable. Staleness is read by the shared threshold of app_state/data_age.h.
+TEST_F(AccountRuntimeTest, DataGoesStaleWithoutASuccessfulSync) {
     struct Case {
         const char* name;
         std::function<void(FakeExchangeClient&)> fail;
@@ -547,14 +570,14 @@ TEST_F(AccountRuntimeTest, StaleAfterTwelveSecondsWithoutASuccessfulSync) {
         tc.fail(client());
         clock.advance(12s);
         EXPECT_EQ(view().lastSyncAt, synced) << "no answer, no newer sync";
-        EXPECT_FALSE(runtime->isStale()) << "12 s is not yet more than 12 s";
+        EXPECT_FALSE(isDataStale(view().lastSyncAt, clock.now())) << "12 s is still fresh";
         clock.advance(3s);
-        EXPECT_TRUE(runtime->isStale());
+        EXPECT_TRUE(isDataStale(view().lastSyncAt, clock.now()));
         EXPECT_GT(published.size(), before);
         EXPECT_EQ(view().lastError, tc.error);
         tc.heal(client());
         clock.advance(3s);
-        EXPECT_FALSE(runtime->isStale());
+        EXPECT_FALSE(isDataStale(view().lastSyncAt, clock.now()));
         EXPECT_EQ(view().lastSyncAt, clock.now());
         AWAIT_TASK(runtime->dispose());
     }

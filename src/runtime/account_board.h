@@ -1,0 +1,64 @@
+#pragma once
+
+#include <exception>
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QCoro/QCoroTask>
+
+#include "app_state/account_view.h"
+#include "domain/ports/clock.h"
+#include "runtime/event_journal.h"
+#include "runtime/runtime_config.h"
+
+namespace veltrane {
+
+// What one account shows: its view, published whole on every change, and its journal, where
+// every outcome and failure goes. The account's picture (AccountSync) and its enforcement
+// (AccountEnforcer) both write here, so neither has to know the other to be seen.
+class AccountBoard {
+public:
+    using OnChanged = std::function<void(const AccountView&)>;
+
+    // `limitsError`: stored limits that could not be read, shown as the last error until limits
+    // are applied again.
+    AccountBoard(AccountView initial, std::optional<std::string> limitsError, const RuntimeConfig& config,
+                 EventJournal* journal, const Clock& clock, OnChanged onChanged);
+
+    const AccountView& view() const { return _view; }
+    void publish(AccountView::Changes changes) { replace(_view.copyWith(std::move(changes))); }
+    void replace(AccountView view);
+
+    void setPauseReason(std::optional<AccountPauseReason> reason);
+    void applyLimits(RiskLimits limits);
+
+    // Journals an event and puts it first in the view; `error` becomes the view's error line.
+    void record(EnforcementKind kind, std::string message, bool success, std::string symbol,
+                std::optional<std::string> error = std::nullopt);
+    void recordError(std::string message, std::string symbol = {});
+    // History restored at start, newest first; ignored once the history was purged.
+    void restoreEvents(const std::vector<EnforcementEvent>& events);
+    // The keys now lead to another account: its journal lines go, and history restored later with
+    // them.
+    QCoro::Task<void> purgeHistory();
+
+    // Starts a task that nobody awaits, named after the account; failures are logged.
+    void detach(QCoro::Task<void> task, const char* what) const;
+
+private:
+    const std::string _id;
+    AccountView _view;
+    std::optional<std::string> _limitsError;
+    const RuntimeConfig& _config;
+    EventJournal* _journal;
+    const Clock& _clock;
+    OnChanged _onChanged;
+    bool _historyDropped = false;
+};
+
+// The text of a caught failure, as the journal shows it.
+std::string failureText(const std::exception_ptr& failure);
+
+}  // namespace veltrane

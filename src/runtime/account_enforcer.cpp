@@ -1,0 +1,280 @@
+#include "runtime/account_enforcer.h"
+
+#include <algorithm>
+
+namespace veltrane {
+
+namespace {
+
+std::string trimmed(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return {};
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+QCoro::Task<std::optional<Instrument>> noInstrument() { co_return std::nullopt; }
+
+}  // namespace
+
+AccountEnforcer::AccountEnforcer(AccountBoard& board, AccountSync& sync, LimitEnginePort& engine,
+                                 const RuntimeConfig& config, Clock& clock)
+    : _board(board), _sync(sync), _engine(engine), _config(config), _clock(clock) {
+    _debounceTimer = _clock.createTimer();
+    _debounceTimer->setCallback([this] { _board.detach(evaluate(), "evaluation"); });
+}
+
+AccountEnforcer::~AccountEnforcer() { *_alive = false; }
+
+void AccountEnforcer::evaluateNow() {
+    if (_sync.client()) _board.detach(evaluate(), "evaluation");
+}
+
+void AccountEnforcer::evaluateSoon() {
+    if (!_sync.client() || _sync.disposed()) return;
+    _debounceTimer->start(_config.updateDebounce);
+}
+
+void AccountEnforcer::stopWaiting() { _debounceTimer->stop(); }
+
+void AccountEnforcer::forget() {
+    _lastAttempt.clear();
+    _failures.clear();
+    _alerts.clear();
+    _repollRequested = false;
+    _lastForcedPoll.reset();
+}
+
+QCoro::Task<void> AccountEnforcer::evaluate() {
+    if (!_sync.client() || _sync.disposed()) co_return;
+    if (_evaluating) {
+        _evaluationPending = true;
+        co_return;
+    }
+    _evaluating = true;
+    auto alive = _alive;
+    auto client = _sync.client();
+    std::exception_ptr failure;
+    try {
+        const RiskLimits& limits = _board.view().limits;
+        if (!limits.isConfigured()) {
+            _pruneAlerts({});
+        } else {
+            runtime::AccountSnapshot snapshot;
+            snapshot.limits = limits;
+            snapshot.positions = _sync.positions();
+            snapshot.openOrders = _sync.openOrders();
+            snapshot.increases = _sync.entries().increasesAt();
+            // Lookups run one after another; once a stop released this client, the remaining
+            // symbols get no rules rather than a call into a disposed client.
+            snapshot.instrumentLookup = [this, alive, client](std::string symbol) {
+                if (!*alive || _sync.client() != client) return noInstrument();
+                return client->instrumentInfo(std::move(symbol));
+            };
+            std::vector<EnforcementAction> actions = co_await _engine.evaluate(std::move(snapshot));
+            if (!*alive) co_return;
+            std::vector<std::string> keys;
+            keys.reserve(actions.size());
+            for (const auto& a : actions) keys.push_back(_keyAndCooldown(a).first);
+            for (auto& action : actions) {
+                // A stop released this client meanwhile: nothing more is sent through it.
+                if (_sync.disposed() || _sync.client() != client) break;
+                co_await _execute(client, std::move(action));
+                if (!*alive) co_return;
+            }
+            _pruneAlerts(keys);
+            if (_repollRequested) {
+                _repollRequested = false;
+                const Timestamp now = _clock.now();
+                if (!(_lastForcedPoll && now - *_lastForcedPoll < _config.repollMinGap)) {
+                    _lastForcedPoll = now;
+                    _sync.pollNow();
+                }
+            }
+        }
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!*alive) co_return;
+    if (failure) _board.recordError("Движок лимитов: " + failureText(failure));
+    _evaluating = false;
+    if (_evaluationPending) {
+        _evaluationPending = false;
+        _board.detach(evaluate(), "evaluation");
+    }
+}
+
+std::pair<std::string, Duration> AccountEnforcer::_keyAndCooldown(const EnforcementAction& action) const {
+    if (const auto* r = std::get_if<ReducePositionAction>(&action)) {
+        return {"reduce:" + r->symbol + ":" + std::to_string(r->positionIdx), _config.reduceCooldown};
+    }
+    const std::string& orderId = std::holds_alternative<CancelOrderAction>(action)
+                                     ? std::get<CancelOrderAction>(action).orderId
+                                     : std::get<AmendOrderAction>(action).orderId;
+    return {"order:" + orderId, _config.orderCooldown};
+}
+
+QCoro::Task<void> AccountEnforcer::_execute(std::shared_ptr<ExchangeClient> client, EnforcementAction action) {
+    auto alive = _alive;
+    const auto [key, cooldown] = _keyAndCooldown(action);
+    const Timestamp now = _clock.now();
+    if (auto it = _lastAttempt.find(key); it != _lastAttempt.end() && now - it->second < cooldown) co_return;
+    _lastAttempt[key] = now;
+
+    const std::string& symbol = actionSymbol(action);
+    std::exception_ptr failure;
+    try {
+        ActionOutcome outcome;
+        EnforcementKind doneKind;
+        std::optional<std::string> orderId;
+        if (const auto* r = std::get_if<ReducePositionAction>(&action)) {
+            outcome = co_await client->reducePosition(r->positionIdx, r->qty, r->positionSide, r->symbol);
+            if (!*alive) co_return;
+            doneKind = EnforcementKind::positionReduced;
+            if (outcome == ActionOutcome::done) _sync.entries().noteReduction(r->symbol, r->positionIdx, r->qty);
+        } else if (const auto* a = std::get_if<AmendOrderAction>(&action)) {
+            outcome = co_await client->amendOrderQty(a->newQty, a->orderId, a->symbol);
+            if (!*alive) co_return;
+            doneKind = EnforcementKind::orderShrunk;
+            orderId = a->orderId;
+        } else {
+            const auto& c = std::get<CancelOrderAction>(action);
+            outcome = co_await client->cancelOrder(c.orderId, c.symbol);
+            if (!*alive) co_return;
+            doneKind = EnforcementKind::orderCancelled;
+            orderId = c.orderId;
+        }
+
+        Resolution resolution = outcome == ActionOutcome::done     ? Resolution::done
+                                 : outcome == ActionOutcome::failed ? Resolution::failed
+                                                                    : Resolution::unknown;
+        // Read before any follow-up look-up: a look-up that succeeds clears the client's error,
+        // and the journal must keep the exchange's own reason.
+        const std::optional<std::string> clientError = client->lastError();
+        // A refused cut of an order that is no longer in the book lost the race to a fill.
+        if (resolution == Resolution::failed && orderId && _sync.client() == client) {
+            const bool vanished = co_await _orderVanished(client, *orderId);
+            if (!*alive) co_return;
+            if (vanished) resolution = Resolution::raceLost;
+        }
+        if (resolution == Resolution::done && _sync.client() == client) _sync.noteCarriedOut(action);
+        _noteOutcome(clientError, key, resolution);
+        const EnforcementKind kind = resolution == Resolution::done     ? doneKind
+                                     : resolution == Resolution::failed ? EnforcementKind::error
+                                     : resolution == Resolution::unknown ? EnforcementKind::outcomeUnknown
+                                                                          : EnforcementKind::entryFilledFirst;
+        std::string reason = clientError ? trimmed(*clientError) : std::string();
+        if (reason.empty()) reason = "отказ биржи";
+        std::string message = actionMessage(action);
+        switch (resolution) {
+            case Resolution::done:
+                break;
+            case Resolution::failed:
+                message += " — не удалось: " + reason;
+                break;
+            case Resolution::unknown:
+                message += " — связь потеряна, результат неизвестен, проверяю: " + reason;
+                break;
+            case Resolution::raceLost:
+                message += " — ордер уже исполнился, дальше работает лимит позиции";
+                break;
+        }
+        // The view's error line shows the refusal too, whatever the look-ups did to the client's.
+        std::optional<std::string> viewError;
+        if (resolution == Resolution::failed && clientError && !trimmed(*clientError).empty()) viewError = reason;
+        _board.record(kind, std::move(message), resolution != Resolution::failed, symbol, std::move(viewError));
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!*alive) co_return;
+    if (failure) {
+        const std::string text = failureText(failure);
+        _noteOutcome(text, key, Resolution::failed);
+        _board.recordError(symbol + ": " + text, symbol);
+    }
+    // The cooldown runs from the action's end. An action can outlast it (a lost answer waits out
+    // the request limit and is looked up), and until the stream's row comes, the evaluation queued
+    // meanwhile or a poll answer that left before the exchange carried the action out may still
+    // show the order as it was: acting on that would do it twice.
+    if (_sync.client() == client && _lastAttempt.count(key)) _lastAttempt[key] = _clock.now();
+}
+
+QCoro::Task<bool> AccountEnforcer::_orderVanished(std::shared_ptr<ExchangeClient> client, std::string orderId) {
+    auto alive = _alive;
+    try {
+        const std::optional<std::vector<OpenOrder>> listed = co_await _sync.lookUpOrders(client);
+        // Without an answer nothing is known about the order.
+        if (!*alive || !listed) co_return false;
+        co_return std::none_of(listed->begin(), listed->end(),
+                               [&](const OpenOrder& o) { return o.orderId == orderId; });
+    } catch (...) {
+        co_return false;
+    }
+}
+
+void AccountEnforcer::_noteOutcome(std::optional<std::string> errorText, const std::string& key,
+                                   Resolution resolution) {
+    auto alertIt = std::find_if(_alerts.begin(), _alerts.end(), [&](const auto& kv) { return kv.first == key; });
+    switch (resolution) {
+        case Resolution::done:
+            _failures.erase(key);
+            if (alertIt != _alerts.end()) {
+                _alerts.erase(alertIt);
+                _publishAlert();
+            }
+            break;
+        case Resolution::failed: {
+            const int count = ++_failures[key];
+            if (count >= _config.alertAfterFailures) {
+                const Timestamp now = _clock.now();
+                if (alertIt != _alerts.end()) {
+                    alertIt->second.lastAt = now;
+                    if (errorText) alertIt->second.message = *errorText;
+                } else {
+                    _alerts.emplace_back(key, EnforcementAlert{now, now, errorText.value_or("")});
+                }
+                _publishAlert();
+            }
+            break;
+        }
+        case Resolution::unknown:
+            _repollRequested = true;
+            break;
+        case Resolution::raceLost:
+            _failures.erase(key);
+            _repollRequested = true;
+            break;
+    }
+}
+
+void AccountEnforcer::_pruneAlerts(const std::vector<std::string>& activeKeys) {
+    if (_alerts.empty()) return;
+    std::vector<std::string> gone;
+    for (const auto& [key, _] : _alerts) {
+        if (std::find(activeKeys.begin(), activeKeys.end(), key) == activeKeys.end()) gone.push_back(key);
+    }
+    if (gone.empty()) return;
+    for (const auto& key : gone) {
+        std::erase_if(_alerts, [&](const auto& kv) { return kv.first == key; });
+        _failures.erase(key);
+    }
+    _publishAlert();
+}
+
+std::optional<EnforcementAlert> AccountEnforcer::alert() const {
+    const EnforcementAlert* best = nullptr;
+    for (const auto& [_, a] : _alerts) {
+        if (!best || a.lastAt > best->lastAt) best = &a;  // on a tie the earlier entry stays
+    }
+    return best ? std::optional<EnforcementAlert>(*best) : std::nullopt;
+}
+
+void AccountEnforcer::_publishAlert() {
+    if (auto a = alert()) {
+        _board.publish({.alert = std::move(a)});
+    } else {
+        _board.publish({.clearAlert = true});
+    }
+}
+
+}  // namespace veltrane
