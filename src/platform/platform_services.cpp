@@ -36,6 +36,7 @@ PlatformServices::Options PlatformServices::Options::current(WindowManagerAppWin
 PlatformServices::~PlatformServices() = default;
 
 QCoro::Task<std::unique_ptr<SettingsStore>> PlatformServices::_openSettings(const Options& options, bool& inMemory) {
+    std::string failure;
     try {
         const QString dir = options.appSupportDirectory();
         // Named before co_await: g++ 12 destroys nested temporaries of a co_await expression twice.
@@ -45,9 +46,11 @@ QCoro::Task<std::unique_ptr<SettingsStore>> PlatformServices::_openSettings(cons
         co_return std::unique_ptr<SettingsStore>(std::move(store));
     } catch (const std::exception& e) {
         qCWarning(lcVeltranePlatform).noquote() << "Platform: настройки недоступны (" + textOf(e) + "), работаем в памяти";
+        failure = e.what();
     }
     inMemory = true;
-    co_return std::make_unique<InMemorySettingsStore>();
+    // The window says so at the first change: nothing the user sets survives the exit.
+    co_return std::make_unique<InMemorySettingsStore>(SaveFailure::folderMissing, failure);
 }
 
 std::unique_ptr<AppendOnlyLog> PlatformServices::_openEventLog(const Options& options, bool& discards) {

@@ -239,13 +239,26 @@ std::optional<std::string> InMemorySettingsStore::getString(const std::string& k
     return std::nullopt;
 }
 
+InMemorySettingsStore::InMemorySettingsStore(SaveFailure failure, std::string detail)
+    : _lost(SaveOutage{failure, std::move(detail)}) {}
+
+void InMemorySettingsStore::_changed() {
+    if (_lost && _health.failed(_lost->failure, _lost->detail)) {
+        qCWarning(lcVeltraneSettings).noquote()
+            << QStringLiteral("SettingsStore: настройки только в памяти, изменения пропадут при выходе: ") +
+                   QString::fromStdString(_lost->detail);
+    }
+}
+
 QCoro::Task<void> InMemorySettingsStore::setString(std::string key, std::string value) {
     _values.set(key, value);
+    _changed();
     co_return;
 }
 
 QCoro::Task<void> InMemorySettingsStore::remove(std::string key) {
     _values.erase(key);
+    _changed();
     co_return;
 }
 

@@ -101,12 +101,22 @@ private:
 // The same operations without a file: the fallback when the settings file cannot be opened.
 class InMemorySettingsStore final : public SettingsStore {
 public:
+    InMemorySettingsStore() = default;
+    // Standing in for a settings file that cannot be used at all: every change is lost at exit,
+    // which the store's health says from the first change on, like a file that refuses writes.
+    InMemorySettingsStore(SaveFailure failure, std::string detail);
+
     std::optional<std::string> getString(const std::string& key) const override;
     QCoro::Task<void> setString(std::string key, std::string value) override;
     QCoro::Task<void> remove(std::string key) override;
+    const SaveHealth* saveHealth() const override { return _lost ? &_health : nullptr; }
 
 private:
+    void _changed();
+
     OrderedStringMap _values;
+    std::optional<SaveOutage> _lost;
+    SaveHealth _health;
 };
 
 }  // namespace veltrane

@@ -116,6 +116,15 @@ TEST_F(PlatformServicesTest, UnusableDirectoryStillGivesARunningProgram) {
     ASSERT_NE(s, nullptr);
     EXPECT_TRUE(s->settingsInMemory());
     EXPECT_NE(dynamic_cast<InMemorySettingsStore*>(&s->settingsStore()), nullptr);
+    // Changes are kept for this run only, and the window is told at the first one (start-up
+    // itself already writes one).
+    const SaveHealth* health = s->settingsStore().saveHealth();
+    ASSERT_NE(health, nullptr);
+    AWAIT_TASK(s->settingsStore().setString("language", "de"));
+    ASSERT_TRUE(health->outage().has_value());
+    EXPECT_EQ(health->outage()->failure, SaveFailure::folderMissing);
+    EXPECT_EQ(health->outage()->detail, "no data home");
+    EXPECT_EQ(s->settingsStore().getString("language"), "de");
     EXPECT_TRUE(s->eventLogDiscards());
     EXPECT_NE(dynamic_cast<NoopAppendOnlyLog*>(&s->eventLog()), nullptr);
     EXPECT_TRUE(s->guard().holdsLock());
