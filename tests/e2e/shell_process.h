@@ -57,6 +57,13 @@ public:
         _env.insert("XDG_RUNTIME_DIR", root + "/runtime");
     }
 
+    // The program these tests start: the one built beside them, or the one named by
+    // VELTRANE_PROGRAM_UNDER_TEST (the package test points it at the installed copy).
+    static QString programPath() {
+        const QString chosen = qEnvironmentVariable("VELTRANE_PROGRAM_UNDER_TEST");
+        return chosen.isEmpty() ? QStringLiteral(VELTRANE_PROGRAM) : chosen;
+    }
+
     QString home() const { return _root + "/home"; }
     QString dataHome() const { return _root + "/data"; }
     QString appDir() const { return _root + "/data/Veltrane"; }
@@ -67,7 +74,7 @@ public:
 
     std::unique_ptr<QProcess> start() const {
         auto p = std::make_unique<QProcess>();
-        p->setProgram(QStringLiteral(VELTRANE_PROGRAM));
+        p->setProgram(programPath());
         p->setProcessEnvironment(_env);
         p->setWorkingDirectory(_root);
         p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
