@@ -139,9 +139,9 @@ step "QML modules against the dependencies"
 # shared-library dependencies cover.
 qml_root="$(/usr/lib/qt6/bin/qtpaths6 --query QT_INSTALL_QML)"
 {
-  grep -rhoE '^import [A-Z][A-Za-z0-9.]*' src/ui --include='*.qml' | awk '{print $2}' | grep -v '^Veltrane\.' |
+  { grep -rhoE '^import [A-Z][A-Za-z0-9.]*' src/ui --include='*.qml' || true; } | awk '$2 !~ /^Veltrane\./ {print $2}' |
     while read -r module; do echo "$qml_root/${module//.//}/qmldir"; done
-  grep -oE "$qml_root/[A-Za-z0-9/]*/qmldir" "$WORK/smoke.log"
+  grep -oE "$qml_root/[A-Za-z0-9/]*/qmldir" "$WORK/smoke.log" || true
 } | sort -u >"$WORK/qmldirs"
 grep -q . "$WORK/qmldirs" || fail "no QML module found in the sources or the smoke test's output"
 : >"$WORK/qml-packages"
