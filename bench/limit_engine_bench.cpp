@@ -63,7 +63,7 @@ EngineSnapshot realisticSnapshot() {
         OpenOrder o;
         o.orderId = "order-" + std::to_string(i);
         o.symbol = sym.name;
-        o.side = (i % 3 == 0) ? "Sell" : "Buy";
+        o.side = (i % 3 == 0) ? OrderSide::sell : OrderSide::buy;
         o.type = (i % 10 == 7) ? OrderType::market : OrderType::limit;
         if (o.type == OrderType::limit) o.price = price;
         o.positionIdx = sym.hedge ? ((i % 2) ? 1 : 2) : 0;

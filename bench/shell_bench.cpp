@@ -173,7 +173,7 @@ AccountView bigAccount(int generation) {
         OpenOrder o;
         o.orderId = "o" + std::to_string(i);
         o.symbol = "SYM" + std::to_string(i % 50) + "USDT";
-        o.side = i % 2 ? "Buy" : "Sell";
+        o.side = i % 2 ? OrderSide::buy : OrderSide::sell;
         o.qty = Decimal::fromString("0.5");
         o.price = Decimal::fromString(std::to_string(90 + i));
         v.openOrders.push_back(o);

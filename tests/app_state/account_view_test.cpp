@@ -17,7 +17,7 @@ Position leg(const char* symbol, PositionSide side, const char* notional, const 
     return p;
 }
 
-OpenOrder marketOrder(const char* symbol, const char* side, const char* qty, int idx = 0) {
+OpenOrder marketOrder(const char* symbol, OrderSide side, const char* qty, int idx = 0) {
     OpenOrder o;
     o.orderId = "o";
     o.symbol = symbol;
@@ -32,19 +32,19 @@ OpenOrder marketOrder(const char* symbol, const char* side, const char* qty, int
 
 TEST(AccountView, OrderValueUsesPriceThenTriggerThenThePositionsMark) {
     AccountView v;
-    EXPECT_EQ(v.orderValueOf(marketOrder("BTCUSDT", "Buy", "0.1")), Decimal(0)) << "no price anywhere";
+    EXPECT_EQ(v.orderValueOf(marketOrder("BTCUSDT", OrderSide::buy, "0.1")), Decimal(0)) << "no price anywhere";
     v.positions = {leg("BTCUSDT", PositionSide::short_, "100", "29000"), leg("BTCUSDT", PositionSide::long_, "100", "30000")};
-    EXPECT_EQ(v.orderValueOf(marketOrder("BTCUSDT", "buy", "0.1")), "3000"_d) << "the long leg for a buy";
-    EXPECT_EQ(v.orderValueOf(marketOrder("BTCUSDT", "Sell", "0.1")), "2900"_d);
-    OpenOrder withTrigger = marketOrder("BTCUSDT", "Buy", "0.1");
+    EXPECT_EQ(v.orderValueOf(marketOrder("BTCUSDT", OrderSide::buy, "0.1")), "3000"_d) << "the long leg for a buy";
+    EXPECT_EQ(v.orderValueOf(marketOrder("BTCUSDT", OrderSide::sell, "0.1")), "2900"_d);
+    OpenOrder withTrigger = marketOrder("BTCUSDT", OrderSide::buy, "0.1");
     withTrigger.triggerPrice = "31000"_d;
     EXPECT_EQ(v.orderValueOf(withTrigger), "3100"_d);
-    OpenOrder limit = marketOrder("BTCUSDT", "Buy", "0.1");
+    OpenOrder limit = marketOrder("BTCUSDT", OrderSide::buy, "0.1");
     limit.price = "32000"_d;
     limit.filled = "0.05"_d;
     EXPECT_EQ(v.orderValueOf(limit), "3200"_d) << "the full quantity, filled part included";
     v.positions = {leg("ETHUSDT", PositionSide::long_, "10", "2000", 2), leg("ETHUSDT", PositionSide::long_, "10", "2100", 1)};
-    EXPECT_EQ(v.orderValueOf(marketOrder("ETHUSDT", "Sell", "1", 1)), "2100"_d) << "hedge: the leg of its index";
+    EXPECT_EQ(v.orderValueOf(marketOrder("ETHUSDT", OrderSide::sell, "1", 1)), "2100"_d) << "hedge: the leg of its index";
 }
 
 TEST(AccountView, WorstPositionUsageIsALargestRatio) {

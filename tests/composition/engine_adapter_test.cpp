@@ -23,7 +23,7 @@ OpenOrder buy(const std::string& id, const std::string& symbol, const char* qty,
     OpenOrder o;
     o.orderId = id;
     o.symbol = symbol;
-    o.side = "Buy";
+    o.side = OrderSide::buy;
     o.qty = Decimal::fromString(qty);
     o.price = Decimal::fromString(price);
     o.type = OrderType::limit;

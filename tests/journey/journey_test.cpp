@@ -58,14 +58,14 @@ QStringList shownEvents(Journey& j) {
     return texts;
 }
 
-// The position tiles' rows as the card shows them.
-std::vector<QVariantMap> shownPositions(Journey& j) {
-    std::vector<QVariantMap> rows;
+// The symbols of the position tiles the card shows.
+QStringList shownPositions(Journey& j) {
+    QStringList symbols;
     for (QObject* o : j.all(QStringLiteral("positionRow"))) {
         auto* item = qobject_cast<QQuickItem*>(o);
-        if (item && item->isVisible()) rows.push_back(item->property("modelData").toMap());
+        if (item && item->isVisible()) symbols << item->property("symbol").toString();
     }
-    return rows;
+    return symbols;
 }
 
 Json positionRow(const std::string& size, const std::string& value) {
@@ -188,7 +188,7 @@ TEST(Journey, APersonProtectsAnAccountAndFindsItAgainAfterARestart) {
     EXPECT_TRUE(j.showsText("protectionStatus", "No limits set"));
     EXPECT_TRUE(j.showsText("equityValue", QStringLiteral("1\u2009439.62 USDT"), 30s));
     ASSERT_TRUE(Journey::waitFor([&] { return shownPositions(j).size() == 1; }, 30s)) << "no position shows";
-    EXPECT_EQ(shownPositions(j).front().value("symbol").toString(), "BTCUSDT");
+    EXPECT_EQ(shownPositions(j).front(), "BTCUSDT");
     EXPECT_FALSE(fake.requestsTo("/v5/position/list").empty());
     EXPECT_GE(fake.wsAuthRequests(), 1);
     j.shot("connected");

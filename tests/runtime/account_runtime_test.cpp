@@ -50,7 +50,7 @@ OpenOrder openOrder(const char* id, const char* qty = "1", const char* filled = 
     OpenOrder o;
     o.orderId = id;
     o.symbol = "BTCUSDT";
-    o.side = "Buy";
+    o.side = OrderSide::buy;
     o.qty = Decimal::fromString(qty);
     o.filled = Decimal::fromString(filled);
     o.price = "30000"_d;

@@ -158,7 +158,7 @@ OpenOrder order(const char* id, const char* qty, const char* price) {
     OpenOrder o;
     o.orderId = id;
     o.symbol = "BTCUSDT";
-    o.side = "Buy";
+    o.side = OrderSide::buy;
     o.qty = Decimal::fromString(qty);
     o.price = Decimal::fromString(price);
     o.type = OrderType::limit;

@@ -50,7 +50,7 @@ Position position(const char* symbol, PositionSide side, const char* size, const
     return p;
 }
 
-OpenOrder order(const char* id, const char* symbol, const char* side, const char* qty, const char* price,
+OpenOrder order(const char* id, const char* symbol, OrderSide side, const char* qty, const char* price,
                 bool reduceOnly = false, OrderType type = OrderType::limit) {
     OpenOrder o;
     o.orderId = id;
@@ -138,10 +138,10 @@ std::vector<ScreenFixture> workspaceFixtures(Timestamp now) {
         position("XRPUSDT", PositionSide::short_, "5000", "2.4", "12000", "0"),              // 120 %
     };
     protecting.openOrders = {
-        order("o1", "BTCUSDT", "Buy", "1", "5000.01"),                                      // over the entry limit
-        order("o2", "BTCUSDT", "Buy", "1", "5000.01", true),                                // the same, reduce-only
-        order("o3", "ETHUSDT", "Sell", "0.01", nullptr, false, OrderType::conditional),     // trigger price only
-        order("o4", "XRPUSDT", "Buy", "5000", nullptr, false, OrderType::market),
+        order("o1", "BTCUSDT", OrderSide::buy, "1", "5000.01"),                                      // over the entry limit
+        order("o2", "BTCUSDT", OrderSide::buy, "1", "5000.01", true),                                // the same, reduce-only
+        order("o3", "ETHUSDT", OrderSide::sell, "0.01", nullptr, false, OrderType::conditional),     // trigger price only
+        order("o4", "XRPUSDT", OrderSide::buy, "5000", nullptr, false, OrderType::market),
     };
     protecting.openOrders[2].triggerPrice = d("64000");
     protecting.openOrders[3].filled = d("1200");

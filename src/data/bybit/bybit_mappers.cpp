@@ -107,7 +107,8 @@ std::optional<OpenOrder> order(const Json& row) {
     // The exchange writes "UNKNOWN" here for plain orders; it is no stop type.
     if (equalsIgnoreCase(stopType, "unknown")) stopType.clear();
     const bool conditional = o.triggerPrice.has_value() || !stopType.empty();
-    o.side = str(row, "side");
+    // The one place the side is read: "Buy" in any case is a buy, anything else a sell.
+    o.side = equalsIgnoreCase(str(row, "side"), "buy") ? OrderSide::buy : OrderSide::sell;
     o.qty = dec(row, "qty");
     o.filled = dec(row, "cumExecQty");
     o.reduceOnly = boolean(row, "reduceOnly") || isClosingStopType(stopType);

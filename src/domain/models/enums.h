@@ -11,6 +11,7 @@ namespace veltrane {
 enum class LimitBasis { notional };
 enum class EntryViolationPolicy { shrink, cancel };
 enum class PositionSide { long_, short_ };
+enum class OrderSide { buy, sell };
 enum class OrderType { limit, market, conditional, unknown };
 enum class SkipCode { reducesExposure, noPrice, withinTolerance, noInstrument, badData };
 enum class ReasonCode {
@@ -45,6 +46,8 @@ struct EnumNames;
 VELTRANE_ENUM_NAMES(LimitBasis, "notional");
 VELTRANE_ENUM_NAMES(EntryViolationPolicy, "shrink", "cancel");
 VELTRANE_ENUM_NAMES(PositionSide, "long", "short");
+// As the exchange spells them.
+VELTRANE_ENUM_NAMES(OrderSide, "Buy", "Sell");
 VELTRANE_ENUM_NAMES(OrderType, "limit", "market", "conditional", "unknown");
 VELTRANE_ENUM_NAMES(SkipCode, "reducesExposure", "noPrice", "withinTolerance", "noInstrument",
                     "badData");

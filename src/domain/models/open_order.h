@@ -12,7 +12,9 @@ namespace veltrane {
 struct OpenOrder {
     std::string orderId;
     std::string symbol;
-    std::string side;  // the exchange's text, "Buy" or "Sell"; compared without regard to case
+    // Read once from the exchange's text, whatever its case (the exchange mapper); everything after
+    // compares this.
+    OrderSide side = OrderSide::buy;
     Decimal qty;       // total quantity, the filled part included
     Decimal filled;
     std::optional<Decimal> price;  // none when absent or 0 and below
@@ -21,7 +23,7 @@ struct OpenOrder {
     int positionIdx = 0;
     std::optional<Decimal> triggerPrice;  // none when absent or 0 and below
 
-    bool isBuy() const;
+    bool isBuy() const { return side == OrderSide::buy; }
     // "OpenOrder(id BTCUSDT Buy qty=0.05 filled=0 reduceOnly=false)"
     std::string toString() const;
     friend bool operator==(const OpenOrder&, const OpenOrder&) = default;

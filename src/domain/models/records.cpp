@@ -17,14 +17,8 @@ std::string Position::toString() const {
            " notional=" + notional.toString() + " x" + leverage.toString() + ")";
 }
 
-bool OpenOrder::isBuy() const {
-    if (side.size() != 3) return false;
-    auto lower = [](char c) { return static_cast<char>(c >= 'A' && c <= 'Z' ? c + 32 : c); };
-    return lower(side[0]) == 'b' && lower(side[1]) == 'u' && lower(side[2]) == 'y';
-}
-
 std::string OpenOrder::toString() const {
-    return "OpenOrder(" + orderId + " " + symbol + " " + side + " qty=" + qty.toString() +
+    return "OpenOrder(" + orderId + " " + symbol + " " + std::string(enumName(side)) + " qty=" + qty.toString() +
            " filled=" + filled.toString() + " reduceOnly=" + (reduceOnly ? "true" : "false") + ")";
 }
 

@@ -53,6 +53,17 @@ ThemeColors ThemeColors::lerp(const ThemeColors& a, const ThemeColors& b, double
     return c;
 }
 
+QColor toneColor(const ThemeColors& colors, Tone tone) {
+    switch (tone) {
+        case Tone::ink: return colors.ink;
+        case Tone::positive: return colors.semantics.positive;
+        case Tone::negative: return colors.semantics.negative;
+        case Tone::warning: return colors.semantics.warning;
+        case Tone::muted: return colors.semantics.muted;
+    }
+    return colors.ink;
+}
+
 bool isDarkFor(AppThemeMode mode, bool systemDark) {
     switch (mode) {
         case AppThemeMode::light: return false;
@@ -111,6 +122,14 @@ void AppTheme::finishAnimation() {
     _animation.stop();
     _current = _target;
     Q_EMIT colorsChanged();
+}
+
+QVariantList AppTheme::toneColors() const {
+    QVariantList out;
+    for (Tone tone : {Tone::ink, Tone::positive, Tone::negative, Tone::warning, Tone::muted}) {
+        out.append(toneColor(_current, tone));
+    }
+    return out;
 }
 
 QString AppTheme::fontFamily() { return QStringLiteral("Noto Sans"); }

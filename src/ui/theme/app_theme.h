@@ -8,6 +8,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "app_state/settings_view.h"
+#include "ui/theme/tone.h"
 
 namespace veltrane::ui {
 
@@ -58,6 +59,9 @@ struct ThemeColors {
     friend bool operator==(const ThemeColors&, const ThemeColors&) = default;
 };
 
+// The colour of a tone in a theme: the one place a tone becomes a colour.
+QColor toneColor(const ThemeColors& colors, Tone tone);
+
 // Linear interpolation of two opaque colours in RGB (alpha included).
 QColor lerpColor(const QColor& a, const QColor& b, double t);
 
@@ -90,6 +94,9 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor live READ live NOTIFY colorsChanged)
     Q_PROPERTY(QColor panelFill READ panelFill NOTIFY colorsChanged)
     Q_PROPERTY(QColor hairline READ hairline NOTIFY colorsChanged)
+    // The colour of every tone, indexed by the tone: `Theme.toneColors[row.sideTone]`. A property
+    // (not a function) so that bindings follow a change of theme.
+    Q_PROPERTY(QVariantList toneColors READ toneColors NOTIFY colorsChanged)
 
     Q_PROPERTY(int cardRadius MEMBER _cardRadius CONSTANT)
     Q_PROPERTY(int fieldRadius MEMBER _fieldRadius CONSTANT)
@@ -140,6 +147,7 @@ public:
     QColor live() const { return _current.semantics.live; }
     QColor panelFill() const { return _current.semantics.panelFill; }
     QColor hairline() const { return _current.semantics.hairline; }
+    QVariantList toneColors() const;
     static QString fontFamily();
     static QString iconFamily();
 

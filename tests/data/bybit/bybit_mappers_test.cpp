@@ -77,7 +77,7 @@ TEST(BybitMappersTest, ActiveOrdersFromMixedAnswer) {
     EXPECT_EQ(limit.price, "60000"_d);
     EXPECT_FALSE(limit.triggerPrice);  // "0.00" is no trigger
     EXPECT_FALSE(limit.reduceOnly);
-    EXPECT_EQ(limit.side, "Buy");
+    EXPECT_EQ(limit.side, OrderSide::buy);
 
     const OpenOrder& market = orders[1];
     EXPECT_EQ(market.type, OrderType::market);
@@ -117,6 +117,25 @@ TEST(BybitMappersTest, OrderRowEdgeCases) {
     EXPECT_FALSE(negative->price);
     EXPECT_EQ(negative->qty, "2"_d);
     EXPECT_TRUE(negative->reduceOnly);
+}
+
+// The side is read here and nowhere else: "Buy" in any case is a buy, so a "buy" order is valued
+// and drawn as one; anything else is a sell, as before it was never a buy.
+TEST(BybitMappersTest, OrderSideReadWithoutCase) {
+    const struct {
+        const char* side;  // the row's JSON value
+        OrderSide expected;
+    } cases[] = {
+        {R"("Buy")", OrderSide::buy},   {R"("BUY")", OrderSide::buy},    {R"("buy")", OrderSide::buy},
+        {R"("Sell")", OrderSide::sell}, {R"("sell")", OrderSide::sell},  {R"("")", OrderSide::sell},
+        {R"("Buyer")", OrderSide::sell}, {R"("b")", OrderSide::sell},    {"null", OrderSide::sell},
+    };
+    for (const auto& c : cases) {
+        const auto o =
+            BybitMappers::order(Json::parse(std::string(R"({"orderId":"1","symbol":"X","side":)") + c.side + "}"));
+        ASSERT_TRUE(o) << c.side;
+        EXPECT_EQ(o->side, c.expected) << c.side;
+    }
 }
 
 TEST(BybitMappersTest, OrderStatusMayBeMissingOrNonText) {

@@ -32,7 +32,7 @@ inline Position leg(const std::string& symbol, PositionSide side, const char* si
     return p;
 }
 
-inline OpenOrder order(const std::string& id, const std::string& symbol, const std::string& side, const char* qty,
+inline OpenOrder order(const std::string& id, const std::string& symbol, OrderSide side, const char* qty,
                        std::optional<const char*> price, OrderType type = OrderType::limit, int idx = 0,
                        const char* filled = "0") {
     OpenOrder o;

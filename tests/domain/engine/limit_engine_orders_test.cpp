@@ -30,8 +30,8 @@ EngineSnapshot snap(RiskLimits l, std::vector<Position> legs, std::vector<OpenOr
     return s;
 }
 
-const char* kBuy = "Buy";
-const char* kSell = "Sell";
+constexpr OrderSide kBuy = OrderSide::buy;
+constexpr OrderSide kSell = OrderSide::sell;
 
 std::vector<OrderCase> orderCases() {
     std::vector<OrderCase> c;
@@ -176,7 +176,7 @@ std::vector<OrderCase> orderCases() {
 // Orders with a filled part are judged by what is still to fill: the fills already changed the
 // legs. All at 60 000, step and minimum 0.001.
 std::vector<OrderCase> partlyFilledCases() {
-    const auto btc = [](const std::string& side, const char* qty, const char* filled, int idx = 0) {
+    const auto btc = [](OrderSide side, const char* qty, const char* filled, int idx = 0) {
         return order("o1", "BTCUSDT", side, qty, "60000", OrderType::limit, idx, filled);
     };
     std::vector<OrderCase> c;

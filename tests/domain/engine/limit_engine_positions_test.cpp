@@ -172,8 +172,8 @@ TEST(LimitEnginePositions, SkipsExplainWhyALegWasLeftAlone) {
 
 TEST(LimitEnginePositions, ReductionsComeBeforeOrderCuts) {
     EngineSnapshot s = snap(limits("10000", "1000"), {leg("BTCUSDT", L, "0.4", "12000")});
-    s.openOrders.push_back(order("o1", "BTCUSDT", "Sell", "0.05", "30000", OrderType::limit, 0));
-    s.openOrders.push_back(order("o2", "BTCUSDT", "Buy", "0.05", "30000"));
+    s.openOrders.push_back(order("o1", "BTCUSDT", OrderSide::sell, "0.05", "30000", OrderType::limit, 0));
+    s.openOrders.push_back(order("o2", "BTCUSDT", OrderSide::buy, "0.05", "30000"));
     // The buy raises a leg already over P: no room, so it is cancelled; the reduction leads.
     const auto actions = standardEngine().evaluate(s);
     ASSERT_EQ(actions.size(), 2u);

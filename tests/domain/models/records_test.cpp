@@ -123,7 +123,7 @@ TEST(Records, LegKeyAndTextForms) {
     Position p{"BTCUSDT", PositionSide::short_, "0.40"_d, "30000"_d, "30010"_d, "12000.0"_d, "10"_d, "-4"_d, 2};
     EXPECT_EQ(p.toString(), "Position(BTCUSDT short size=0.4 notional=12000 x10)");
 
-    OpenOrder o{"o-1", "BTCUSDT", "Buy", "0.05"_d, "0"_d, "30000"_d, false, OrderType::limit, 0, std::nullopt};
+    OpenOrder o{"o-1", "BTCUSDT", OrderSide::buy, "0.05"_d, "0"_d, "30000"_d, false, OrderType::limit, 0, std::nullopt};
     EXPECT_EQ(o.toString(), "OpenOrder(o-1 BTCUSDT Buy qty=0.05 filled=0 reduceOnly=false)");
 
     Instrument i{"BTCUSDT", "0.001"_d, "0.001"_d, "0.10"_d};
@@ -169,14 +169,3 @@ TEST(Records, EnumNamesRoundTripAndCompareExactly) {
     }
 }
 
-TEST(Records, OrderSideComparedWithoutCase) {
-    OpenOrder o;
-    for (const char* side : {"Buy", "BUY", "buy"}) {
-        o.side = side;
-        EXPECT_TRUE(o.isBuy()) << side;
-    }
-    for (const char* side : {"Sell", "", "Buyer", "b"}) {
-        o.side = side;
-        EXPECT_FALSE(o.isBuy()) << side;
-    }
-}

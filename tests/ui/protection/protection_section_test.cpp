@@ -2,8 +2,11 @@
 // its buttons and checks what the section shows and what it asks of the registry.
 #include "section_rig.h"
 
+#include <QSignalSpy>
+
 #include "qstring_printer.h"
 #include "ui/screens/workspace/workspace_model.h"
+#include "ui/theme/app_theme.h"
 
 using namespace veltrane;
 using namespace veltrane::ui;
@@ -119,7 +122,7 @@ TEST_F(ProtectionSectionTest, LimitsThatCutNothingAndSwitchingOffApplyAtOnce) {
     OpenOrder big;
     big.orderId = "o";
     big.symbol = "BTCUSDT";
-    big.side = "Buy";
+    big.side = OrderSide::buy;
     big.qty = 1;
     big.price = "900"_d;
     v.openOrders = {big, big, big};
@@ -246,4 +249,39 @@ TEST_F(ProtectionSectionTest, FieldsStandSideBySideFrom520Wide) {
     ASSERT_TRUE(waitFor([&] { return section->width() == 520; }));
     ASSERT_TRUE(waitFor([&] { return y("entryLimitField") == y("positionLimitField"); })) << "side by side";
     EXPECT_GT(item("entryLimitField")->mapToScene(QPointF(0, 0)).x(), item("positionLimitField")->mapToScene(QPointF(0, 0)).x());
+}
+
+// Every poll publishes a new view, if only with a newer sync time. Neither section announces one
+// that changes nothing it shows (their QML would re-read everything and the window repaint); a
+// change they show is announced once, and the status line follows it.
+TEST_F(ProtectionSectionTest, APollThatChangesNothingShownIsNotAnnounced) {
+    AccountView v = account("5000"_d, "300"_d);
+    v.positions = {position("BTCUSDT", "4000")};
+    v.lastSyncAt = Timestamp(std::chrono::seconds(1'800'000'000));
+    start({v});
+    auto* protection = item("protectionSection")->property("editor").value<QObject*>();
+    auto* keys = item("apiKeysSection")->property("editor").value<QObject*>();
+    ASSERT_TRUE(protection && keys);
+    QSignalSpy protectionChanged(protection, SIGNAL(changed()));
+    QSignalSpy keysChanged(keys, SIGNAL(changed()));
+
+    for (int poll = 1; poll <= 3; ++poll) {
+        v.lastSyncAt = *v.lastSyncAt + std::chrono::seconds(3);
+        v.equity = Decimal(1000 + poll);
+        publish({v});
+    }
+    EXPECT_EQ(protectionChanged.count(), 0);
+    EXPECT_EQ(keysChanged.count(), 0);
+    ui::AppTheme* theme = ui::VeltraneApp::themeOf(engine);
+    EXPECT_EQ(item("protectionStatus")->property("color").value<QColor>(), theme->positive());
+
+    v.connection = ConnectionState::error;
+    v.lastError = "API key is invalid";
+    publish({v});
+    EXPECT_EQ(protectionChanged.count(), 1);
+    EXPECT_EQ(keysChanged.count(), 1);
+    EXPECT_EQ(text("protectionStatus"), "Error: API key is invalid");
+    EXPECT_EQ(text("keysStatus"), "Failed ✗");
+    EXPECT_EQ(item("protectionStatus")->property("color").value<QColor>(), theme->negative());
+    EXPECT_EQ(item("keysStatus")->property("color").value<QColor>(), theme->negative());
 }

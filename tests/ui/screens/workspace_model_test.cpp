@@ -8,6 +8,7 @@
 #include "ui/app/account_list_model.h"
 #include "ui/l10n/texts.h"
 #include "ui/screens/workspace/account_rows_model.h"
+#include "ui/theme/tone.h"
 #include "../qstring_printer.h"
 
 using namespace veltrane::ui;
@@ -200,19 +201,19 @@ TEST(AccountRows, DotStreakAndLanguage) {
     rows.setAccounts(&accounts);
     const QModelIndex at = rows.index(0, 0);
     const auto& en = lookupL(QStringLiteral("en"));
-    EXPECT_EQ(rows.data(at, AccountRowsModel::StatusToneRole).toString(), QStringLiteral("negative"))
+    EXPECT_EQ(rows.data(at, AccountRowsModel::StatusToneRole).value<Tone>(), Tone::negative)
         << "a last error while connected: red dot";
     EXPECT_EQ(rows.data(at, AccountRowsModel::StatusTextRole).toString(),
               en.errorPrefix(QStringLiteral("Request timed out")));
     EXPECT_EQ(rows.data(at, AccountRowsModel::StreakDaysRole).toString(), en.streakDaysShort(12));
-    EXPECT_EQ(rows.data(at, AccountRowsModel::StreakToneRole).toString(), QStringLiteral("positive"));
+    EXPECT_EQ(rows.data(at, AccountRowsModel::StreakToneRole).value<Tone>(), Tone::positive);
     EXPECT_EQ(rows.data(at, AccountRowsModel::InitialsRole).toString(), QStringLiteral("Ma"));
     EXPECT_EQ(rows.data(at, AccountListModel::DisplayLabelRole).toString(), QStringLiteral("Main"))
         << "the list's own roles pass through";
 
     v.streak->tone = veltrane::StreakTone::broken;
     accounts.apply(std::vector<AccountView>{v});
-    EXPECT_EQ(rows.data(at, AccountRowsModel::StreakToneRole).toString(), QStringLiteral("muted"));
+    EXPECT_EQ(rows.data(at, AccountRowsModel::StreakToneRole).value<Tone>(), Tone::muted);
 
     QSignalSpy refreshed(&rows, &AccountRowsModel::dataChanged);
     rows.setLanguage(QStringLiteral("de"));

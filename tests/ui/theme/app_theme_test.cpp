@@ -68,6 +68,30 @@ TEST(AppTheme, InterpolatesEveryRoleLinearlyAndKeepsTheSourceWithoutATarget) {
     EXPECT_EQ(hex(lerpColor(QColor(0, 0, 0), QColor(255, 255, 255), 0.25)), "#FF404040");
 }
 
+// The one mapping from a tone to its colour, and the list QML indexes by tone, in both themes.
+TEST(AppTheme, EveryToneHasItsRoleColourAtItsIndex) {
+    AppTheme theme;
+    for (const bool dark : {true, false}) {
+        theme.setThemeMode(dark ? AppThemeMode::dark : AppThemeMode::light);
+        theme.finishAnimation();
+        const ThemeColors& c = theme.current();
+        const std::pair<Tone, QColor> expected[] = {
+            {Tone::ink, c.ink},
+            {Tone::positive, c.semantics.positive},
+            {Tone::negative, c.semantics.negative},
+            {Tone::warning, c.semantics.warning},
+            {Tone::muted, c.semantics.muted},
+        };
+        const QVariantList byIndex = theme.toneColors();
+        ASSERT_EQ(byIndex.size(), static_cast<qsizetype>(std::size(expected)));
+        for (const auto& [tone, colour] : expected) {
+            SCOPED_TRACE(toneColor(c, tone).name().toStdString() + (dark ? " dark" : " light"));
+            EXPECT_EQ(toneColor(c, tone), colour);
+            EXPECT_EQ(byIndex[static_cast<int>(tone)].value<QColor>(), colour);
+        }
+    }
+}
+
 TEST(AppTheme, ModeDecidesTheBrightness) {
     EXPECT_FALSE(isDarkFor(AppThemeMode::light, true));
     EXPECT_TRUE(isDarkFor(AppThemeMode::dark, false));

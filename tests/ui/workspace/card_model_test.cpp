@@ -1,12 +1,14 @@
 // The account card's model over the account list: what a poll changes and what it leaves alone,
-// the tables' rows, the events limit and the stale notice's timer.
+// the tables' rows as QML reads them, the events limit and the stale notice's timer.
 #include "ui/screens/card/account_card_model.h"
 
 #include <chrono>
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
+#include "data/bybit/bybit_mappers.h"
 #include "ui/app/account_list_model.h"
 #include "ui/l10n/texts.h"
 #include "../qstring_printer.h"
@@ -42,6 +44,32 @@ AccountView protecting(Timestamp now) {
     return v;
 }
 
+// A cell of a card table as a delegate reads it: the row's value of the role of that name.
+QVariant cell(const QAbstractItemModel& model, int row, const char* role) {
+    const int r = model.roleNames().key(role, -1);
+    EXPECT_NE(r, -1) << "no role " << role;
+    return model.data(model.index(row, 0), r);
+}
+Tone toneAt(const QAbstractItemModel& model, int row, const char* role) { return cell(model, row, role).value<Tone>(); }
+
+// Every signal by which a list model tells its views that rows changed.
+struct TableSignals {
+    explicit TableSignals(QAbstractItemModel* m)
+        : reset(m, &QAbstractItemModel::modelReset),
+          layout(m, &QAbstractItemModel::layoutChanged),
+          inserted(m, &QAbstractItemModel::rowsInserted),
+          removed(m, &QAbstractItemModel::rowsRemoved),
+          moved(m, &QAbstractItemModel::rowsMoved),
+          changed(m, &QAbstractItemModel::dataChanged) {}
+    int total() const {
+        return reset.count() + layout.count() + inserted.count() + removed.count() + moved.count() + changed.count();
+    }
+    void clear() {
+        for (QSignalSpy* s : {&reset, &layout, &inserted, &removed, &moved, &changed}) s->clear();
+    }
+    QSignalSpy reset, layout, inserted, removed, moved, changed;
+};
+
 struct CardRig {
     Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
     AccountListModel accounts;
@@ -62,56 +90,106 @@ TEST(AccountCardModel, UsageColoursAndBorderAtTheThresholds) {
     AccountView v = protecting(now);
     v.positions = {position("P69", "6900"), position("P70", "7000"), position("P90", "9000"), position("P120", "12000")};
     CardRig rig(v);
-    const QVariantList rows = rig.card.positions();
-    ASSERT_EQ(rows.size(), 4);
+    const QAbstractItemModel& rows = *rig.card.positions();
+    ASSERT_EQ(rows.rowCount(), 4);
     struct Expect {
-        const char* bar;
-        const char* caption;
+        Tone bar;
+        Tone caption;
         bool alarm;
         double fill;
     };
-    const Expect expected[] = {
-        {"ink", "muted", false, 0.69}, {"warning", "warning", false, 0.7}, {"negative", "negative", true, 0.9},
-        {"negative", "negative", true, 1.0}};
+    const Expect expected[] = {{Tone::ink, Tone::muted, false, 0.69},
+                               {Tone::warning, Tone::warning, false, 0.7},
+                               {Tone::negative, Tone::negative, true, 0.9},
+                               {Tone::negative, Tone::negative, true, 1.0}};
     for (int i = 0; i < 4; ++i) {
-        const QVariantMap row = rows[i].toMap();
-        EXPECT_EQ(row["barTone"].toString(), QString::fromLatin1(expected[i].bar)) << i;
-        EXPECT_EQ(row["captionTone"].toString(), QString::fromLatin1(expected[i].caption)) << i;
-        EXPECT_EQ(row["alarm"].toBool(), expected[i].alarm) << i;
-        EXPECT_DOUBLE_EQ(row["usageFill"].toDouble(), expected[i].fill) << i;
+        EXPECT_EQ(toneAt(rows, i, "barTone"), expected[i].bar) << i;
+        EXPECT_EQ(toneAt(rows, i, "captionTone"), expected[i].caption) << i;
+        EXPECT_EQ(cell(rows, i, "alarm").toBool(), expected[i].alarm) << i;
+        EXPECT_DOUBLE_EQ(cell(rows, i, "usageFill").toDouble(), expected[i].fill) << i;
     }
-    EXPECT_EQ(rows[2].toMap()["caption"].toString(), QStringLiteral("90.0% of limit 10\u2009000.00 USDT"));
+    EXPECT_EQ(cell(rows, 2, "caption").toString(), QStringLiteral("90.0% of limit 10\u2009000.00 USDT"));
+}
+
+TEST(AccountCardModel, WithoutAPositionLimitNoUsageIsShown) {
+    const Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
+    AccountView v = protecting(now);
+    v.limits.maxPositionValue.reset();
+    v.positions = {position("BTCUSDT", "9000")};
+    CardRig rig(v);
+    const QAbstractItemModel& rows = *rig.card.positions();
+    ASSERT_EQ(rows.rowCount(), 1);
+    EXPECT_FALSE(cell(rows, 0, "hasUsage").toBool());
+    EXPECT_FALSE(cell(rows, 0, "alarm").toBool());
+    EXPECT_EQ(cell(rows, 0, "caption").toString(), QString());
 }
 
 TEST(AccountCardModel, OrdersOverTheEntryLimitAndReduceOnly) {
     const Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
     AccountView v = protecting(now);
     OpenOrder over;
+    over.orderId = "over";
     over.symbol = "BTCUSDT";
-    over.side = "Buy";
+    over.side = OrderSide::buy;
     over.qty = d("1");
     over.price = d("5000.01");
     OpenOrder reduce = over;
+    reduce.orderId = "reduce";
     reduce.reduceOnly = true;
     OpenOrder trigger;
+    trigger.orderId = "trigger";
     trigger.symbol = "BTCUSDT";
-    trigger.side = "buy";  // not exactly "Buy": shown as a sell side
+    trigger.side = OrderSide::sell;
     trigger.qty = d("0.01");
     trigger.triggerPrice = d("64000");
     v.openOrders = {over, reduce, trigger};
     CardRig rig(v);
-    const QVariantList rows = rig.card.orders();
-    ASSERT_EQ(rows.size(), 3);
-    EXPECT_TRUE(rows[0].toMap()["overLimit"].toBool());
-    EXPECT_EQ(rows[0].toMap()["valueTone"].toString(), QStringLiteral("warning"));
-    EXPECT_EQ(rows[0].toMap()["overLimitTooltip"].toString(),
-              QStringLiteral("Over the entry limit · of 5\u2009000.00 USDT"));
-    EXPECT_FALSE(rows[1].toMap()["overLimit"].toBool());
-    EXPECT_TRUE(rows[1].toMap()["reduceOnly"].toBool());
-    EXPECT_EQ(rows[1].toMap()["valueTone"].toString(), QStringLiteral("ink"));
-    EXPECT_EQ(rows[2].toMap()["price"].toString(), QStringLiteral("≈64\u2009000.00"));
-    EXPECT_EQ(rows[2].toMap()["value"].toString(), QStringLiteral("640.00"));
-    EXPECT_EQ(rows[2].toMap()["sideTone"].toString(), QStringLiteral("negative"));
+    const QAbstractItemModel& rows = *rig.card.orders();
+    ASSERT_EQ(rows.rowCount(), 3);
+    EXPECT_TRUE(cell(rows, 0, "overLimit").toBool());
+    EXPECT_EQ(toneAt(rows, 0, "valueTone"), Tone::warning);
+    EXPECT_EQ(cell(rows, 0, "overLimitTooltip").toString(), QStringLiteral("Over the entry limit · of 5\u2009000.00 USDT"));
+    EXPECT_FALSE(cell(rows, 1, "overLimit").toBool());
+    EXPECT_TRUE(cell(rows, 1, "reduceOnly").toBool());
+    EXPECT_EQ(toneAt(rows, 1, "valueTone"), Tone::ink);
+    EXPECT_EQ(cell(rows, 2, "price").toString(), QStringLiteral("≈64\u2009000.00"));
+    EXPECT_EQ(cell(rows, 2, "value").toString(), QStringLiteral("640.00"));
+    EXPECT_EQ(toneAt(rows, 2, "sideTone"), Tone::negative);
+}
+
+// The side is read once, by the exchange mapper, whatever its case; the card draws what the rest
+// of the program values. A market order takes the mark price of the leg on its side: 30 000 on the
+// long leg, 29 000 on the short one.
+TEST(AccountCardModel, AnOrderSideInAnyCaseIsDrawnAndValuedAsTheExchangeMeantIt) {
+    const Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
+    const struct {
+        const char* side;
+        bool buy;
+    } cases[] = {{"Buy", true}, {"buy", true}, {"BUY", true}, {"Sell", false}, {"sell", false}};
+    for (const auto& c : cases) {
+        AccountView v = protecting(now);
+        Position longLeg = position("BTCUSDT", "3000");
+        longLeg.positionIdx = 1;
+        longLeg.markPrice = d("30000");
+        Position shortLeg = longLeg;
+        shortLeg.positionIdx = 2;
+        shortLeg.side = PositionSide::short_;
+        shortLeg.markPrice = d("29000");
+        v.positions = {longLeg, shortLeg};
+        const auto order = BybitMappers::order(nlohmann::json::parse(
+            std::string(R"({"orderId":"o1","symbol":"BTCUSDT","orderType":"Market","qty":"0.1","side":")") + c.side +
+            "\"}"));
+        ASSERT_TRUE(order) << c.side;
+        v.openOrders = {*order};
+        CardRig rig(v);
+        const QAbstractItemModel& rows = *rig.card.orders();
+        ASSERT_EQ(rows.rowCount(), 1) << c.side;
+        const L& en = lookupL(QStringLiteral("en"));
+        EXPECT_EQ(cell(rows, 0, "sideText").toString(), c.buy ? en.sideLong() : en.sideShort()) << c.side;
+        EXPECT_EQ(toneAt(rows, 0, "sideTone"), c.buy ? Tone::positive : Tone::negative) << c.side;
+        EXPECT_EQ(cell(rows, 0, "value").toString(), c.buy ? QStringLiteral("3\u2009000.00") : QStringLiteral("2\u2009900.00"))
+            << c.side;
+    }
 }
 
 TEST(AccountCardModel, TheHeaderCountsAllEventsThePanelShowsTwenty) {
@@ -123,9 +201,10 @@ TEST(AccountCardModel, TheHeaderCountsAllEventsThePanelShowsTwenty) {
     }
     CardRig rig(v);
     EXPECT_EQ(rig.card.eventCount(), 21);
-    ASSERT_EQ(rig.card.events().size(), 20);
-    EXPECT_EQ(rig.card.events().front().toMap()["message"].toString(), QStringLiteral("event 0"));
-    EXPECT_EQ(rig.card.events().back().toMap()["message"].toString(), QStringLiteral("event 19"));
+    const QAbstractItemModel& rows = *rig.card.events();
+    ASSERT_EQ(rows.rowCount(), 20);
+    EXPECT_EQ(cell(rows, 0, "message").toString(), QStringLiteral("event 0"));
+    EXPECT_EQ(cell(rows, 19, "message").toString(), QStringLiteral("event 19"));
 }
 
 TEST(AccountCardModel, APollOfAnUnchangedAccountChangesNothing) {
@@ -144,6 +223,118 @@ TEST(AccountCardModel, APollOfAnUnchangedAccountChangesNothing) {
     rig.accounts.apply(std::vector<AccountView>{v, other});
     EXPECT_EQ(changed.count(), 1);
     EXPECT_EQ(rig.card.equity(), QStringLiteral("7.00"));
+}
+
+// Every poll publishes a new view (its sync time at least). The tables take it in place: a poll
+// that changes nothing they show emits nothing; one changed field is one dataChanged for its row.
+TEST(AccountCardModel, TablesTakeAPollInPlace) {
+    const Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
+    AccountView v = protecting(now);
+    v.positions = {position("BTCUSDT", "3000"), position("ETHUSDT", "2000")};
+    v.positions[1].positionIdx = 1;
+    for (const char* id : {"o1", "o2"}) {
+        OpenOrder o;
+        o.orderId = id;
+        o.symbol = "BTCUSDT";
+        o.qty = d("0.01");
+        o.price = d("30000");
+        v.openOrders.push_back(o);
+    }
+    for (int i = 0; i < 3; ++i) {
+        v.events.push_back(EnforcementEvent{now - std::chrono::minutes(i + 1), "a", "BTCUSDT",
+                                            EnforcementKind::orderShrunk, "event " + std::to_string(i), true});
+    }
+    CardRig rig(v);
+    QAbstractItemModelTester positionsTester(rig.card.positions(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester ordersTester(rig.card.orders(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester eventsTester(rig.card.events(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    TableSignals positions(rig.card.positions()), orders(rig.card.orders()), events(rig.card.events());
+    QSignalSpy viewChanged(&rig.card, &AccountCardModel::viewChanged);
+    auto poll = [&] {
+        v.lastSyncAt = *v.lastSyncAt + std::chrono::seconds(3);
+        rig.accounts.apply(std::vector<AccountView>{v});
+    };
+
+    poll();
+    EXPECT_EQ(positions.total() + orders.total() + events.total(), 0) << "only the sync time moved";
+    EXPECT_EQ(viewChanged.count(), 0);
+
+    v.positions[1].unrealisedPnl = d("-12.5");
+    poll();
+    ASSERT_EQ(positions.changed.count(), 1);
+    const QModelIndex from = positions.changed.at(0).at(0).value<QModelIndex>();
+    const QModelIndex to = positions.changed.at(0).at(1).value<QModelIndex>();
+    EXPECT_EQ(from.row(), 1);
+    EXPECT_EQ(to.row(), 1);
+    const auto roles = positions.changed.at(0).at(2).value<QList<int>>();
+    EXPECT_EQ(roles.size(), 2) << "the profit and its colour";
+    EXPECT_EQ(positions.total(), 1) << "no reset, no rows inserted, removed or moved";
+    EXPECT_EQ(orders.total() + events.total(), 0);
+    EXPECT_EQ(cell(*rig.card.positions(), 1, "pnl").toString(), QStringLiteral("-12.50"));
+    EXPECT_EQ(toneAt(*rig.card.positions(), 1, "pnlTone"), Tone::negative);
+
+    // A filled order leaves and a new event arrives on top: one removal, one insertion.
+    positions.clear();
+    v.openOrders.erase(v.openOrders.begin());
+    v.events.insert(v.events.begin(),
+                    EnforcementEvent{now, "a", "BTCUSDT", EnforcementKind::positionReduced, "newest", true});
+    poll();
+    EXPECT_EQ(orders.removed.count(), 1);
+    EXPECT_EQ(orders.total(), 1);
+    ASSERT_EQ(events.inserted.count(), 1);
+    EXPECT_EQ(events.inserted.at(0).at(1).toInt(), 0);
+    EXPECT_EQ(events.total(), 1);
+    EXPECT_EQ(positions.total(), 0);
+    EXPECT_EQ(cell(*rig.card.events(), 0, "message").toString(), QStringLiteral("newest"));
+    EXPECT_EQ(rig.card.orders()->rowCount(), 1);
+}
+
+// Whatever way the list goes from one view to the next, the rows end as a fresh table would show
+// them (the tester checks every signal against the rows it announces).
+TEST(AccountCardModel, RowsFollowAnyChangeOfOrder) {
+    const Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
+    AccountView v = protecting(now);
+    CardRig rig(v);
+    QAbstractItemModelTester tester(rig.card.orders(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QSignalSpy reset(rig.card.orders(), &QAbstractItemModel::modelReset);
+    auto orderOf = [](const char* id) {
+        OpenOrder o;
+        o.orderId = id;
+        o.symbol = std::string("S-") + id;
+        o.qty = d("1");
+        return o;
+    };
+    const std::vector<std::vector<const char*>> steps = {
+        {"a", "b", "c"}, {"c", "a", "b"}, {"b"}, {"x", "b", "y"}, {"y", "x"}, {"a", "b", "a"}, {"a"}, {}, {"c", "b"},
+    };
+    for (const auto& ids : steps) {
+        v.openOrders.clear();
+        for (const char* id : ids) v.openOrders.push_back(orderOf(id));
+        v.lastSyncAt = *v.lastSyncAt + std::chrono::seconds(3);
+        rig.accounts.apply(std::vector<AccountView>{v});
+        QStringList shown, expected;
+        for (int row = 0; row < rig.card.orders()->rowCount(); ++row) {
+            shown << cell(*rig.card.orders(), row, "symbol").toString();
+        }
+        for (const char* id : ids) expected << QStringLiteral("S-") + QString::fromLatin1(id);
+        EXPECT_EQ(shown, expected);
+    }
+    EXPECT_EQ(reset.count(), 0);
+}
+
+TEST(AccountCardModel, ALanguageSwitchRewritesTheTextsInPlace) {
+    const Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
+    AccountView v = protecting(now);
+    v.positions = {position("BTCUSDT", "3000")};
+    CardRig rig(v);
+    TableSignals positions(rig.card.positions());
+    const QString english = cell(*rig.card.positions(), 0, "caption").toString();
+    rig.card.setLanguage(QStringLiteral("de"));
+    EXPECT_EQ(positions.changed.count(), 1);
+    EXPECT_EQ(positions.total(), 1) << "the same rows, new words";
+    const QString german = cell(*rig.card.positions(), 0, "caption").toString();
+    EXPECT_NE(german, english);
+    EXPECT_EQ(german, lookupL(QStringLiteral("de")).usageOfLimit(QStringLiteral("30.0%"), QStringLiteral("10\u2009000.00")));
 }
 
 TEST(AccountCardModel, ErrorNoteOnlyWithKeysAnErrorAndAMessage) {
@@ -198,5 +389,6 @@ TEST(AccountCardModel, ColumnsFollowTheSectionWidth) {
     AccountCardModel card;
     EXPECT_EQ(card.orderColumns(547).size(), 1);
     EXPECT_EQ(card.orderColumns(644).size(), 3);
-    EXPECT_EQ(card.positionColumns(624).front().toMap()["key"].toString(), QStringLiteral("size"));
+    EXPECT_EQ(card.positionColumns(624).front().toMap()["column"].toInt(), TableColumn::Size);
+    EXPECT_EQ(card.positionColumns(624).front().toMap()["width"].toInt(), 84);
 }

@@ -10,6 +10,7 @@
 
 #include "ui/format/formatters.h"
 #include "ui/l10n/texts.h"
+#include "ui/theme/app_icons.h"
 #include "../qstring_printer.h"
 
 using namespace veltrane;
@@ -32,9 +33,11 @@ AccountView protectingView() {
     return v;
 }
 
-QStringList keys(const std::vector<MiniColumn>& columns) {
-    QStringList out;
-    for (const auto& c : columns) out << c.key;
+using Keys = std::vector<TableColumn::Key>;
+
+Keys keys(const std::vector<MiniColumn>& columns) {
+    Keys out;
+    for (const auto& c : columns) out.push_back(c.key);
     return out;
 }
 
@@ -80,22 +83,23 @@ TEST(ProtectionStatus, TestsRunInOrderFromErrorToNotConnected) {
 }
 
 TEST(FitColumns, PositionsKeepTheSizeColumnFrom624) {
-    EXPECT_EQ(keys(positionColumns(623)), (QStringList{"value", "pnl"}));
-    EXPECT_EQ(keys(positionColumns(624)), (QStringList{"size", "value", "pnl"}));
-    EXPECT_EQ(keys(positionColumns(100)), (QStringList{"value", "pnl"})) << "never-dropped columns stay";
+    EXPECT_EQ(keys(positionColumns(623)), (Keys{TableColumn::Value, TableColumn::Pnl}));
+    EXPECT_EQ(keys(positionColumns(624)), (Keys{TableColumn::Size, TableColumn::Value, TableColumn::Pnl}));
+    EXPECT_EQ(keys(positionColumns(100)), (Keys{TableColumn::Value, TableColumn::Pnl})) << "never-dropped columns stay";
 }
 
 TEST(FitColumns, OrdersDropSizeThenPrice) {
-    EXPECT_EQ(keys(orderColumns(547)), (QStringList{"value"}));
-    EXPECT_EQ(keys(orderColumns(548)), (QStringList{"price", "value"}));
-    EXPECT_EQ(keys(orderColumns(643)), (QStringList{"price", "value"}));
-    EXPECT_EQ(keys(orderColumns(644)), (QStringList{"size", "price", "value"}));
+    EXPECT_EQ(keys(orderColumns(547)), (Keys{TableColumn::Value}));
+    EXPECT_EQ(keys(orderColumns(548)), (Keys{TableColumn::Price, TableColumn::Value}));
+    EXPECT_EQ(keys(orderColumns(643)), (Keys{TableColumn::Price, TableColumn::Value}));
+    EXPECT_EQ(keys(orderColumns(644)), (Keys{TableColumn::Size, TableColumn::Price, TableColumn::Value}));
 }
 
 TEST(FitColumns, EqualPrioritiesDropTheFirstAndOneColumnAlwaysRemains) {
-    const std::vector<MiniColumn> columns = {{"a", 100, 1}, {"b", 100, 1}, {"c", 100, 1}};
-    EXPECT_EQ(keys(fitColumns(columns, 150 + 112 * 2)), (QStringList{"b", "c"}));
-    EXPECT_EQ(keys(fitColumns(columns, 0)), (QStringList{"c"}));
+    const std::vector<MiniColumn> columns = {
+        {TableColumn::Size, 100, 1}, {TableColumn::Price, 100, 1}, {TableColumn::Value, 100, 1}};
+    EXPECT_EQ(keys(fitColumns(columns, 150 + 112 * 2)), (Keys{TableColumn::Price, TableColumn::Value}));
+    EXPECT_EQ(keys(fitColumns(columns, 0)), (Keys{TableColumn::Value}));
 }
 
 TEST(Usage, RedFrom90AmberFrom70) {
@@ -126,7 +130,7 @@ TEST(Usage, NeedsAPositionLimitAboveZero) {
 TEST(OrderMarking, OverTheEntryLimitOnlyForAnEntryAboveIt) {
     AccountView v = protectingView();  // entry limit 5 000
     OpenOrder o;
-    o.side = "Buy";
+    o.side = OrderSide::buy;
     EXPECT_TRUE(orderOverEntryLimit(v, o, d("5000.01")));
     EXPECT_FALSE(orderOverEntryLimit(v, o, d("5000"))) << "at the limit is within it";
     EXPECT_FALSE(orderOverEntryLimit(v, o, d("0"))) << "no known price, never marked";
@@ -173,26 +177,26 @@ TEST(Events, IconAndColourByKind) {
     struct Case {
         EnforcementKind kind;
         bool success;
-        const char* icon;
+        QString glyph;
         Tone tone;
     };
     const Case cases[] = {
-        {EnforcementKind::positionReduced, true, "compress", Tone::positive},
-        {EnforcementKind::positionReduced, false, "compress", Tone::negative},
-        {EnforcementKind::orderShrunk, true, "unfoldLess", Tone::positive},
-        {EnforcementKind::orderCancelled, false, "noEntry", Tone::negative},
-        {EnforcementKind::limitHitNoAction, false, "info", Tone::warning},
-        {EnforcementKind::outcomeUnknown, true, "sync", Tone::warning},
-        {EnforcementKind::entryFilledFirst, true, "bolt", Tone::warning},
-        {EnforcementKind::accountChanged, true, "swap", Tone::warning},
-        {EnforcementKind::error, true, "error", Tone::negative},
+        {EnforcementKind::positionReduced, true, AppIcons::compress(), Tone::positive},
+        {EnforcementKind::positionReduced, false, AppIcons::compress(), Tone::negative},
+        {EnforcementKind::orderShrunk, true, AppIcons::unfoldLess(), Tone::positive},
+        {EnforcementKind::orderCancelled, false, AppIcons::noEntry(), Tone::negative},
+        {EnforcementKind::limitHitNoAction, false, AppIcons::info(), Tone::warning},
+        {EnforcementKind::outcomeUnknown, true, AppIcons::sync(), Tone::warning},
+        {EnforcementKind::entryFilledFirst, true, AppIcons::bolt(), Tone::warning},
+        {EnforcementKind::accountChanged, true, AppIcons::swap(), Tone::warning},
+        {EnforcementKind::error, true, AppIcons::error(), Tone::negative},
     };
     for (const auto& c : cases) {
         EnforcementEvent e;
         e.kind = c.kind;
         e.success = c.success;
         const EventLook look = eventLookOf(e);
-        EXPECT_EQ(look.icon, QString::fromLatin1(c.icon)) << static_cast<int>(c.kind);
+        EXPECT_EQ(look.glyph, c.glyph) << static_cast<int>(c.kind);
         EXPECT_EQ(look.tone, c.tone) << static_cast<int>(c.kind) << " success " << c.success;
     }
 }

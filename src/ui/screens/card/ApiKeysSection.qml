@@ -115,8 +115,7 @@ Item {
                 Layout.fillWidth: true
                 implicitHeight: 56
 
-                readonly property color tint: editor.status === "failed" ? Theme.negative
-                                            : editor.status === "configured" ? Theme.positive : Theme.muted
+                readonly property color tint: Theme.toneColors[editor.statusTone]
 
                 MouseArea {
                     anchors.fill: parent
@@ -143,8 +142,7 @@ Item {
                     }
                     Label {
                         objectName: "keysStatus"
-                        text: editor.status === "failed" ? qsTrId("apiFailed")
-                            : editor.status === "configured" ? qsTrId("apiConfigured") : qsTrId("apiNotConfigured")
+                        text: qsTrId(editor.statusTextId)
                         color: header.tint
                         font.pixelSize: 13
                         font.weight: Font.DemiBold

@@ -39,7 +39,12 @@ Column {
                 model: section.card.events
                 Column {
                     id: entry
-                    required property var modelData
+                    required property string glyph
+                    required property int tone
+                    required property string tooltip
+                    required property string time
+                    required property string symbol
+                    required property string message
                     required property int index
                     width: list.width
 
@@ -55,24 +60,24 @@ Column {
                         spacing: 10
 
                         AppIcon {
-                            glyph: Icons[entry.modelData.icon]
+                            glyph: entry.glyph
                             size: 18
-                            color: Theme[entry.modelData.tone]
+                            color: Theme.toneColors[entry.tone]
                             HoverHandler {
                                 id: iconHover
                             }
                             ToolTip.visible: iconHover.hovered
                             ToolTip.delay: Theme.tooltipDelay
-                            ToolTip.text: entry.modelData.tooltip
+                            ToolTip.text: entry.tooltip
                         }
                         Label {
-                            text: entry.modelData.time
+                            text: entry.time
                             font.pixelSize: 12
                             color: Theme.muted
                         }
                         Label {
-                            visible: entry.modelData.symbol !== ""
-                            text: entry.modelData.symbol
+                            visible: entry.symbol.length > 0
+                            text: entry.symbol
                             font.pixelSize: 12
                             font.bold: true
                         }
@@ -80,7 +85,7 @@ Column {
                             id: message
                             objectName: "eventText"
                             Layout.fillWidth: true
-                            text: entry.modelData.message
+                            text: entry.message
                             wrapMode: Text.Wrap
                         }
                     }

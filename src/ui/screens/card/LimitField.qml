@@ -124,25 +124,25 @@ ColumnLayout {
     RowLayout {
         id: statusLine
 
-        readonly property string kind: root.changed ? "changed" : (fieldState.isActive(field.text) ? "active" : "off")
+        // Unapplied, else on (a positive amount typed), else off.
+        readonly property bool active: fieldState.isActive(field.text)
         readonly property color tint: !root.enabled ? Theme.muted
-                                    : kind === "changed" ? Theme.warning
-                                    : kind === "active" ? Theme.positive : Theme.muted
+                                    : root.changed ? Theme.warning
+                                    : active ? Theme.positive : Theme.muted
 
         objectName: field.objectName + "Status"
         spacing: 6
         Layout.fillWidth: true
 
         AppIcon {
-            glyph: statusLine.kind === "changed" ? Icons.editNote
-                 : statusLine.kind === "active" ? Icons.shield : Icons.shieldMoon
+            glyph: root.changed ? Icons.editNote : statusLine.active ? Icons.shield : Icons.shieldMoon
             size: 15
             color: statusLine.tint
         }
         Label {
             objectName: field.objectName + "StatusText"
-            text: statusLine.kind === "changed" ? qsTrId("limitsNotApplied")
-                : statusLine.kind === "active" ? qsTrId("limitActive") : qsTrId("limitDisabled")
+            text: root.changed ? qsTrId("limitsNotApplied")
+                : statusLine.active ? qsTrId("limitActive") : qsTrId("limitDisabled")
             color: statusLine.tint
             font.pixelSize: 12
             Layout.fillWidth: true

@@ -9,10 +9,11 @@ Column {
     id: section
 
     required property AccountCardModel card
+    // The columns kept at this width, with their captions.
     readonly property var columns: card.orderColumns(width).map(c => ({
-        key: c.key, width: c.width,
-        title: c.key === "size" ? qsTrId("colSize")
-             : c.key === "price" ? qsTrId("colPrice")
+        column: c.column, width: c.width,
+        title: c.column === TableColumn.Size ? qsTrId("colSize")
+             : c.column === TableColumn.Price ? qsTrId("colPrice")
              : qsTrId("colValue") + ", " + qsTrId("usdt")
     }))
 
@@ -32,11 +33,12 @@ Column {
         hint: qsTrId("noOrdersHint")
     }
     MiniTableHeader {
-        x: 15
-        width: parent.width - 30
+        x: section.card.tileInset
+        width: parent.width - 2 * section.card.tileInset
         visible: section.card.orderCount > 0
         columns: section.columns
-        badgeGap: 124
+        spacing: section.card.columnGap
+        badgeWidth: section.card.orderBadgesWidth
     }
     Column {
         width: parent.width
@@ -45,64 +47,81 @@ Column {
             model: section.card.orders
             BlockPanel {
                 id: tile
-                required property var modelData
+                required property string symbol
+                required property string sideText
+                required property int sideTone
+                required property bool overLimit
+                required property string overLimitTooltip
+                required property bool reduceOnly
+                required property string reduceOnlyTooltip
+                required property string size
+                required property string filledTooltip
+                required property string price
+                required property string value
+                required property int valueTone
+
+                function cellText(column) {
+                    return column === TableColumn.Size ? size : column === TableColumn.Price ? price : value
+                }
+
                 objectName: "orderRow"
                 width: section.width
                 height: 46
-                borderColor: modelData.overLimit ? Theme.alpha(Theme.warning, 0.6) : Theme.hairline
+                borderColor: overLimit ? Theme.alpha(Theme.warning, 0.6) : Theme.hairline
 
                 RowLayout {
-                    x: 15
-                    width: parent.width - 30
+                    x: section.card.tileInset
+                    width: parent.width - 2 * section.card.tileInset
                     anchors.verticalCenter: parent.verticalCenter
-                    spacing: 12
+                    spacing: section.card.columnGap
                     Label {
                         Layout.fillWidth: true
-                        text: tile.modelData.symbol
+                        text: tile.symbol
                         font.bold: true
                         elide: Text.ElideRight
                     }
                     Row {
-                        Layout.preferredWidth: 112
-                        spacing: 6
+                        Layout.preferredWidth: section.card.orderBadgesWidth
+                        spacing: section.card.markerGap
                         Item {
-                            width: 64
+                            width: section.card.orderSideWidth
                             height: 20
                             MiniBadge {
                                 width: Math.min(implicitWidth, parent.width)
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: tile.modelData.sideText
-                                tone: Theme[tile.modelData.sideTone]
+                                text: tile.sideText
+                                tone: Theme.toneColors[tile.sideTone]
                             }
                         }
                         Marker {
                             objectName: "overLimitMarker"
-                            active: tile.modelData.overLimit
+                            width: section.card.markerWidth
+                            active: tile.overLimit
                             glyph: Icons.warning
                             tone: Theme.warning
-                            toolTip: tile.modelData.overLimitTooltip
+                            toolTip: tile.overLimitTooltip
                         }
                         Marker {
                             objectName: "reduceOnlyMarker"
-                            active: tile.modelData.reduceOnly
+                            width: section.card.markerWidth
+                            active: tile.reduceOnly
                             glyph: Icons.shield
                             tone: Theme.muted
-                            toolTip: tile.modelData.reduceOnlyTooltip
+                            toolTip: tile.reduceOnlyTooltip
                         }
                     }
                     // In a Row, not straight in the layout (see MiniTableHeader).
                     Row {
-                        spacing: 12
+                        spacing: section.card.columnGap
                         Repeater {
                             model: section.columns
                             NumericCell {
                                 required property var modelData
-                                objectName: "order_" + modelData.key
                                 width: modelData.width
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: tile.modelData[modelData.key]
-                                toolTip: modelData.key === "size" ? tile.modelData.filledTooltip : ""
-                                color: modelData.key === "value" ? Theme[tile.modelData.valueTone] : Theme.ink
+                                text: tile.cellText(modelData.column)
+                                toolTip: modelData.column === TableColumn.Size ? tile.filledTooltip : ""
+                                color: modelData.column === TableColumn.Value ? Theme.toneColors[tile.valueTone] : Theme.ink
                             }
                         }
                     }

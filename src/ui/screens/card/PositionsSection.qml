@@ -9,10 +9,11 @@ Column {
     id: section
 
     required property AccountCardModel card
+    // The columns kept at this width, with their captions.
     readonly property var columns: card.positionColumns(width).map(c => ({
-        key: c.key, width: c.width,
-        title: c.key === "size" ? qsTrId("colSize")
-             : c.key === "value" ? qsTrId("colValue") + ", " + qsTrId("usdt")
+        column: c.column, width: c.width,
+        title: c.column === TableColumn.Size ? qsTrId("colSize")
+             : c.column === TableColumn.Value ? qsTrId("colValue") + ", " + qsTrId("usdt")
              : qsTrId("colPnl") + ", " + qsTrId("usdt")
     }))
 
@@ -32,11 +33,12 @@ Column {
         hint: qsTrId("noPositionsHint")
     }
     MiniTableHeader {
-        x: 15
-        width: parent.width - 30
+        x: section.card.tileInset
+        width: parent.width - 2 * section.card.tileInset
         visible: section.card.positionCount > 0
         columns: section.columns
-        badgeGap: 108
+        spacing: section.card.columnGap
+        badgeWidth: section.card.positionBadgesWidth
     }
     Column {
         width: parent.width
@@ -45,67 +47,85 @@ Column {
             model: section.card.positions
             BlockPanel {
                 id: tile
-                required property var modelData
+                required property string symbol
+                required property string sideText
+                required property int sideTone
+                required property string size
+                required property string value
+                required property string pnl
+                required property int pnlTone
+                required property bool hasUsage
+                required property real usageFill
+                required property int barTone
+                required property int captionTone
+                required property string caption
+                required property bool alarm
+
+                function cellText(column) {
+                    return column === TableColumn.Size ? size : column === TableColumn.Value ? value : pnl
+                }
+
                 objectName: "positionRow"
                 width: section.width
                 height: tileColumn.implicitHeight + 24
-                borderColor: modelData.alarm ? Theme.alpha(Theme.negative, 0.5) : Theme.hairline
+                borderColor: alarm ? Theme.alpha(Theme.negative, 0.5) : Theme.hairline
 
                 Column {
                     id: tileColumn
-                    x: 15
+                    x: section.card.tileInset
                     y: 12
-                    width: parent.width - 30
+                    width: parent.width - 2 * section.card.tileInset
                     spacing: 8
 
                     RowLayout {
                         width: parent.width
-                        spacing: 12
+                        spacing: section.card.columnGap
                         Label {
                             Layout.fillWidth: true
-                            text: tile.modelData.symbol
+                            text: tile.symbol
                             font.bold: true
                             elide: Text.ElideRight
                         }
                         Item {
-                            Layout.preferredWidth: 96
+                            Layout.preferredWidth: section.card.positionBadgesWidth
                             Layout.preferredHeight: 20
                             MiniBadge {
                                 width: Math.min(implicitWidth, parent.width)
                                 anchors.verticalCenter: parent.verticalCenter
-                                text: tile.modelData.sideText
-                                tone: Theme[tile.modelData.sideTone]
+                                text: tile.sideText
+                                tone: Theme.toneColors[tile.sideTone]
                             }
                         }
                         // In a Row, not straight in the layout (see MiniTableHeader).
                         Row {
-                            spacing: 12
+                            spacing: section.card.columnGap
                             Repeater {
                                 model: section.columns
                                 NumericCell {
                                     required property var modelData
+                                    readonly property bool isPnl: modelData.column === TableColumn.Pnl
                                     width: modelData.width
                                     anchors.verticalCenter: parent.verticalCenter
-                                    text: tile.modelData[modelData.key]
-                                    emphasised: modelData.key === "pnl"
-                                    color: modelData.key === "pnl" ? Theme[tile.modelData.pnlTone] : Theme.ink
+                                    text: tile.cellText(modelData.column)
+                                    emphasised: isPnl
+                                    color: isPnl ? Theme.toneColors[tile.pnlTone] : Theme.ink
                                 }
                             }
                         }
                     }
                     UsageBar {
                         width: parent.width
-                        visible: tile.modelData.hasUsage
-                        fill: tile.modelData.usageFill ?? 0
-                        fillColor: Theme[tile.modelData.barTone ?? "ink"]
+                        visible: tile.hasUsage
+                        fill: tile.usageFill
+                        fillColor: Theme.toneColors[tile.barTone]
                     }
                     Label {
                         objectName: "usageCaption"
                         width: parent.width
-                        visible: tile.modelData.hasUsage
-                        text: tile.modelData.caption ?? ""
+                        visible: tile.hasUsage
+                        text: tile.caption
                         font.pixelSize: 12
-                        color: Theme[tile.modelData.captionTone ?? "muted"]
+                        color: Theme.toneColors[tile.captionTone]
                         elide: Text.ElideRight
                     }
                 }

@@ -50,8 +50,8 @@ Item {
         radius: Theme.panelRadius
         color: Theme.panelFill
         border.width: Theme.hairlineWidth
-        border.color: editor.border === "dirty" ? Theme.alpha(Theme.warning, 0.55)
-                    : editor.border === "protecting" ? Theme.alpha(Theme.positive, 0.35) : Theme.hairline
+        border.color: editor.dirty ? Theme.alpha(Theme.warning, 0.55)
+                    : editor.protecting ? Theme.alpha(Theme.positive, 0.35) : Theme.hairline
         opacity: editor.blocked ? 0.32 : 1
         enabled: !editor.blocked
 
@@ -71,8 +71,7 @@ Item {
                 spacing: 12
                 Layout.fillWidth: true
 
-                readonly property color tint: editor.statusKind === "protecting" ? Theme.positive
-                                            : editor.statusKind === "error" ? Theme.negative : Theme.muted
+                readonly property color tint: Theme.toneColors[editor.statusTone]
 
                 AppIcon {
                     // The filled shield for a working switch; the outline when off or blocked.
@@ -95,9 +94,8 @@ Item {
                     }
                     Label {
                         objectName: "protectionStatus"
-                        text: editor.statusTextId === "" ? ""
-                            : editor.statusTextId === "errorPrefix" ? qsTrId("errorPrefix").arg(editor.statusArgument)
-                            : qsTrId(editor.statusTextId)
+                        text: editor.statusArgument.length > 0 ? qsTrId(editor.statusTextId).arg(editor.statusArgument)
+                                                               : qsTrId(editor.statusTextId)
                         color: parent.parent.tint
                         font.pixelSize: 13
                         wrapMode: Text.Wrap

@@ -6,7 +6,6 @@
 #include "ui/format/formatters.h"
 #include "ui/format/limit_sentences.h"
 #include "ui/l10n/app_language.h"
-#include "ui/screens/card/card_rules.h"
 
 namespace veltrane::ui {
 
@@ -15,7 +14,7 @@ namespace {
 QVariantList columnsOf(const std::vector<MiniColumn>& columns) {
     QVariantList out;
     for (const auto& c : columns) {
-        out.append(QVariantMap{{QStringLiteral("key"), c.key}, {QStringLiteral("width"), c.width}});
+        out.append(QVariantMap{{QStringLiteral("column"), static_cast<int>(c.key)}, {QStringLiteral("width"), c.width}});
     }
     return out;
 }
@@ -51,7 +50,7 @@ void AccountCardModel::setLanguage(const QString& code) {
     if (code == _language || !languageByCode(code)) return;
     _language = code;
     Q_EMIT languageChanged();
-    _rebuild();
+    _showTables();
     Q_EMIT staleChanged();
 }
 
@@ -62,88 +61,29 @@ void AccountCardModel::setNow(std::function<Timestamp()> now) {
 
 L AccountCardModel::_texts() const { return lookupL(_language); }
 
+AccountCardModel::Summary AccountCardModel::_summary() const {
+    return {present(), equity(), showErrorNote(), lastError(), positionCount(), orderCount(), eventCount()};
+}
+
 void AccountCardModel::_reload() {
     const AccountView* found = _accounts ? _accounts->viewOf(_accountId) : nullptr;
     std::optional<AccountView> next;
     if (found) next = *found;
     // Another account changed, or a poll brought the same data: nothing on this card moves.
     if (next == _view) return;
+    const Summary before = _summary();
     _view = std::move(next);
-    _rebuild();
+    _showTables();
+    if (!(_summary() == before)) Q_EMIT viewChanged();
     refreshStale();
 }
 
-void AccountCardModel::_rebuild() {
-    _positions.clear();
-    _orders.clear();
-    _events.clear();
-    if (_view) {
-        const L texts = _texts();
-        const AccountView& v = *_view;
-        for (const Position& p : v.positions) {
-            const bool isLong = p.side == PositionSide::long_;
-            const Decimal value = v.valueOf(p);
-            const Tone pnlTone = p.unrealisedPnl.isPositive()   ? Tone::positive
-                                 : p.unrealisedPnl.isNegative() ? Tone::negative
-                                                                : Tone::ink;
-            QVariantMap row{
-                {QStringLiteral("symbol"), QString::fromStdString(p.symbol)},
-                {QStringLiteral("sideTone"), toneName(isLong ? Tone::positive : Tone::negative)},
-                {QStringLiteral("sideText"),
-                 (isLong ? texts.sideLong() : texts.sideShort()) + QStringLiteral(" ") + formatLeverage(p.leverage)},
-                {QStringLiteral("size"), formatQty(p.size)},
-                {QStringLiteral("value"), formatMoney(value)},
-                {QStringLiteral("pnl"), formatSigned(p.unrealisedPnl)},
-                {QStringLiteral("pnlTone"), toneName(pnlTone)},
-                {QStringLiteral("hasUsage"), false},
-                {QStringLiteral("alarm"), false},
-            };
-            if (const auto usage = positionUsage(v, p)) {
-                row[QStringLiteral("hasUsage")] = true;
-                row[QStringLiteral("usageFill")] = usageFill(*usage);
-                row[QStringLiteral("barTone")] = toneName(usageTone(*usage, Tone::ink));
-                row[QStringLiteral("captionTone")] = toneName(usageTone(*usage, Tone::muted));
-                row[QStringLiteral("caption")] = usageCaption(texts, *usage, *v.limits.maxPositionValue);
-                row[QStringLiteral("alarm")] = usageTone(*usage, Tone::ink) == Tone::negative;
-            }
-            _positions.append(row);
-        }
-        for (const OpenOrder& o : v.openOrders) {
-            // Exactly "Buy" here: the badge shows what the exchange said, nothing guessed.
-            const bool buy = o.side == "Buy";
-            const Decimal value = v.orderValueOf(o);
-            const bool over = orderOverEntryLimit(v, o, value);
-            _orders.append(QVariantMap{
-                {QStringLiteral("symbol"), QString::fromStdString(o.symbol)},
-                {QStringLiteral("sideTone"), toneName(buy ? Tone::positive : Tone::negative)},
-                {QStringLiteral("sideText"), buy ? texts.sideLong() : texts.sideShort()},
-                {QStringLiteral("overLimit"), over},
-                {QStringLiteral("overLimitTooltip"), over ? orderOverLimitTooltip(texts, *v.limits.maxEntryValue) : QString()},
-                {QStringLiteral("reduceOnly"), o.reduceOnly},
-                {QStringLiteral("reduceOnlyTooltip"), texts.reduceOnly() + QStringLiteral(" — ") + texts.reduceOnlyHint()},
-                {QStringLiteral("size"), formatQty(o.qty)},
-                {QStringLiteral("filledTooltip"),
-                 o.filled.isPositive() ? texts.orderFilled() + QStringLiteral(" ") + formatQty(o.filled) : QString()},
-                {QStringLiteral("price"), orderPriceLabel(texts, o)},
-                {QStringLiteral("value"), orderValueLabel(value)},
-                {QStringLiteral("valueTone"), toneName(over ? Tone::warning : Tone::ink)},
-            });
-        }
-        const int shown = std::min<int>(kShownEvents, static_cast<int>(v.events.size()));
-        for (int i = 0; i < shown; ++i) {
-            const EnforcementEvent& e = v.events[static_cast<std::size_t>(i)];
-            const EventLook look = eventLookOf(e);
-            _events.append(QVariantMap{
-                {QStringLiteral("icon"), look.icon},
-                {QStringLiteral("tone"), toneName(look.tone)},
-                {QStringLiteral("tooltip"), formatDateTime(e.at)},
-                {QStringLiteral("time"), formatTime(e.at)},
-                {QStringLiteral("symbol"), QString::fromStdString(e.symbol)},
-                {QStringLiteral("message"), eventMessageOf(texts, e)},
-            });
-        }
-    }
-    Q_EMIT viewChanged();
+void AccountCardModel::_showTables() {
+    const L texts = _texts();
+    const AccountView* view = _view ? &*_view : nullptr;
+    _positions.show(view, texts);
+    _orders.show(view, texts);
+    _events.show(view, texts);
 }
 
 QString AccountCardModel::equity() const { return _view && _view->equity ? formatMoney(*_view->equity) : QString(); }

@@ -1,5 +1,7 @@
 #include "ui/screens/card/account_follower.h"
 
+#include <QMetaProperty>
+
 #include "ui/app/account_list_model.h"
 
 namespace veltrane::ui {
@@ -23,6 +25,16 @@ void AccountFollower::setAccountId(const QString& id) {
     _accountSwitched();
     _reload();
     Q_EMIT accountIdChanged();
+}
+
+QVariantList AccountFollower::_valuesAnnouncedBy(const QMetaMethod& notifier) const {
+    QVariantList values;
+    const QMetaObject* meta = metaObject();
+    for (int i = 0; i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.hasNotifySignal() && property.notifySignal() == notifier) values << property.read(this);
+    }
+    return values;
 }
 
 const AccountView* AccountFollower::_listed() const {

@@ -2,9 +2,11 @@
 
 #include <optional>
 
+#include <QMetaMethod>
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include "app_state/account_view.h"
@@ -41,6 +43,11 @@ protected:
     virtual void _reload() = 0;
     // Another account is followed from now on; runs before the _reload that takes it.
     virtual void _accountSwitched() {}
+    // The values of every property `notifier` announces, in declaration order. Taken before and
+    // after a new view they tell whether anything shown changed: every poll brings a new view (a
+    // newer sync time at least), and announcing an unchanged section would have its QML re-read
+    // it and the window repaint.
+    QVariantList _valuesAnnouncedBy(const QMetaMethod& notifier) const;
 
     QPointer<VeltraneApp> _app;
     QString _accountId;

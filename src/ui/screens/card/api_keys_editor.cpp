@@ -75,8 +75,9 @@ void ApiKeysEditor::_reload() {
     const bool demoChanged = !_view || _view->isDemo != current->isDemo;
     const bool nowConnected = sameAccount && _view->connection != ConnectionState::connected &&
                               current->connection == ConnectionState::connected;
+    const QVariantList shown = _valuesAnnouncedBy(QMetaMethod::fromSignal(&ApiKeysEditor::changed));
     _view = *current;
-    Q_EMIT changed();
+    if (_valuesAnnouncedBy(QMetaMethod::fromSignal(&ApiKeysEditor::changed)) != shown) Q_EMIT changed();
     if (demoChanged) Q_EMIT isDemoChanged();
     if (nowConnected) Q_EMIT becameConnected();
 }
@@ -85,14 +86,8 @@ QString ApiKeysEditor::lastError() const {
     return _view && _view->lastError ? QString::fromStdString(*_view->lastError) : QString();
 }
 
-QString ApiKeysEditor::status() const {
-    if (!_view) return QStringLiteral("notConfigured");
-    switch (keysStatusOf(_view->hasCredentials, _view->connection)) {
-        case KeysStatus::configured: return QStringLiteral("configured");
-        case KeysStatus::failed: return QStringLiteral("failed");
-        case KeysStatus::notConfigured: break;
-    }
-    return QStringLiteral("notConfigured");
+KeysStatus ApiKeysEditor::status() const {
+    return _view ? keysStatusOf(_view->hasCredentials, _view->connection) : KeysStatus::notConfigured;
 }
 
 QStringList ApiKeysEditor::siteTextIds() const {

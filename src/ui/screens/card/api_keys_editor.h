@@ -16,6 +16,7 @@
 #include "domain/ports/exchange_site.h"
 #include "runtime/account_commands.h"
 #include "ui/screens/card/account_follower.h"
+#include "ui/screens/card/protection_rules.h"
 
 namespace veltrane::ui {
 
@@ -34,8 +35,10 @@ class ApiKeysEditor : public AccountFollower {
     Q_PROPERTY(bool isDemo READ isDemo NOTIFY isDemoChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY changed)
     Q_PROPERTY(QString lastError READ lastError NOTIFY changed)
-    // "configured", "failed" or "notConfigured".
-    Q_PROPERTY(QString status READ status NOTIFY changed)
+    // The header's state, its colour and the text id of its words.
+    Q_PROPERTY(veltrane::ui::CardKinds::KeysStatus status READ status NOTIFY changed)
+    Q_PROPERTY(veltrane::ui::ToneKind::Tone statusTone READ statusTone NOTIFY changed)
+    Q_PROPERTY(QString statusTextId READ statusTextId NOTIFY changed)
     Q_PROPERTY(bool busy READ busy NOTIFY busyChanged)
     // The sites offered, as text ids, in order; "siteOther" last.
     Q_PROPERTY(QStringList siteTextIds READ siteTextIds CONSTANT)
@@ -56,7 +59,9 @@ public:
     bool isDemo() const { return _view ? _view->isDemo : true; }
     bool connected() const { return _view && _view->connection == ConnectionState::connected; }
     QString lastError() const;
-    QString status() const;
+    KeysStatus status() const;
+    Tone statusTone() const { return keysStatusTone(status()); }
+    QString statusTextId() const { return QString::fromLatin1(keysStatusTextId(status())); }
     bool busy() const { return _busy; }
     QStringList siteTextIds() const;
     int siteIndex() const;

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "ui/format/formatters.h"
+#include "ui/theme/app_icons.h"
 
 namespace veltrane::ui {
 
@@ -30,23 +31,37 @@ ProtectionStatusOf protectionStatusOf(const AccountView& view) {
     return {ProtectionStatus::idle, T::disconnected};
 }
 
+Tone protectionStatusTone(ProtectionStatus status) {
+    switch (status) {
+        case ProtectionStatus::protecting: return Tone::positive;
+        case ProtectionStatus::error: return Tone::negative;
+        case ProtectionStatus::idle: break;
+    }
+    return Tone::muted;
+}
+
 ProtectionStatusInfo protectionStatusOf(const L& texts, const AccountView& view) {
     const ProtectionStatusOf of = protectionStatusOf(view);
-    const Tone tone = of.status == ProtectionStatus::error        ? Tone::negative
-                      : of.status == ProtectionStatus::protecting ? Tone::positive
-                                                                  : Tone::muted;
-    QString text;
-    switch (of.text) {
-        case ProtectionStatusText::errorMessage: text = texts.errorPrefix(QString::fromStdString(*view.lastError)); break;
-        case ProtectionStatusText::error: text = texts.protError(); break;
-        case ProtectionStatusText::protecting: text = texts.protProtecting(); break;
-        case ProtectionStatusText::noKeys: text = texts.protNoKeys(); break;
-        case ProtectionStatusText::switchOff: text = texts.protSwitchOff(); break;
-        case ProtectionStatusText::noLimits: text = texts.protNoLimits(); break;
-        case ProtectionStatusText::connecting: text = texts.protConnecting(); break;
-        case ProtectionStatusText::disconnected: text = texts.protDisconnected(); break;
-    }
+    const Tone tone = protectionStatusTone(of.status);
+    const char* id = protectionStatusTextId(of.text);
+    const QString text = of.text == ProtectionStatusText::errorMessage
+                             ? texts.text(id).arg(QString::fromStdString(*view.lastError))
+                             : texts.text(id);
     return {tone, of.status, text};
+}
+
+const char* protectionStatusTextId(ProtectionStatusText text) {
+    switch (text) {
+        case ProtectionStatusText::errorMessage: return "errorPrefix";
+        case ProtectionStatusText::error: return "protError";
+        case ProtectionStatusText::protecting: return "protProtecting";
+        case ProtectionStatusText::noKeys: return "protNoKeys";
+        case ProtectionStatusText::switchOff: return "protSwitchOff";
+        case ProtectionStatusText::noLimits: return "protNoLimits";
+        case ProtectionStatusText::connecting: return "protConnecting";
+        case ProtectionStatusText::disconnected: return "protDisconnected";
+    }
+    return "protDisconnected";
 }
 
 std::vector<MiniColumn> fitColumns(const std::vector<MiniColumn>& columns, double available) {
@@ -66,13 +81,13 @@ std::vector<MiniColumn> fitColumns(const std::vector<MiniColumn>& columns, doubl
 }
 
 std::vector<MiniColumn> positionColumns(double sectionWidth) {
-    return fitColumns({{QStringLiteral("size"), 84, 2}, {QStringLiteral("value"), 116, 0}, {QStringLiteral("pnl"), 100, 0}},
-                      sectionWidth - kTilePadding - kPositionSlots);
+    return fitColumns({{TableColumn::Size, 84, 2}, {TableColumn::Value, 116, 0}, {TableColumn::Pnl, 100, 0}},
+                      sectionWidth - kTilePadding - kPositionBadgesWidth - kColumnGap);
 }
 
 std::vector<MiniColumn> orderColumns(double sectionWidth) {
-    return fitColumns({{QStringLiteral("size"), 84, 2}, {QStringLiteral("price"), 104, 1}, {QStringLiteral("value"), 116, 0}},
-                      sectionWidth - kTilePadding - kOrderSlots);
+    return fitColumns({{TableColumn::Size, 84, 2}, {TableColumn::Price, 104, 1}, {TableColumn::Value, 116, 0}},
+                      sectionWidth - kTilePadding - kOrderBadgesWidth - kColumnGap);
 }
 
 std::optional<double> positionUsage(const AccountView& view, const Position& position) {
@@ -121,16 +136,16 @@ QString ageText(const L& texts, long long seconds) {
 EventLook eventLookOf(const EnforcementEvent& event) {
     const Tone done = event.success ? Tone::positive : Tone::negative;
     switch (event.kind) {
-        case EnforcementKind::positionReduced: return {QStringLiteral("compress"), done};
-        case EnforcementKind::orderShrunk: return {QStringLiteral("unfoldLess"), done};
-        case EnforcementKind::orderCancelled: return {QStringLiteral("noEntry"), done};
-        case EnforcementKind::limitHitNoAction: return {QStringLiteral("info"), Tone::warning};
-        case EnforcementKind::outcomeUnknown: return {QStringLiteral("sync"), Tone::warning};
-        case EnforcementKind::entryFilledFirst: return {QStringLiteral("bolt"), Tone::warning};
-        case EnforcementKind::accountChanged: return {QStringLiteral("swap"), Tone::warning};
-        case EnforcementKind::error: return {QStringLiteral("error"), Tone::negative};
+        case EnforcementKind::positionReduced: return {AppIcons::compress(), done};
+        case EnforcementKind::orderShrunk: return {AppIcons::unfoldLess(), done};
+        case EnforcementKind::orderCancelled: return {AppIcons::noEntry(), done};
+        case EnforcementKind::limitHitNoAction: return {AppIcons::info(), Tone::warning};
+        case EnforcementKind::outcomeUnknown: return {AppIcons::sync(), Tone::warning};
+        case EnforcementKind::entryFilledFirst: return {AppIcons::bolt(), Tone::warning};
+        case EnforcementKind::accountChanged: return {AppIcons::swap(), Tone::warning};
+        case EnforcementKind::error: return {AppIcons::error(), Tone::negative};
     }
-    return {QStringLiteral("error"), Tone::negative};
+    return {AppIcons::error(), Tone::negative};
 }
 
 QString eventMessageOf(const L& texts, const EnforcementEvent& event) {

@@ -4,12 +4,15 @@
 #include <string>
 #include <vector>
 
+#include <QObject>
 #include <QString>
+#include <QtQml/qqmlregistration.h>
 
 #include "app_state/account_view.h"
 #include "domain/models/decimal.h"
 #include "domain/models/timestamp.h"
 #include "ui/l10n/texts.h"
+#include "ui/theme/tone.h"
 
 // The rules behind what the account card, the sidebar and the status line show for an account:
 // its protection status, which table columns fit, how an order's value and price read, when a
@@ -17,13 +20,24 @@
 // only lays these out.
 namespace veltrane::ui {
 
-// The colour roles of the theme that a rule may pick (QML reads Theme[name]).
-enum class Tone { ink, positive, negative, warning, muted };
+// The kinds the card and the sidebar hand to QML, as typed values (QML reads them as numbers and
+// compares none of them by name).
+namespace CardKinds {
+Q_NAMESPACE
+// The state the card's protection header, the sidebar dot and the status bar share.
+enum class ProtectionStatus { protecting, idle, error };
+Q_ENUM_NS(ProtectionStatus)
+// The header of the API-keys section.
+enum class KeysStatus { configured, failed, notConfigured };
+Q_ENUM_NS(KeysStatus)
+}  // namespace CardKinds
+using CardKinds::KeysStatus;
+using CardKinds::ProtectionStatus;
+
+// A tone by its name ("positive"), for the status bar, which still looks its colour up by name.
 QString toneName(Tone tone);
 
-// The state the card's protection header, the sidebar dot and the status bar share, and which of
-// the status texts says why.
-enum class ProtectionStatus { protecting, idle, error };
+// Which of the status texts says why the protection is in its state.
 enum class ProtectionStatusText { errorMessage, error, protecting, noKeys, switchOff, noLimits, connecting, disconnected };
 struct ProtectionStatusOf {
     ProtectionStatus status;
@@ -39,29 +53,50 @@ struct ProtectionStatusInfo {
     QString text;
 };
 
+// The colour of a protection status: positive while protecting, negative in error, else muted.
+Tone protectionStatusTone(ProtectionStatus status);
 // The same status with its colour and its text in a language.
 ProtectionStatusInfo protectionStatusOf(const L& texts, const AccountView& view);
+// The text id of a status text (the one mapping; its text for errorMessage takes the last error
+// as %1). C++ reads it through L, QML through qsTrId.
+const char* protectionStatusTextId(ProtectionStatusText text);
+
+// The numeric columns of the card's tables. QML: TableColumn.Size.
+namespace TableColumn {
+Q_NAMESPACE
+QML_ELEMENT
+enum Key { Size, Price, Value, Pnl };
+Q_ENUM_NS(Key)
+}  // namespace TableColumn
 
 // One right-aligned numeric column of a compact table. Drop priority 0: never dropped; among the
 // droppable ones the highest number goes first (the first of equals).
 struct MiniColumn {
-    QString key;  // "size", "price", "value" or "pnl"; the screen gives it its caption
+    TableColumn::Key key = TableColumn::Value;  // the screen gives it its caption
     int width = 0;
     int dropPriority = 0;
     friend bool operator==(const MiniColumn&, const MiniColumn&) = default;
 };
 
-// Gap between two columns; the symbol column keeps at least this much.
+// The geometry of the tables, in pixels; the QML reads every width from here (AccountCardModel).
+// Gap between two columns (and between the symbol, the badges and the numbers); the symbol column
+// keeps at least kMinSymbolWidth.
 inline constexpr int kColumnGap = 12;
 inline constexpr int kMinSymbolWidth = 150;
+// The row panel's padding and border, both sides together.
+inline constexpr int kTilePadding = 30;
+// Between the symbol and the numbers: a position's side badge; an order's side badge and its two
+// markers (over the limit, reduce-only), kMarkerGap apart.
+inline constexpr int kPositionBadgesWidth = 96;
+inline constexpr int kOrderSideWidth = 64;
+inline constexpr int kMarkerWidth = 18;
+inline constexpr int kMarkerGap = 6;
+inline constexpr int kOrderBadgesWidth = kOrderSideWidth + 2 * (kMarkerGap + kMarkerWidth);
 // The columns that fit `available` pixels, in their given order.
 std::vector<MiniColumn> fitColumns(const std::vector<MiniColumn>& columns, double available);
 
-// The width a table's columns get from a section `sectionWidth` wide: less the row panel's
-// padding and border (30) and the slots of badges and markers with their gaps.
-inline constexpr int kTilePadding = 30;
-inline constexpr int kPositionSlots = 108;
-inline constexpr int kOrderSlots = 124;
+// The columns kept in a section `sectionWidth` wide: what is left after the padding, the badges
+// and their gap goes to the columns and the symbol.
 std::vector<MiniColumn> positionColumns(double sectionWidth);
 std::vector<MiniColumn> orderColumns(double sectionWidth);
 
@@ -89,9 +124,12 @@ std::optional<long long> staleSeconds(std::optional<Timestamp> lastSyncAt, Times
 // "15 s", "3 min", "over an hour" in the interface language.
 QString ageText(const L& texts, long long seconds);
 
-// How an event looks: its icon (a name of the Icons set) and its colour.
+// The events panel shows at most this many, newest first; the header counts all.
+inline constexpr int kShownEvents = 20;
+
+// How an event looks: its icon (a glyph of the Icons set) and its colour.
 struct EventLook {
-    QString icon;
+    QString glyph;
     Tone tone = Tone::warning;
 };
 EventLook eventLookOf(const EnforcementEvent& event);

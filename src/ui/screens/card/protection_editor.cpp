@@ -28,6 +28,7 @@ void ProtectionEditor::_reload() {
         Q_EMIT changed();
         return;
     }
+    const QVariantList shown = _valuesAnnouncedBy(QMetaMethod::fromSignal(&ProtectionEditor::changed));
     if (!_view || _view->id != current->id) {
         // A new account on show: its unapplied draft, else what is applied.
         const std::optional<RiskLimits> stored = _app->workspace()->draft(current->id);
@@ -39,10 +40,11 @@ void ProtectionEditor::_reload() {
     } else if (*_view == *current) {
         return;
     }
+    // Taken whatever it changed: a later Apply weighs the positions and orders of now.
     _view = *current;
     // Limits applied elsewhere that equal the draft leave nothing unapplied to keep.
     if (!dirty() && _app->workspace()->draft(_view->id)) _app->workspace()->clearDraft(_view->id);
-    Q_EMIT changed();
+    if (_valuesAnnouncedBy(QMetaMethod::fromSignal(&ProtectionEditor::changed)) != shown) Q_EMIT changed();
 }
 
 QString ProtectionEditor::positionValue() const { return decimalText(_draft.maxPositionValue); }
@@ -56,42 +58,23 @@ bool ProtectionEditor::entryDiffers() const {
     return _view && !sameLimit(_draft.maxEntryValue, _view->limits.maxEntryValue);
 }
 
-QString ProtectionEditor::statusKind() const {
-    if (!_view) return QStringLiteral("idle");
-    if (blocked()) return QStringLiteral("blocked");
-    switch (protectionStatusOf(*_view).status) {
-        case ProtectionStatus::protecting: return QStringLiteral("protecting");
-        case ProtectionStatus::error: return QStringLiteral("error");
-        case ProtectionStatus::idle: break;
-    }
-    return QStringLiteral("idle");
+ProtectionStatus ProtectionEditor::status() const {
+    return _view ? protectionStatusOf(*_view).status : ProtectionStatus::idle;
+}
+
+Tone ProtectionEditor::statusTone() const {
+    return blocked() ? Tone::muted : protectionStatusTone(status());
 }
 
 QString ProtectionEditor::statusTextId() const {
     if (!_view) return {};
     if (blocked()) return QStringLiteral("protectionBlockedCredentials");
-    switch (protectionStatusOf(*_view).text) {
-        case ProtectionStatusText::errorMessage: return QStringLiteral("errorPrefix");
-        case ProtectionStatusText::error: return QStringLiteral("protError");
-        case ProtectionStatusText::protecting: return QStringLiteral("protProtecting");
-        case ProtectionStatusText::noKeys: return QStringLiteral("protNoKeys");
-        case ProtectionStatusText::switchOff: return QStringLiteral("protSwitchOff");
-        case ProtectionStatusText::noLimits: return QStringLiteral("protNoLimits");
-        case ProtectionStatusText::connecting: return QStringLiteral("protConnecting");
-        case ProtectionStatusText::disconnected: return QStringLiteral("protDisconnected");
-    }
-    return {};
+    return QString::fromLatin1(protectionStatusTextId(protectionStatusOf(*_view).text));
 }
 
 QString ProtectionEditor::statusArgument() const {
-    if (!_view || blocked() || !_view->lastError) return {};
+    if (!_view || blocked() || protectionStatusOf(*_view).text != ProtectionStatusText::errorMessage) return {};
     return QString::fromStdString(*_view->lastError);
-}
-
-QString ProtectionEditor::border() const {
-    if (dirty()) return QStringLiteral("dirty");
-    if (statusKind() == QLatin1String("protecting")) return QStringLiteral("protecting");
-    return QStringLiteral("plain");
 }
 
 QString ProtectionEditor::meaningExample() const {

@@ -35,13 +35,14 @@ class ProtectionEditor : public AccountFollower {
     Q_PROPERTY(QString entryValue READ entryValue NOTIFY changed)
     Q_PROPERTY(bool positionDiffers READ positionDiffers NOTIFY changed)
     Q_PROPERTY(bool entryDiffers READ entryDiffers NOTIFY changed)
-    // "blocked", "error", "protecting" or "idle": the colour of the status line and the shield.
-    Q_PROPERTY(QString statusKind READ statusKind NOTIFY changed)
-    // The text id of the status line, and the message its %1 takes ("" when none).
+    // The account's protection status (idle while unknown); `protecting` also needs keys.
+    Q_PROPERTY(veltrane::ui::CardKinds::ProtectionStatus status READ status NOTIFY changed)
+    Q_PROPERTY(bool protecting READ protecting NOTIFY changed)
+    // The colour of the status line and the shield: the status's, muted while blocked.
+    Q_PROPERTY(veltrane::ui::ToneKind::Tone statusTone READ statusTone NOTIFY changed)
+    // The text id of the status line, and the message its %1 takes ("" when it takes none).
     Q_PROPERTY(QString statusTextId READ statusTextId NOTIFY changed)
     Q_PROPERTY(QString statusArgument READ statusArgument NOTIFY changed)
-    // "dirty", "protecting" or "plain": the panel's border.
-    Q_PROPERTY(QString border READ border NOTIFY changed)
     // The example amounts of the limit meaning, formatted with " USDT".
     Q_PROPERTY(QString meaningExample READ meaningExample NOTIFY changed)
     Q_PROPERTY(QString meaningOwn READ meaningOwn NOTIFY changed)
@@ -65,10 +66,11 @@ public:
     QString entryValue() const;
     bool positionDiffers() const;
     bool entryDiffers() const;
-    QString statusKind() const;
+    ProtectionStatus status() const;
+    bool protecting() const { return !blocked() && status() == ProtectionStatus::protecting; }
+    Tone statusTone() const;
     QString statusTextId() const;
     QString statusArgument() const;
-    QString border() const;
     QString meaningExample() const;
     QString meaningOwn() const;
     double worstUsage() const;

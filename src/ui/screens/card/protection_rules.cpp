@@ -82,4 +82,22 @@ KeysStatus keysStatusOf(bool hasCredentials, ConnectionState connection) {
     return connection == ConnectionState::error ? KeysStatus::failed : KeysStatus::configured;
 }
 
+Tone keysStatusTone(KeysStatus status) {
+    switch (status) {
+        case KeysStatus::configured: return Tone::positive;
+        case KeysStatus::failed: return Tone::negative;
+        case KeysStatus::notConfigured: break;
+    }
+    return Tone::muted;
+}
+
+const char* keysStatusTextId(KeysStatus status) {
+    switch (status) {
+        case KeysStatus::configured: return "apiConfigured";
+        case KeysStatus::failed: return "apiFailed";
+        case KeysStatus::notConfigured: break;
+    }
+    return "apiNotConfigured";
+}
+
 }  // namespace veltrane::ui

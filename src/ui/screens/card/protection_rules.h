@@ -51,8 +51,9 @@ TextFieldValue limitInputFilter(const TextFieldValue& oldValue, const TextFieldV
 std::optional<QString> limitFieldTextFor(const std::optional<Decimal>& value, std::optional<Decimal>& reported,
                                          bool hasFocus, bool changed, const QString& currentText);
 
-// The header of the API-keys section.
-enum class KeysStatus { configured, failed, notConfigured };
+// The header of the API-keys section: its state, and that state's colour and text id.
 KeysStatus keysStatusOf(bool hasCredentials, ConnectionState connection);
+Tone keysStatusTone(KeysStatus status);
+const char* keysStatusTextId(KeysStatus status);
 
 }  // namespace veltrane::ui

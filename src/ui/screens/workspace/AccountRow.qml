@@ -12,14 +12,14 @@ Item {
     required property string displayLabel
     required property bool isDemo
     required property string equity
-    required property string statusTone
+    required property int statusTone
     required property string statusText
     required property string initials
     required property string compactTooltip
     required property bool hasEquity
     required property bool hasStreak
     required property string streakDays
-    required property string streakTone
+    required property int streakTone
     required property string streakTooltip
     required property int index
 
@@ -146,7 +146,7 @@ Item {
             Layout.fillWidth: true
             spacing: 10
             ProtectionDot {
-                tone: Theme[row.statusTone]
+                tone: Theme.toneColors[row.statusTone]
                 statusText: row.statusText
             }
             Label {
@@ -178,7 +178,7 @@ Item {
             equity: row.equity
             hasStreak: row.hasStreak
             streakDays: row.streakDays
-            streakColor: Theme[row.streakTone]
+            streakColor: Theme.toneColors[row.streakTone]
             streakTooltip: row.streakTooltip
         }
     }
@@ -194,7 +194,7 @@ Item {
 
         ProtectionDot {
             anchors.horizontalCenter: parent.horizontalCenter
-            tone: Theme[row.statusTone]
+            tone: Theme.toneColors[row.statusTone]
             statusText: row.statusText
         }
         Label {

@@ -53,7 +53,7 @@ QVariant AccountRowsModel::data(const QModelIndex& index, int role) const {
     if (!v) return {};
     const L texts = _texts();
     switch (role) {
-        case StatusToneRole: return toneName(protectionStatusOf(texts, *v).tone);
+        case StatusToneRole: return QVariant::fromValue(protectionStatusTone(protectionStatusOf(*v).status));
         case StatusTextRole: return protectionStatusOf(texts, *v).text;
         case InitialsRole: return initialsOf(QString::fromStdString(v->label));
         case CompactTooltipRole: return compactTooltipOf(texts, *v);
@@ -61,9 +61,8 @@ QVariant AccountRowsModel::data(const QModelIndex& index, int role) const {
         case HasStreakRole: return v->streak.has_value();
         case StreakDaysRole: return v->streak ? texts.streakDaysShort(v->streak->streakDays) : QString();
         case StreakToneRole: {
-            if (!v->streak) return toneName(Tone::muted);
-            const bool dim = v->streak->tone == StreakTone::broken || v->streak->tone == StreakTone::paused;
-            return toneName(dim ? Tone::muted : Tone::positive);
+            const bool dim = !v->streak || v->streak->tone == StreakTone::broken || v->streak->tone == StreakTone::paused;
+            return QVariant::fromValue(dim ? Tone::muted : Tone::positive);
         }
         case StreakTooltipRole: return v->streak ? streakTooltip(texts, *v->streak) : QString();
         default: return {};

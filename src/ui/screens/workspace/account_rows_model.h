@@ -31,14 +31,14 @@ class AccountRowsModel : public QIdentityProxyModel {
 
 public:
     enum Role {
-        StatusToneRole = Qt::UserRole + 100,  // a Theme colour name
+        StatusToneRole = Qt::UserRole + 100,  // a Tone
         StatusTextRole,
         InitialsRole,
         CompactTooltipRole,
         HasEquityRole,
         HasStreakRole,
         StreakDaysRole,  // "12 days"
-        StreakToneRole,  // positive, or muted for a broken or paused streak
+        StreakToneRole,  // a Tone: positive, or muted for a broken or paused streak
         StreakTooltipRole,
     };
 

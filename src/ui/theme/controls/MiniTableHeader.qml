@@ -3,14 +3,15 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Veltrane.Ui
 
-// The captions of a compact table: the symbol over the free width, a gap for the row's badges,
-// then every kept column right-aligned in its width, 12 apart.
+// The captions of a compact table: the symbol over the free width, a gap as wide as the row's
+// badges, then every kept column right-aligned in its width, `spacing` apart (the table's widths
+// come from the card's rules).
 RowLayout {
     id: header
 
     // The kept columns: objects with `title` and `width`.
     property var columns: []
-    property int badgeGap: 0
+    property int badgeWidth: 0
 
     spacing: 12
 
@@ -22,8 +23,8 @@ RowLayout {
         elide: Text.ElideRight
     }
     Item {
-        Layout.preferredWidth: header.badgeGap - header.spacing
-        visible: header.badgeGap > header.spacing
+        Layout.preferredWidth: header.badgeWidth
+        visible: header.badgeWidth > 0
     }
     // The captions sit in a Row, not straight in the layout: the kept columns change with the
     // width, and a Repeater placed directly in a Qt Quick layout leaves the layout holding

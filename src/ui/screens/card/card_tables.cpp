@@ -1,0 +1,214 @@
+#include "ui/screens/card/card_tables.h"
+
+#include <algorithm>
+
+#include <QSet>
+
+#include "ui/format/formatters.h"
+#include "ui/format/limit_sentences.h"
+#include "ui/screens/card/card_rules.h"
+
+namespace veltrane::ui {
+
+// ---- CardTableModel ----
+
+CardTableModel::CardTableModel(QList<QByteArray> roleNames, QObject* parent)
+    : QAbstractListModel(parent), _roleNames(std::move(roleNames)) {}
+
+int CardTableModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
+
+QVariant CardTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || index.parent().isValid() || index.row() >= count()) return {};
+    const int at = role - (Qt::UserRole + 1);
+    const auto& values = _rows[static_cast<std::size_t>(index.row())].values;
+    return at >= 0 && at < values.size() ? values[at] : QVariant();
+}
+
+QHash<int, QByteArray> CardTableModel::roleNames() const {
+    QHash<int, QByteArray> names;
+    for (int i = 0; i < _roleNames.size(); ++i) names.insert(Qt::UserRole + 1 + i, _roleNames[i]);
+    return names;
+}
+
+void CardTableModel::_setRows(std::vector<TableRow> rows) {
+    const int before = count();
+    if (_rows.empty() && !rows.empty()) {
+        // The first rows (or the first after an empty table) arrive at once.
+        beginInsertRows({}, 0, static_cast<int>(rows.size()) - 1);
+        _rows = std::move(rows);
+        endInsertRows();
+        Q_EMIT countChanged();
+        return;
+    }
+
+    // 1. Rows that are gone, from the back so the rows ahead keep their places.
+    QSet<QString> kept;
+    for (const TableRow& r : rows) kept.insert(r.key);
+    for (int row = count() - 1; row >= 0; --row) {
+        if (kept.contains(_rows[static_cast<std::size_t>(row)].key)) continue;
+        beginRemoveRows({}, row, row);
+        _rows.erase(_rows.begin() + row);
+        endRemoveRows();
+    }
+
+    // 2. Walk the new order: keep, move up or insert each row, and take its values.
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        TableRow& next = rows[i];
+        const int target = static_cast<int>(i);
+        if (i < _rows.size() && _rows[i].key == next.key) {
+            _update(target, next);
+            continue;
+        }
+        const auto found = std::find_if(_rows.begin() + static_cast<std::ptrdiff_t>(i), _rows.end(),
+                                        [&](const TableRow& r) { return r.key == next.key; });
+        if (found != _rows.end()) {
+            const int from = static_cast<int>(found - _rows.begin());
+            beginMoveRows({}, from, from, {}, target);
+            TableRow moved = std::move(*found);
+            _rows.erase(found);
+            _rows.insert(_rows.begin() + target, std::move(moved));
+            endMoveRows();
+            _update(target, next);
+        } else {
+            beginInsertRows({}, target, target);
+            _rows.insert(_rows.begin() + target, std::move(next));
+            endInsertRows();
+        }
+    }
+
+    // 3. What is left over: a key that was listed more often than it is now.
+    if (_rows.size() > rows.size()) {
+        beginRemoveRows({}, static_cast<int>(rows.size()), count() - 1);
+        _rows.resize(rows.size());
+        endRemoveRows();
+    }
+    if (count() != before) Q_EMIT countChanged();
+}
+
+void CardTableModel::_update(int row, TableRow& next) {
+    TableRow& current = _rows[static_cast<std::size_t>(row)];
+    QList<int> changed;
+    for (int i = 0; i < next.values.size(); ++i) {
+        if (i < current.values.size() && current.values[i] == next.values[i]) continue;
+        changed << Qt::UserRole + 1 + i;
+    }
+    if (changed.isEmpty()) return;
+    current.values = std::move(next.values);
+    const QModelIndex at = index(row);
+    Q_EMIT dataChanged(at, at, changed);
+}
+
+// ---- PositionTableModel ----
+
+PositionTableModel::PositionTableModel(QObject* parent)
+    : CardTableModel({"symbol", "sideText", "sideTone", "size", "value", "pnl", "pnlTone", "hasUsage", "usageFill",
+                      "barTone", "captionTone", "caption", "alarm"},
+                     parent) {}
+
+TableRow PositionTableModel::rowOf(const AccountView& view, const Position& position, const L& texts) {
+    const bool isLong = position.side == PositionSide::long_;
+    const Tone pnlTone = position.unrealisedPnl.isPositive()   ? Tone::positive
+                         : position.unrealisedPnl.isNegative() ? Tone::negative
+                                                               : Tone::ink;
+    const std::optional<double> usage = positionUsage(view, position);
+    TableRow row{QString::fromStdString(legKey(position.symbol, position.positionIdx)), {}};
+    row.values = {
+        QString::fromStdString(position.symbol),
+        (isLong ? texts.sideLong() : texts.sideShort()) + QStringLiteral(" ") + formatLeverage(position.leverage),
+        QVariant::fromValue(isLong ? Tone::positive : Tone::negative),
+        formatQty(position.size),
+        formatMoney(view.valueOf(position)),
+        formatSigned(position.unrealisedPnl),
+        QVariant::fromValue(pnlTone),
+        usage.has_value(),
+        usage ? usageFill(*usage) : 0.0,
+        QVariant::fromValue(usage ? usageTone(*usage, Tone::ink) : Tone::ink),
+        QVariant::fromValue(usage ? usageTone(*usage, Tone::muted) : Tone::muted),
+        usage ? usageCaption(texts, *usage, *view.limits.maxPositionValue) : QString(),
+        usage && usageTone(*usage, Tone::ink) == Tone::negative,
+    };
+    return row;
+}
+
+void PositionTableModel::show(const AccountView* view, const L& texts) {
+    std::vector<TableRow> rows;
+    if (view) {
+        rows.reserve(view->positions.size());
+        for (const Position& p : view->positions) rows.push_back(rowOf(*view, p, texts));
+    }
+    _setRows(std::move(rows));
+}
+
+// ---- OrderTableModel ----
+
+OrderTableModel::OrderTableModel(QObject* parent)
+    : CardTableModel({"symbol", "sideText", "sideTone", "overLimit", "overLimitTooltip", "reduceOnly",
+                      "reduceOnlyTooltip", "size", "filledTooltip", "price", "value", "valueTone"},
+                     parent) {}
+
+TableRow OrderTableModel::rowOf(const AccountView& view, const OpenOrder& order, const L& texts) {
+    // The side as the mapper read it: the one rule that also values the order.
+    const bool buy = order.isBuy();
+    const Decimal value = view.orderValueOf(order);
+    const bool over = orderOverEntryLimit(view, order, value);
+    TableRow row{QString::fromStdString(order.orderId), {}};
+    row.values = {
+        QString::fromStdString(order.symbol),
+        buy ? texts.sideLong() : texts.sideShort(),
+        QVariant::fromValue(buy ? Tone::positive : Tone::negative),
+        over,
+        over ? orderOverLimitTooltip(texts, *view.limits.maxEntryValue) : QString(),
+        order.reduceOnly,
+        texts.reduceOnly() + QStringLiteral(" — ") + texts.reduceOnlyHint(),
+        formatQty(order.qty),
+        order.filled.isPositive() ? texts.orderFilled() + QStringLiteral(" ") + formatQty(order.filled) : QString(),
+        orderPriceLabel(texts, order),
+        orderValueLabel(value),
+        QVariant::fromValue(over ? Tone::warning : Tone::ink),
+    };
+    return row;
+}
+
+void OrderTableModel::show(const AccountView* view, const L& texts) {
+    std::vector<TableRow> rows;
+    if (view) {
+        rows.reserve(view->openOrders.size());
+        for (const OpenOrder& o : view->openOrders) rows.push_back(rowOf(*view, o, texts));
+    }
+    _setRows(std::move(rows));
+}
+
+// ---- EventTableModel ----
+
+EventTableModel::EventTableModel(QObject* parent)
+    : CardTableModel({"glyph", "tone", "tooltip", "time", "symbol", "message"}, parent) {}
+
+TableRow EventTableModel::rowOf(const EnforcementEvent& event, const L& texts) {
+    const EventLook look = eventLookOf(event);
+    const QString key = QString::number(event.at.time_since_epoch().count()) + QLatin1Char('|') +
+                        QString::number(static_cast<int>(event.kind)) + QLatin1Char(event.success ? '+' : '-') +
+                        QString::fromStdString(event.symbol) + QLatin1Char('|') +
+                        QString::fromStdString(event.message);
+    TableRow row{key, {}};
+    row.values = {
+        look.glyph,
+        QVariant::fromValue(look.tone),
+        formatDateTime(event.at),
+        formatTime(event.at),
+        QString::fromStdString(event.symbol),
+        eventMessageOf(texts, event),
+    };
+    return row;
+}
+
+void EventTableModel::show(const AccountView* view, const L& texts) {
+    std::vector<TableRow> rows;
+    if (view) {
+        const std::size_t shown = std::min<std::size_t>(kShownEvents, view->events.size());
+        rows.reserve(shown);
+        for (std::size_t i = 0; i < shown; ++i) rows.push_back(rowOf(view->events[i], texts));
+    }
+    _setRows(std::move(rows));
+}
+
+}  // namespace veltrane::ui
