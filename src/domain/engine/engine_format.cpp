@@ -24,10 +24,12 @@ std::string fixedPoint(const Decimal& value, int decimals) {
 
 std::string formatMoney(const Decimal& value) { return _grouped(fixedPoint(value, 2)) + " $"; }
 
-std::string formatQty(const Decimal& qty, const Decimal& step) {
+Decimal shownQty(const Decimal& qty, const Decimal& step) {
     const int decimals = step.isPositive() ? step.fractionDigits() : 8;
-    return _trim(qty.round(decimals).toString());
+    return qty.round(decimals);
 }
+
+std::string formatQty(const Decimal& qty, const Decimal& step) { return _trim(shownQty(qty, step).toString()); }
 
 std::string formatQtyWithAsset(const Decimal& qty, const std::string& symbol, const Decimal& step) {
     return formatQty(qty, step) + " " + baseAsset(symbol);

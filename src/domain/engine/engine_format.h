@@ -15,6 +15,8 @@ std::string formatMoney(const Decimal& value);
 // As many decimals as the step has (8 when the step is 0 or below), without trailing zeros
 // and without grouping.
 std::string formatQty(const Decimal& qty, const Decimal& step);
+// The quantity at the precision formatQty shows: what a message carries, exact.
+Decimal shownQty(const Decimal& qty, const Decimal& step);
 // formatQty, a blank, the base asset: "0.067 BTC".
 std::string formatQtyWithAsset(const Decimal& qty, const std::string& symbol, const Decimal& step);
 // Upper-cased base asset of a symbol: "btcusdt" -> "BTC", "BTC-PERP" -> "BTC".

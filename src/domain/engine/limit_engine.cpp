@@ -4,19 +4,28 @@
 #include <functional>
 
 #include "domain/engine/engine_format.h"
+#include "domain/messages/message_catalogue.h"
+#include "domain/messages/russian_text.h"
 
 namespace veltrane {
 
-using engine_format::formatMoney;
-using engine_format::formatQtyWithAsset;
+using engine_format::baseAsset;
+using engine_format::shownQty;
 
 namespace {
 
-constexpr const char* kDash = " — ";
-
+// The skip's sentence is rendered from its data only when someone collects skips.
 void skip(std::vector<EngineSkip>* skips, const std::string& symbol, SkipCode code,
-          const std::function<std::string()>& message) {
-    if (skips) skips->push_back(EngineSkip{symbol, message(), code});
+          const std::function<Message()>& data) {
+    if (!skips) return;
+    Message m = data();
+    std::string text = russianText(m);
+    skips->push_back(EngineSkip{symbol, std::move(text), code, std::move(m)});
+}
+
+Message withCode(Message m, std::string_view code) {
+    m.code = std::string(code);
+    return m;
 }
 
 }  // namespace
@@ -31,8 +40,7 @@ struct LimitEngine::Limits {
 
 LimitEngine::LimitEngine(Decimal tolerance)
     : _tolerance(std::move(tolerance)),
-      _onePlusTolerance(Decimal(1) + _tolerance),
-      _pct(engine_format::percentText(_tolerance)) {}
+      _onePlusTolerance(Decimal(1) + _tolerance) {}
 
 Decimal LimitEngine::_withTolerance(const Decimal& limit) const {
     return (limit * _onePlusTolerance).round(18);
@@ -187,7 +195,7 @@ void LimitEngine::_checkPositions(const EngineSnapshot& s, const Limits& lim,
         const Decimal value = _positionNotional(position);
         if (!value.isPositive()) {
             skip(skips, symbol, SkipCode::badData,
-                 [&] { return "Позиция " + symbol + ": нет ни notional, ни цены — пропускаю"; });
+                 [&] { return Message(std::string(msg::skipPositionNoValue)).withText("symbol", symbol); });
             continue;
         }
 
@@ -196,8 +204,11 @@ void LimitEngine::_checkPositions(const EngineSnapshot& s, const Limits& lim,
             if (value <= lim.positionWithTolerance) {
                 if (value > *P) {
                     skip(skips, symbol, SkipCode::withinTolerance, [&] {
-                        return "Позиция " + symbol + " " + formatMoney(value) + " в пределах допуска " +
-                               _pct + " от лимита " + formatMoney(*P) + " — не трогаю";
+                        return Message(std::string(msg::skipPositionWithinTolerance))
+                            .withText("symbol", symbol)
+                            .withMoney("value", value)
+                            .withPercent("tolerance", _tolerance)
+                            .withMoney("positionLimit", *P);
                     });
                 }
             } else {
@@ -214,24 +225,30 @@ void LimitEngine::_checkPositions(const EngineSnapshot& s, const Limits& lim,
                 ev = overflow->second;
             } else if (auto iv = _increaseValue(s, position); iv && *iv > *E) {
                 skip(skips, symbol, SkipCode::withinTolerance, [&] {
-                    return "Вход по " + symbol + " " + formatMoney(*iv) + " в пределах допуска " + _pct +
-                           " от лимита входа " + formatMoney(*E) + " — не трогаю";
+                    return Message(std::string(msg::skipEntryWithinTolerance))
+                        .withText("symbol", symbol)
+                        .withMoney("entryValue", *iv)
+                        .withPercent("tolerance", _tolerance)
+                        .withMoney("entryLimit", *E);
                 });
             }
         }
         if (!a && !f) continue;
 
+        // The cause and its values; the other limit only when the leg is over both.
         auto positionHead = [&](bool withEntrySuffix) {
-            std::string h = "Позиция " + symbol + " " + formatMoney(value) + " больше лимита объёма " +
-                            formatMoney(*P);
-            if (withEntrySuffix) h += " (вход тоже больше лимита входа " + formatMoney(*E) + ")";
-            return h + kDash;
+            Message h;
+            h.withText("symbol", symbol).withText("coin", baseAsset(symbol)).withText("cause", "position");
+            h.withMoney("value", value).withMoney("positionLimit", *P);
+            if (withEntrySuffix) h.withMoney("entryLimit", *E);
+            return h;
         };
         auto entryHead = [&](bool withPositionSuffix) {
-            std::string h = "Вход по " + symbol + " " + formatMoney(ev) + " больше лимита входа " +
-                            formatMoney(*E);
-            if (withPositionSuffix) h += " (позиция тоже больше лимита объёма " + formatMoney(*P) + ")";
-            return h + " — рыночный ордер перехватить не успели, ";
+            Message h;
+            h.withText("symbol", symbol).withText("coin", baseAsset(symbol)).withText("cause", "entry");
+            h.withMoney("entryValue", ev).withMoney("entryLimit", *E);
+            if (withPositionSuffix) h.withMoney("positionLimit", *P);
+            return h;
         };
 
         Decimal cut;
@@ -258,11 +275,8 @@ void LimitEngine::_checkPositions(const EngineSnapshot& s, const Limits& lim,
         auto instrumentIt = s.instruments.find(symbol);
         if (instrumentIt == s.instruments.end()) {
             // No reduction is sent that the exchange would reject.
-            skip(skips, symbol, SkipCode::noInstrument, [&] {
-                return "Нет торговых правил по " + symbol +
-                       " (qtyStep/minOrderQty) — сокращение пропущено, чтобы не отправить ордер, "
-                       "который биржа отклонит";
-            });
+            skip(skips, symbol, SkipCode::noInstrument,
+                 [&] { return Message(std::string(msg::skipPositionNoRules)).withText("symbol", symbol); });
             continue;
         }
         const Instrument& I = instrumentIt->second;
@@ -281,20 +295,18 @@ void LimitEngine::_checkPositions(const EngineSnapshot& s, const Limits& lim,
         const Decimal unitValue = _div(value, position.size);
         const Decimal cutValue = cut * unitValue;
 
-        std::string message = headIsPosition ? positionHead(suffix) : entryHead(suffix);
+        Message data = headIsPosition ? positionHead(suffix) : entryHead(suffix);
         if (closeWhole) {
-            message += "остаток был бы меньше минимального лота " +
-                       formatQtyWithAsset(I.minOrderQty, symbol, I.qtyStep) +
-                       ", закрываю позицию целиком на " + formatMoney(cutValue) + " (" +
-                       formatQtyWithAsset(cut, symbol, I.qtyStep) + ")";
+            data.code = std::string(msg::positionClosedWhole);
+            data.withQuantity("minLot", shownQty(I.minOrderQty, I.qtyStep));
         } else {
-            message += "сокращаю на " + formatMoney(cutValue) + " (" +
-                       formatQtyWithAsset(cut, symbol, I.qtyStep) + (minLot ? ", минимальный лот" : "") +
-                       ")";
+            data.code = std::string(minLot ? msg::positionReducedAtMinLot : msg::positionReduced);
         }
-        actions.emplace_back(ReducePositionAction{
-            symbol, std::move(message), cut,
-            position.side == PositionSide::long_ ? "Buy" : "Sell", position.positionIdx});
+        data.withMoney("cutValue", cutValue).withQuantity("cut", shownQty(cut, I.qtyStep));
+        std::string message = russianText(data);
+        actions.emplace_back(ReducePositionAction{symbol, std::move(message), cut,
+                                                  position.side == PositionSide::long_ ? "Buy" : "Sell",
+                                                  position.positionIdx, std::move(data)});
     }
 }
 
@@ -317,15 +329,14 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const Limits& lim,
         const std::optional<OrderExposure> X = _exposureOf(s, order, unfilled);
         if (!X) {
             skip(skips, symbol, SkipCode::reducesExposure, [&] {
-                return "Ордер " + order.orderId + " по " + symbol + " уменьшает позицию — не трогаю";
+                return Message(std::string(msg::skipOrderReduces)).withText("orderId", order.orderId).withText("symbol", symbol);
             });
             continue;
         }
         const std::optional<Decimal> price = _orderPrice(s, order);
         if (!price || !price->isPositive()) {
             skip(skips, symbol, SkipCode::noPrice, [&] {
-                return "Ордер " + order.orderId + " по " + symbol +
-                       ": не знаю цену (рыночный ордер без позиции и без последней цены) — пропускаю";
+                return Message(std::string(msg::skipOrderNoPrice)).withText("orderId", order.orderId).withText("symbol", symbol);
             });
             continue;
         }
@@ -345,8 +356,11 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const Limits& lim,
         if (!entryBreach && !positionBreach) {
             if ((E && V > *E) || (P && R > *P)) {
                 skip(skips, symbol, SkipCode::withinTolerance, [&] {
-                    return "Ордер " + order.orderId + " по " + symbol + " " + formatMoney(V) +
-                           " в пределах допуска " + _pct + " от лимита — не трогаю";
+                    return Message(std::string(msg::skipOrderWithinTolerance))
+                        .withText("orderId", order.orderId)
+                        .withText("symbol", symbol)
+                        .withMoney("value", V)
+                        .withPercent("tolerance", _tolerance);
                 });
             }
             continue;
@@ -355,8 +369,7 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const Limits& lim,
         auto instrumentIt = s.instruments.find(symbol);
         if (instrumentIt == s.instruments.end()) {
             skip(skips, symbol, SkipCode::noInstrument, [&] {
-                return "Нет торговых правил по " + symbol + " (qtyStep/minOrderQty) — ордер " +
-                       order.orderId + " пропущен";
+                return Message(std::string(msg::skipOrderNoRules)).withText("symbol", symbol).withText("orderId", order.orderId);
             });
             continue;
         }
@@ -365,24 +378,25 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const Limits& lim,
         // The value the rest may still open: what the entry ceiling leaves after the part of the
         // entry already filled, or the room left under the position ceiling, whichever is smaller.
         Decimal allowed;
-        std::string head;
+        Message head;
+        head.withText("symbol", symbol).withText("coin", baseAsset(symbol));
         Decimal entryRoom;
         if (E) entryRoom = filledInEntry ? *E - order.filled * *price : *E;
         if (entryBreach) {
             allowed = entryRoom;
-            head = "Ордер " + symbol + " на " + formatMoney(V) + " больше лимита входа " + formatMoney(*E) + kDash;
+            head.withText("cause", "entry").withMoney("value", V).withMoney("entryLimit", *E);
         }
         if (positionBreach) {
             const Decimal room = *P - X->current;
             if (!entryBreach || room < entryRoom) {
                 allowed = room;
+                head.args.resize(2);  // symbol and coin stay; the position's cause replaces the entry's
                 if (X->current.isPositive()) {
-                    head = "Ордер " + symbol + " на " + formatMoney(V) + " поднимет позицию до " +
-                           formatMoney(R) + " при лимите объёма " + formatMoney(*P) + kDash;
+                    head.withText("cause", "raisesPosition").withMoney("value", V).withMoney("resulting", R);
                 } else {
-                    head = "Ордер " + symbol + " на " + formatMoney(V) +
-                           " откроет позицию сверх лимита объёма " + formatMoney(*P) + kDash;
+                    head.withText("cause", "opensPosition").withMoney("value", V);
                 }
+                head.withMoney("positionLimit", *P);
             }
         }
 
@@ -396,29 +410,28 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const Limits& lim,
         const Decimal kept = order.filled + X->offset;
         const Decimal N = shrink ? kept + Q : kept;
 
-        auto qty = [&](const Decimal& q) { return formatQtyWithAsset(q, symbol, I.qtyStep); };
+        auto qty = [&](const Decimal& q) { return shownQty(q, I.qtyStep); };
         // Under cancel, an order whose rest closes nothing is cancelled as the policy says,
         // however much of it has filled.
         if (N < I.minOrderQty || (!shrink && N <= order.filled)) {
-            std::string tail = shrink ? "разрешённый размер меньше минимального лота " + qty(I.minOrderQty) +
-                                            ", снимаю ордер (" + qty(unfilled) + ")"
-                                      : "снимаю ордер (" + qty(unfilled) + ")";
-            actions.emplace_back(CancelOrderAction{symbol, head + tail, order.orderId});
+            Message data = withCode(head, shrink ? msg::orderCancelledBelowMinLot : msg::orderCancelled);
+            if (shrink) data.withQuantity("minLot", qty(I.minOrderQty));
+            data.withQuantity("rest", qty(unfilled));
+            std::string text = russianText(data);
+            actions.emplace_back(CancelOrderAction{symbol, std::move(text), order.orderId, std::move(data)});
         } else if (N <= order.filled) {
-            actions.emplace_back(CancelOrderAction{
-                symbol,
-                head + "уже исполнено " + qty(order.filled) +
-                    ", уменьшить нельзя, снимаю неисполненный остаток (" + qty(unfilled) + ")",
-                order.orderId});
+            Message data = withCode(head, msg::orderCancelledAlreadyFilled);
+            data.withQuantity("filled", qty(order.filled)).withQuantity("rest", qty(unfilled));
+            std::string text = russianText(data);
+            actions.emplace_back(CancelOrderAction{symbol, std::move(text), order.orderId, std::move(data)});
         } else if (N < order.qty) {
             // Named at the value of the entry that remains: the part of the order that does not
             // close an opposite leg, filled or not.
             const Decimal entryAfter = filledInEntry ? order.filled + (N - kept) : N - kept;
-            actions.emplace_back(AmendOrderAction{
-                symbol,
-                head + "уменьшаю ордер до " + formatMoney(entryAfter * *price) + " (" + qty(N) +
-                    " вместо " + qty(order.qty) + ")",
-                order.orderId, N});
+            Message data = withCode(head, msg::orderShrunk);
+            data.withMoney("newValue", entryAfter * *price).withQuantity("newQty", qty(N)).withQuantity("oldQty", qty(order.qty));
+            std::string text = russianText(data);
+            actions.emplace_back(AmendOrderAction{symbol, std::move(text), order.orderId, N, std::move(data)});
         }
     }
 }

@@ -59,7 +59,6 @@ private:
 
     Decimal _tolerance;
     Decimal _onePlusTolerance;
-    std::string _pct;
 };
 
 }  // namespace veltrane

@@ -4,16 +4,24 @@
 #include <variant>
 #include <vector>
 
+#include "domain/messages/message.h"
 #include "domain/models/decimal.h"
 #include "domain/models/enums.h"
 
 namespace veltrane {
 
+// Each action's `message` is the Russian sentence rendered from its `messageData` (the id and
+// values the interface renders in its own language). Actions compare by what they do and by the
+// sentence, which follows from the data.
+
 struct CancelOrderAction {
     std::string symbol;
     std::string message;
     std::string orderId;
-    friend bool operator==(const CancelOrderAction&, const CancelOrderAction&) = default;
+    Message messageData;
+    friend bool operator==(const CancelOrderAction& a, const CancelOrderAction& b) {
+        return a.symbol == b.symbol && a.message == b.message && a.orderId == b.orderId;
+    }
 };
 
 // Sets the order's total quantity (the filled part included) to newQty.
@@ -22,7 +30,10 @@ struct AmendOrderAction {
     std::string message;
     std::string orderId;
     Decimal newQty;
-    friend bool operator==(const AmendOrderAction&, const AmendOrderAction&) = default;
+    Message messageData;
+    friend bool operator==(const AmendOrderAction& a, const AmendOrderAction& b) {
+        return a.symbol == b.symbol && a.message == b.message && a.orderId == b.orderId && a.newQty == b.newQty;
+    }
 };
 
 // Closes qty of a leg with a reduce-only market order. positionSide is the side of the position
@@ -33,7 +44,11 @@ struct ReducePositionAction {
     Decimal qty;
     std::string positionSide;
     int positionIdx = 0;
-    friend bool operator==(const ReducePositionAction&, const ReducePositionAction&) = default;
+    Message messageData;
+    friend bool operator==(const ReducePositionAction& a, const ReducePositionAction& b) {
+        return a.symbol == b.symbol && a.message == b.message && a.qty == b.qty && a.positionSide == b.positionSide &&
+               a.positionIdx == b.positionIdx;
+    }
 };
 
 using EnforcementAction = std::variant<CancelOrderAction, AmendOrderAction, ReducePositionAction>;
@@ -43,6 +58,9 @@ inline const std::string& actionSymbol(const EnforcementAction& a) {
 }
 inline const std::string& actionMessage(const EnforcementAction& a) {
     return std::visit([](const auto& x) -> const std::string& { return x.message; }, a);
+}
+inline const Message& actionMessageData(const EnforcementAction& a) {
+    return std::visit([](const auto& x) -> const Message& { return x.messageData; }, a);
 }
 
 // Ordered actions: position reductions first, then order cuts.
@@ -54,8 +72,9 @@ struct EngineDecision {
 // Why the engine left an item alone; diagnostic only.
 struct EngineSkip {
     std::string symbol;
-    std::string message;
+    std::string message;  // rendered from messageData
     SkipCode code;
+    Message messageData;
     // "EngineSkip(noPrice BTCUSDT: …)"
     std::string toString() const;
 };

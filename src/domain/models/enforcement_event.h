@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "domain/messages/message.h"
 #include "domain/models/enums.h"
 #include "domain/models/timestamp.h"
 
@@ -15,6 +16,10 @@ struct EnforcementEvent {
     EnforcementKind kind = EnforcementKind::error;
     std::string message;
     bool success = true;
+    // The id and values `message` was rendered from; empty for lines written before messages
+    // carried them (their stored sentence is all there is). An id this version does not know
+    // keeps its values as texts.
+    Message messageData;
 
     bool isBreach() const { return isBreachKind(kind); }
     friend bool operator==(const EnforcementEvent&, const EnforcementEvent&) = default;

@@ -1,0 +1,235 @@
+#include "domain/messages/message.h"
+
+#include <charconv>
+
+#include "domain/messages/message_catalogue.h"
+
+namespace veltrane {
+
+bool operator==(const MessageArg& a, const MessageArg& b) {
+    if (a.name != b.name || a.type != b.type) return false;
+    switch (a.type) {
+        case ArgType::text:
+            return a.text == b.text;
+        case ArgType::money:
+        case ArgType::quantity:
+        case ArgType::percent:
+            return a.number == b.number;
+        case ArgType::integer:
+        case ArgType::duration:
+            return a.integer == b.integer;
+        case ArgType::message:
+            if (!a.nested || !b.nested) return a.nested == b.nested;
+            return *a.nested == *b.nested;
+    }
+    return false;
+}
+
+const MessageArg* Message::find(std::string_view name) const {
+    for (const MessageArg& a : args) {
+        if (a.name == name) return &a;
+    }
+    return nullptr;
+}
+
+std::optional<std::string> Message::text(std::string_view name) const {
+    const MessageArg* a = find(name);
+    if (!a || a->type != ArgType::text) return std::nullopt;
+    return a->text;
+}
+
+std::optional<Decimal> Message::number(std::string_view name) const {
+    const MessageArg* a = find(name);
+    if (!a || (a->type != ArgType::money && a->type != ArgType::quantity && a->type != ArgType::percent)) {
+        return std::nullopt;
+    }
+    return a->number;
+}
+
+std::optional<long long> Message::integer(std::string_view name) const {
+    const MessageArg* a = find(name);
+    if (!a || (a->type != ArgType::integer && a->type != ArgType::duration)) return std::nullopt;
+    return a->integer;
+}
+
+const Message* Message::nested(std::string_view name) const {
+    const MessageArg* a = find(name);
+    if (!a || a->type != ArgType::message) return nullptr;
+    return a->nested.get();
+}
+
+namespace {
+
+MessageArg makeArg(std::string name, ArgType type) {
+    MessageArg a;
+    a.name = std::move(name);
+    a.type = type;
+    return a;
+}
+
+}  // namespace
+
+Message& Message::withText(std::string name, std::string value) {
+    MessageArg a = makeArg(std::move(name), ArgType::text);
+    a.text = std::move(value);
+    args.push_back(std::move(a));
+    return *this;
+}
+
+Message& Message::withMoney(std::string name, Decimal value) {
+    MessageArg a = makeArg(std::move(name), ArgType::money);
+    a.number = std::move(value);
+    args.push_back(std::move(a));
+    return *this;
+}
+
+Message& Message::withQuantity(std::string name, Decimal value) {
+    MessageArg a = makeArg(std::move(name), ArgType::quantity);
+    a.number = std::move(value);
+    args.push_back(std::move(a));
+    return *this;
+}
+
+Message& Message::withPercent(std::string name, Decimal value) {
+    MessageArg a = makeArg(std::move(name), ArgType::percent);
+    a.number = std::move(value);
+    args.push_back(std::move(a));
+    return *this;
+}
+
+Message& Message::withInteger(std::string name, long long value) {
+    MessageArg a = makeArg(std::move(name), ArgType::integer);
+    a.integer = value;
+    args.push_back(std::move(a));
+    return *this;
+}
+
+Message& Message::withDuration(std::string name, long long milliseconds) {
+    MessageArg a = makeArg(std::move(name), ArgType::duration);
+    a.integer = milliseconds;
+    args.push_back(std::move(a));
+    return *this;
+}
+
+Message& Message::withMessage(std::string name, Message value) {
+    MessageArg a = makeArg(std::move(name), ArgType::message);
+    a.nested = std::make_shared<const Message>(std::move(value));
+    args.push_back(std::move(a));
+    return *this;
+}
+
+namespace {
+
+using Flat = std::vector<std::pair<std::string, std::string>>;
+
+void flattenInto(const Message& message, const std::string& prefix, Flat& out) {
+    for (const MessageArg& a : message.args) {
+        const std::string key = prefix + a.name;
+        switch (a.type) {
+            case ArgType::text:
+                out.emplace_back(key, a.text);
+                break;
+            case ArgType::money:
+            case ArgType::quantity:
+            case ArgType::percent:
+                out.emplace_back(key, a.number.toString());
+                break;
+            case ArgType::integer:
+            case ArgType::duration:
+                out.emplace_back(key, std::to_string(a.integer));
+                break;
+            case ArgType::message:
+                if (!a.nested) break;
+                out.emplace_back(key, a.nested->code);
+                flattenInto(*a.nested, key + ".", out);
+                break;
+        }
+    }
+}
+
+const std::string* lookUp(const Flat& values, const std::string& key) {
+    for (const auto& [k, v] : values) {
+        if (k == key) return &v;
+    }
+    return nullptr;
+}
+
+std::optional<long long> readInteger(const std::string& text) {
+    long long value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+    return value;
+}
+
+// Messages inside messages are few levels deep; a hand-edited line cannot make the reader recurse
+// without end.
+constexpr int kMaxNesting = 8;
+
+std::optional<Message> readMessage(const std::string& code, const Flat& values, const std::string& prefix,
+                                   int depth) {
+    if (depth > kMaxNesting) return std::nullopt;
+    Message m(code);
+    const std::vector<ArgSpec>* specs = argSpecsOf(code);
+    if (!specs) {
+        // Unknown here (a newer version wrote it): every value under this prefix, as text.
+        for (const auto& [k, v] : values) {
+            if (k.size() > prefix.size() && k.compare(0, prefix.size(), prefix) == 0) {
+                m.withText(k.substr(prefix.size()), v);
+            }
+        }
+        return m;
+    }
+    for (const ArgSpec& spec : *specs) {
+        const std::string key = prefix + std::string(spec.name);
+        const std::string* value = lookUp(values, key);
+        if (!value) continue;
+        switch (spec.type) {
+            case ArgType::text:
+                m.withText(std::string(spec.name), *value);
+                break;
+            case ArgType::money:
+            case ArgType::quantity:
+            case ArgType::percent: {
+                auto d = Decimal::parse(*value);
+                if (!d) return std::nullopt;
+                MessageArg a = makeArg(std::string(spec.name), spec.type);
+                a.number = std::move(*d);
+                m.args.push_back(std::move(a));
+                break;
+            }
+            case ArgType::integer:
+            case ArgType::duration: {
+                const auto n = readInteger(*value);
+                if (!n) return std::nullopt;
+                MessageArg a = makeArg(std::string(spec.name), spec.type);
+                a.integer = *n;
+                m.args.push_back(std::move(a));
+                break;
+            }
+            case ArgType::message: {
+                auto inner = readMessage(*value, values, key + ".", depth + 1);
+                if (!inner) return std::nullopt;
+                m.withMessage(std::string(spec.name), std::move(*inner));
+                break;
+            }
+        }
+    }
+    return m;
+}
+
+}  // namespace
+
+std::vector<std::pair<std::string, std::string>> flattenArgs(const Message& message) {
+    Flat out;
+    flattenInto(message, "", out);
+    return out;
+}
+
+std::optional<Message> unflattenArgs(const std::string& code,
+                                     const std::vector<std::pair<std::string, std::string>>& values) {
+    if (code.empty()) return std::nullopt;
+    return readMessage(code, values, "", 0);
+}
+
+}  // namespace veltrane

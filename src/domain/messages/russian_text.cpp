@@ -1,0 +1,312 @@
+#include "domain/messages/russian_text.h"
+
+#include <functional>
+#include <map>
+
+#include "domain/engine/engine_format.h"
+#include "domain/messages/message_catalogue.h"
+
+namespace veltrane {
+
+namespace {
+
+using engine_format::formatMoney;
+
+// A value the sentence needs is missing: the message cannot be rendered.
+struct Missing {};
+
+struct Reader {
+    const Message& m;
+
+    std::string text(std::string_view name) const {
+        auto v = m.text(name);
+        if (!v) throw Missing{};
+        return *v;
+    }
+    std::string money(std::string_view name) const {
+        const MessageArg* a = m.find(name);
+        if (!a || a->type != ArgType::money) throw Missing{};
+        return formatMoney(a->number);
+    }
+    // The quantity (already at its step's precision) and the message's coin.
+    std::string qty(std::string_view name) const {
+        const MessageArg* a = m.find(name);
+        if (!a || a->type != ArgType::quantity) throw Missing{};
+        return engine_format::_trim(a->number.toString()) + " " + text("coin");
+    }
+    std::string percent(std::string_view name) const {
+        const MessageArg* a = m.find(name);
+        if (!a || a->type != ArgType::percent) throw Missing{};
+        return engine_format::percentText(a->number);
+    }
+    std::string integer(std::string_view name) const {
+        const MessageArg* a = m.find(name);
+        if (!a || a->type != ArgType::integer) throw Missing{};
+        return std::to_string(a->integer);
+    }
+    std::string seconds(std::string_view name) const {
+        const MessageArg* a = m.find(name);
+        if (!a || a->type != ArgType::duration) throw Missing{};
+        return secondsText(a->integer);
+    }
+    std::string nested(std::string_view name) const {
+        const Message* inner = m.nested(name);
+        if (!inner) throw Missing{};
+        auto text = renderRussian(*inner);
+        if (!text) throw Missing{};
+        return *text;
+    }
+};
+
+std::string trimmed(const std::string& s) {
+    const auto b = s.find_first_not_of(" \t\r\n");
+    if (b == std::string::npos) return {};
+    const auto e = s.find_last_not_of(" \t\r\n");
+    return s.substr(b, e - b + 1);
+}
+
+constexpr const char* kDash = " — ";
+
+std::string orderHead(const Reader& r) {
+    const std::string cause = r.text("cause");
+    std::string head = "Ордер " + r.text("symbol") + " на " + r.money("value");
+    if (cause == "entry") {
+        head += " больше лимита входа " + r.money("entryLimit");
+    } else if (cause == "raisesPosition") {
+        head += " поднимет позицию до " + r.money("resulting") + " при лимите объёма " + r.money("positionLimit");
+    } else if (cause == "opensPosition") {
+        head += " откроет позицию сверх лимита объёма " + r.money("positionLimit");
+    } else {
+        throw Missing{};
+    }
+    return head + kDash;
+}
+
+// The other limit is named only when the leg is over both.
+std::string positionHead(const Reader& r) {
+    const std::string cause = r.text("cause");
+    if (cause == "position") {
+        std::string h = "Позиция " + r.text("symbol") + " " + r.money("value") + " больше лимита объёма " +
+                        r.money("positionLimit");
+        if (r.m.has("entryLimit")) h += " (вход тоже больше лимита входа " + r.money("entryLimit") + ")";
+        return h + kDash;
+    }
+    if (cause == "entry") {
+        std::string h = "Вход по " + r.text("symbol") + " " + r.money("entryValue") + " больше лимита входа " +
+                        r.money("entryLimit");
+        if (r.m.has("positionLimit")) h += " (позиция тоже больше лимита объёма " + r.money("positionLimit") + ")";
+        return h + " — рыночный ордер перехватить не успели, ";
+    }
+    throw Missing{};
+}
+
+std::string retCodeText(const Reader& r) { return r.text("text") + " (retCode " + r.integer("retCode") + ")"; }
+const char* const kCheckKey = " — проверьте API-ключ и его права";
+
+std::string httpText(const Reader& r) {
+    std::string text = "HTTP " + r.integer("httpStatus");
+    if (r.m.has("text")) text += ": " + r.text("text");
+    return text;
+}
+
+std::string limitName(const std::string& key) { return key == "maxEntryValue" ? "лимит входа" : "лимит объёма"; }
+
+using Render = std::function<std::string(const Reader&)>;
+
+const std::map<std::string_view, Render>& renderers() {
+    static const std::map<std::string_view, Render> table = {
+        {msg::orderShrunk,
+         [](const Reader& r) {
+             return orderHead(r) + "уменьшаю ордер до " + r.money("newValue") + " (" + r.qty("newQty") + " вместо " +
+                    r.qty("oldQty") + ")";
+         }},
+        {msg::orderCancelled, [](const Reader& r) { return orderHead(r) + "снимаю ордер (" + r.qty("rest") + ")"; }},
+        {msg::orderCancelledBelowMinLot,
+         [](const Reader& r) {
+             return orderHead(r) + "разрешённый размер меньше минимального лота " + r.qty("minLot") +
+                    ", снимаю ордер (" + r.qty("rest") + ")";
+         }},
+        {msg::orderCancelledAlreadyFilled,
+         [](const Reader& r) {
+             return orderHead(r) + "уже исполнено " + r.qty("filled") +
+                    ", уменьшить нельзя, снимаю неисполненный остаток (" + r.qty("rest") + ")";
+         }},
+        {msg::positionReduced,
+         [](const Reader& r) {
+             return positionHead(r) + "сокращаю на " + r.money("cutValue") + " (" + r.qty("cut") + ")";
+         }},
+        {msg::positionReducedAtMinLot,
+         [](const Reader& r) {
+             return positionHead(r) + "сокращаю на " + r.money("cutValue") + " (" + r.qty("cut") +
+                    ", минимальный лот)";
+         }},
+        {msg::positionClosedWhole,
+         [](const Reader& r) {
+             return positionHead(r) + "остаток был бы меньше минимального лота " + r.qty("minLot") +
+                    ", закрываю позицию целиком на " + r.money("cutValue") + " (" + r.qty("cut") + ")";
+         }},
+
+        {msg::skipPositionNoValue,
+         [](const Reader& r) { return "Позиция " + r.text("symbol") + ": нет ни notional, ни цены — пропускаю"; }},
+        {msg::skipPositionWithinTolerance,
+         [](const Reader& r) {
+             return "Позиция " + r.text("symbol") + " " + r.money("value") + " в пределах допуска " +
+                    r.percent("tolerance") + " от лимита " + r.money("positionLimit") + " — не трогаю";
+         }},
+        {msg::skipEntryWithinTolerance,
+         [](const Reader& r) {
+             return "Вход по " + r.text("symbol") + " " + r.money("entryValue") + " в пределах допуска " +
+                    r.percent("tolerance") + " от лимита входа " + r.money("entryLimit") + " — не трогаю";
+         }},
+        {msg::skipPositionNoRules,
+         [](const Reader& r) {
+             return "Нет торговых правил по " + r.text("symbol") +
+                    " (qtyStep/minOrderQty) — сокращение пропущено, чтобы не отправить ордер, который биржа "
+                    "отклонит";
+         }},
+        {msg::skipOrderReduces,
+         [](const Reader& r) {
+             return "Ордер " + r.text("orderId") + " по " + r.text("symbol") + " уменьшает позицию — не трогаю";
+         }},
+        {msg::skipOrderNoPrice,
+         [](const Reader& r) {
+             return "Ордер " + r.text("orderId") + " по " + r.text("symbol") +
+                    ": не знаю цену (рыночный ордер без позиции и без последней цены) — пропускаю";
+         }},
+        {msg::skipOrderWithinTolerance,
+         [](const Reader& r) {
+             return "Ордер " + r.text("orderId") + " по " + r.text("symbol") + " " + r.money("value") +
+                    " в пределах допуска " + r.percent("tolerance") + " от лимита — не трогаю";
+         }},
+        {msg::skipOrderNoRules,
+         [](const Reader& r) {
+             return "Нет торговых правил по " + r.text("symbol") + " (qtyStep/minOrderQty) — ордер " +
+                    r.text("orderId") + " пропущен";
+         }},
+
+        {msg::actionFailed,
+         [](const Reader& r) { return r.nested("action") + " — не удалось: " + trimmed(r.nested("reason")); }},
+        {msg::actionOutcomeUnknown,
+         [](const Reader& r) {
+             return r.nested("action") + " — связь потеряна, результат неизвестен, проверяю: " +
+                    trimmed(r.nested("reason"));
+         }},
+        {msg::actionFilledFirst,
+         [](const Reader& r) { return r.nested("action") + " — ордер уже исполнился, дальше работает лимит позиции"; }},
+        {msg::actionThrew, [](const Reader& r) { return r.text("symbol") + ": " + r.nested("failure"); }},
+        {msg::engineFailed, [](const Reader& r) { return "Движок лимитов: " + r.nested("failure"); }},
+        {msg::connectFailed, [](const Reader& r) { return "Подключение не удалось: " + r.nested("failure"); }},
+        {msg::pollFailed, [](const Reader& r) { return "Опрос биржи: " + r.nested("failure"); }},
+        {msg::positionStreamFailed, [](const Reader& r) { return "Поток позиций: " + r.nested("failure"); }},
+        {msg::orderStreamFailed, [](const Reader& r) { return "Поток ордеров: " + r.nested("failure"); }},
+        {msg::statusStreamFailed, [](const Reader& r) { return "Поток статуса: " + r.nested("failure"); }},
+        // Stored in English since the first version; kept as it is stored.
+        {msg::accountChanged,
+         [](const Reader&) {
+             return std::string(
+                 "API keys now point to a different account — previous history, P&L and snapshots were cleared");
+         }},
+        {msg::limitsUnreadable,
+         [](const Reader& r) {
+             std::string named;
+             for (const MessageArg& a : r.m.args) {
+                 if (a.type != ArgType::text) continue;
+                 if (!named.empty()) named += "; ";
+                 named += limitName(a.name) + " (" + a.name + ") = " + a.text;
+             }
+             if (named.empty()) throw Missing{};
+             return "Сохранённый лимит не читается как число: " + named +
+                    " — лимит не действует, задайте лимиты заново";
+         }},
+        {msg::keysNotSaved, [](const Reader& r) { return "Не удалось сохранить ключи: " + r.nested("failure"); }},
+        {msg::exchangeRefused, [](const Reader&) { return std::string("отказ биржи"); }},
+
+        {msg::text, [](const Reader& r) { return r.text("text"); }},
+        {msg::failureUnknown, [](const Reader&) { return std::string("неизвестная ошибка"); }},
+        {msg::failureExchange,
+         [](const Reader& r) { return "BybitException: " + r.nested("error") + " [" + r.text("path") + "]"; }},
+        {msg::failureSecretStore,
+         [](const Reader& r) { return "Системное хранилище ключей недоступно: " + r.text("detail"); }},
+
+        {msg::exchangeKeyNotFound, [](const Reader& r) { return retCodeText(r) + kCheckKey; }},
+        {msg::exchangeSecretMismatch, [](const Reader& r) { return retCodeText(r) + kCheckKey; }},
+        {msg::exchangePermissionMissing, [](const Reader& r) { return retCodeText(r) + kCheckKey; }},
+        {msg::exchangeIpNotAllowed, [](const Reader& r) { return retCodeText(r) + kCheckKey; }},
+        {msg::exchangeKeyExpired, [](const Reader& r) { return retCodeText(r) + kCheckKey; }},
+        {msg::exchangeClockOutOfSync, [](const Reader& r) { return retCodeText(r); }},
+        {msg::exchangeRateLimited,
+         [](const Reader& r) { return r.m.has("retCode") ? retCodeText(r) : httpText(r); }},
+        {msg::exchangeRefusal, [](const Reader& r) { return retCodeText(r); }},
+        // The exchange answers 403 to addresses of countries it does not serve from the host asked,
+        // whatever the keys.
+        {msg::exchangeSiteRefusesAddress,
+         [](const Reader&) {
+             return std::string(
+                 "биржа отказала в доступе (HTTP 403): этот сайт биржи не обслуживает адрес, с которого идёт "
+                 "подключение. Выберите в разделе API-ключей сайт, на котором создан аккаунт");
+         }},
+        {msg::exchangeHttpError, [](const Reader& r) { return httpText(r); }},
+        {msg::exchangeRedirect,
+         [](const Reader& r) { return "the exchange answered with a redirect to " + r.text("target") + " — refused"; }},
+        {msg::exchangeAuthFailure, [](const Reader& r) { return r.nested("error") + kCheckKey; }},
+        {msg::exchangeNoKey, [](const Reader&) { return std::string("API-ключ не задан"); }},
+        {msg::exchangeClientClosed, [](const Reader&) { return std::string("клиент закрыт"); }},
+        {msg::exchangeTimeout, [](const Reader& r) { return "таймаут " + r.seconds("timeout"); }},
+        {msg::exchangeAnswerTooLarge,
+         [](const Reader& r) { return "ответ биржи больше " + r.integer("mebibytes") + " МиБ"; }},
+        {msg::exchangeAnswerTooDeep,
+         [](const Reader& r) { return "битый ответ биржи: вложенность JSON глубже " + r.integer("depth"); }},
+        {msg::exchangeBadAnswer, [](const Reader&) { return std::string("битый ответ биржи"); }},
+        {msg::exchangeTooManyPages,
+         [](const Reader& r) {
+             return "список не поместился в " + r.integer("pages") + " страниц — снимок мог оказаться неполным";
+         }},
+        {msg::exchangeKeyCheckFailed, [](const Reader&) { return std::string("проверка ключей не прошла"); }},
+        {msg::exchangeAmendNotSmaller,
+         [](const Reader&) { return std::string("amend отклонён: новый размер не меньше текущего"); }},
+        {msg::streamLoginRefused, [](const Reader& r) { return "WS: " + r.text("text"); }},
+        {msg::streamSubscribeRefused,
+         [](const Reader& r) { return "WS: подписка отклонена (" + r.text("text") + ")"; }},
+        {msg::streamFailed, [](const Reader& r) { return "WS: " + r.nested("failure"); }},
+        {msg::streamConnectTimeout,
+         [](const Reader& r) {
+             const MessageArg* a = r.m.find("timeout");
+             if (!a || a->type != ArgType::duration) throw Missing{};
+             // Whole seconds, as "за 15 с" has always read.
+             std::string s = secondsText(a->integer);
+             s.pop_back();
+             return "не удалось подключиться за " + s + " с";
+         }},
+        {msg::streamClosedByExchange, [](const Reader&) { return std::string("соединение закрыто биржей"); }},
+        {msg::streamLoginUnanswered, [](const Reader&) { return std::string("вход в поток без ответа"); }},
+        {msg::streamSilent, [](const Reader&) { return std::string("биржа не отвечает"); }},
+    };
+    return table;
+}
+
+}  // namespace
+
+std::optional<std::string> renderRussian(const Message& message) {
+    const auto& table = renderers();
+    const auto it = table.find(message.code);
+    if (it == table.end()) return std::nullopt;
+    try {
+        return it->second(Reader{message});
+    } catch (const Missing&) {
+        return std::nullopt;
+    }
+}
+
+std::string russianText(const Message& message) { return renderRussian(message).value_or(message.code); }
+
+std::string secondsText(long long milliseconds) {
+    std::string text = std::to_string(milliseconds / 1000);
+    if (const auto rest = milliseconds % 1000; rest != 0) {
+        std::string fraction = std::to_string(1000 + rest).substr(1);
+        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
+        text += "." + fraction;
+    }
+    return text + "s";
+}
+
+}  // namespace veltrane
