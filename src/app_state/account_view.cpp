@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "domain/messages/message_catalogue.h"
+#include "domain/messages/russian_text.h"
+
 namespace veltrane {
 
 AccountView AccountView::copyWith(Changes c) const {
@@ -22,8 +25,17 @@ AccountView AccountView::copyWith(Changes c) const {
     if (c.clearAlert) v.alert.reset();
     if (c.pausedBy) v.pausedBy = c.pausedBy;
     if (c.clearPausedBy) v.pausedBy.reset();
-    if (c.lastError) v.lastError = std::move(c.lastError);
-    if (c.clearError) v.lastError.reset();
+    if (c.lastErrorData) {
+        v.lastError = c.lastError ? std::move(c.lastError) : std::optional<std::string>(russianText(*c.lastErrorData));
+        v.lastErrorData = std::move(c.lastErrorData);
+    } else if (c.lastError) {
+        v.lastErrorData = plainText(*c.lastError);
+        v.lastError = std::move(c.lastError);
+    }
+    if (c.clearError) {
+        v.lastError.reset();
+        v.lastErrorData.reset();
+    }
     if (c.lastSyncAt) v.lastSyncAt = c.lastSyncAt;
     return v;
 }

@@ -48,6 +48,9 @@ struct AccountView {
     std::optional<EnforcementAlert> alert;
     std::optional<AccountPauseReason> pausedBy;
     std::optional<std::string> lastError;
+    // The error line as data (id and values), for the interface to say in its language; set with
+    // lastError whenever the runtime sets it (a text from elsewhere as a plain-text message).
+    std::optional<Message> lastErrorData;
     std::optional<Timestamp> lastSyncAt;
 
     // Absent (or none) keeps the current value; the clear flags win over a value beside them.
@@ -66,7 +69,10 @@ struct AccountView {
         std::optional<StreakBanner> streak;
         std::optional<EnforcementAlert> alert;
         std::optional<AccountPauseReason> pausedBy;
+        // The error line: its data, its text, or both; one given alone makes the other (the
+        // data's Russian sentence, or the text as a plain-text message).
         std::optional<std::string> lastError;
+        std::optional<Message> lastErrorData;
         std::optional<Timestamp> lastSyncAt;
         bool clearAlert = false;
         bool clearPausedBy = false;

@@ -3,20 +3,26 @@
 #include <algorithm>
 
 #include "async/async_util.h"
+#include "domain/messages/message_catalogue.h"
+#include "domain/messages/russian_text.h"
 
 namespace veltrane {
 
-std::string failureText(const std::exception_ptr& failure) {
+Message failureMessage(const std::exception_ptr& failure) {
     try {
         std::rethrow_exception(failure);
+    } catch (const MessageFailure& f) {
+        return f.failureMessage();
     } catch (const std::exception& e) {
-        return e.what();
+        return plainText(e.what());
     } catch (...) {
-        return "неизвестная ошибка";
+        return Message(std::string(msg::failureUnknown));
     }
 }
 
-AccountBoard::AccountBoard(AccountView initial, std::optional<std::string> limitsError, const RuntimeConfig& config,
+std::string failureText(const std::exception_ptr& failure) { return russianText(failureMessage(failure)); }
+
+AccountBoard::AccountBoard(AccountView initial, std::optional<Message> limitsError, const RuntimeConfig& config,
                            EventJournal* journal, const Clock& clock, OnChanged onChanged)
     : _id(initial.id),
       _view(std::move(initial)),
@@ -25,7 +31,7 @@ AccountBoard::AccountBoard(AccountView initial, std::optional<std::string> limit
       _journal(journal),
       _clock(clock),
       _onChanged(std::move(onChanged)) {
-    _view.lastError = _limitsError;
+    if (_limitsError) _view = _view.copyWith({.lastErrorData = _limitsError});
 }
 
 void AccountBoard::detach(QCoro::Task<void> task, const char* what) const {
@@ -35,7 +41,7 @@ void AccountBoard::detach(QCoro::Task<void> task, const char* what) const {
 void AccountBoard::replace(AccountView view) {
     // Unreadable stored limits leave the guard without them: that stays on show, whatever else
     // clears, until limits are applied again.
-    if (_limitsError && !view.lastError) view.lastError = _limitsError;
+    if (_limitsError && !view.lastError) view = view.copyWith({.lastErrorData = _limitsError});
     _view = std::move(view);
     if (_onChanged) _onChanged(_view);
 }
@@ -50,14 +56,15 @@ void AccountBoard::setPauseReason(std::optional<AccountPauseReason> reason) {
 }
 
 void AccountBoard::applyLimits(RiskLimits limits) {
-    const bool showingLimitsError = _limitsError && _view.lastError == _limitsError;
+    const bool showingLimitsError = _limitsError && _view.lastErrorData == _limitsError;
     _limitsError.reset();
     publish({.limits = std::move(limits), .clearError = showingLimitsError});
 }
 
-void AccountBoard::record(EnforcementKind kind, std::string message, bool success, std::string symbol,
-                          std::optional<std::string> error) {
-    EnforcementEvent event{_clock.now(), _id, std::move(symbol), kind, std::move(message), success};
+void AccountBoard::record(EnforcementKind kind, Message message, bool success, std::string symbol,
+                          std::optional<Message> error) {
+    std::string text = russianText(message);
+    EnforcementEvent event{_clock.now(), _id, std::move(symbol), kind, std::move(text), success, std::move(message)};
     if (_journal) detach(_journal->append(event), "journal append");
     std::vector<EnforcementEvent> events;
     const auto limit = static_cast<std::size_t>(std::max(_config.viewEventLimit, 0));
@@ -68,11 +75,11 @@ void AccountBoard::record(EnforcementKind kind, std::string message, bool succes
         events.push_back(e);
     }
     if (events.size() > limit) events.resize(limit);  // only when the limit is 0
-    publish({.events = std::move(events), .lastError = std::move(error)});
+    publish({.events = std::move(events), .lastErrorData = std::move(error)});
 }
 
-void AccountBoard::recordError(std::string message, std::string symbol) {
-    std::string error = message;
+void AccountBoard::recordError(Message message, std::string symbol) {
+    Message error = message;
     record(EnforcementKind::error, std::move(message), false, std::move(symbol), std::move(error));
 }
 

@@ -9,6 +9,7 @@
 #include <QCoro/QCoroTask>
 
 #include "app_state/account_view.h"
+#include "domain/messages/message.h"
 #include "domain/ports/clock.h"
 #include "runtime/event_journal.h"
 #include "runtime/runtime_config.h"
@@ -24,7 +25,7 @@ public:
 
     // `limitsError`: stored limits that could not be read, shown as the last error until limits
     // are applied again.
-    AccountBoard(AccountView initial, std::optional<std::string> limitsError, const RuntimeConfig& config,
+    AccountBoard(AccountView initial, std::optional<Message> limitsError, const RuntimeConfig& config,
                  EventJournal* journal, const Clock& clock, OnChanged onChanged);
 
     const AccountView& view() const { return _view; }
@@ -34,10 +35,11 @@ public:
     void setPauseReason(std::optional<AccountPauseReason> reason);
     void applyLimits(RiskLimits limits);
 
-    // Journals an event and puts it first in the view; `error` becomes the view's error line.
-    void record(EnforcementKind kind, std::string message, bool success, std::string symbol,
-                std::optional<std::string> error = std::nullopt);
-    void recordError(std::string message, std::string symbol = {});
+    // Journals an event and puts it first in the view; `error` becomes the view's error line. The
+    // event's sentence is the message's Russian rendering.
+    void record(EnforcementKind kind, Message message, bool success, std::string symbol,
+                std::optional<Message> error = std::nullopt);
+    void recordError(Message message, std::string symbol = {});
     // History restored at start, newest first; ignored once the history was purged.
     void restoreEvents(const std::vector<EnforcementEvent>& events);
     // The keys now lead to another account: its journal lines go, and history restored later with
@@ -50,7 +52,7 @@ public:
 private:
     const std::string _id;
     AccountView _view;
-    std::optional<std::string> _limitsError;
+    std::optional<Message> _limitsError;
     const RuntimeConfig& _config;
     EventJournal* _journal;
     const Clock& _clock;
@@ -58,7 +60,9 @@ private:
     bool _historyDropped = false;
 };
 
-// The text of a caught failure, as the journal shows it.
+// A caught failure as data: what a MessageFailure says of itself, else the exception's text.
+Message failureMessage(const std::exception_ptr& failure);
+// The text of a caught failure, as the journal shows it: failureMessage in Russian.
 std::string failureText(const std::exception_ptr& failure);
 
 }  // namespace veltrane

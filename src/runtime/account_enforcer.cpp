@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "domain/messages/message_catalogue.h"
+#include "domain/messages/russian_text.h"
+
 namespace veltrane {
 
 namespace {
@@ -96,7 +99,9 @@ QCoro::Task<void> AccountEnforcer::evaluate() {
         failure = std::current_exception();
     }
     if (!*alive) co_return;
-    if (failure) _board.recordError("Движок лимитов: " + failureText(failure));
+    if (failure) {
+        _board.recordError(Message(std::string(msg::engineFailed)).withMessage("failure", failureMessage(failure)));
+    }
     _evaluating = false;
     if (_evaluationPending) {
         _evaluationPending = false;
@@ -150,7 +155,9 @@ QCoro::Task<void> AccountEnforcer::_execute(std::shared_ptr<ExchangeClient> clie
                                                                     : Resolution::unknown;
         // Read before any follow-up look-up: a look-up that succeeds clears the client's error,
         // and the journal must keep the exchange's own reason.
-        const std::optional<std::string> clientError = client->lastError();
+        const std::optional<Message> clientErrorData = client->lastErrorMessage();
+        const std::optional<std::string> clientError =
+            clientErrorData ? std::optional<std::string>(russianText(*clientErrorData)) : std::nullopt;
         // A refused cut of an order that is no longer in the book lost the race to a fill.
         if (resolution == Resolution::failed && orderId && _sync.client() == client) {
             const bool vanished = co_await _orderVanished(client, *orderId);
@@ -163,34 +170,44 @@ QCoro::Task<void> AccountEnforcer::_execute(std::shared_ptr<ExchangeClient> clie
                                      : resolution == Resolution::failed ? EnforcementKind::error
                                      : resolution == Resolution::unknown ? EnforcementKind::outcomeUnknown
                                                                           : EnforcementKind::entryFilledFirst;
-        std::string reason = clientError ? trimmed(*clientError) : std::string();
-        if (reason.empty()) reason = "отказ биржи";
-        std::string message = actionMessage(action);
+        // The client's refusal as it said it; a refusal without words is "отказ биржи".
+        const std::string reasonText = clientError ? trimmed(*clientError) : std::string();
+        Message reason = reasonText.empty() ? Message(std::string(msg::exchangeRefused))
+                         : reasonText == *clientError ? *clientErrorData
+                                                      : plainText(reasonText);
+        // An engine port that gives only sentences (no data) is journaled with its sentence.
+        Message actionData = actionMessageData(action);
+        if (actionData.empty()) actionData = plainText(actionMessage(action));
+        Message message;
         switch (resolution) {
             case Resolution::done:
+                message = std::move(actionData);
                 break;
             case Resolution::failed:
-                message += " — не удалось: " + reason;
+                message = Message(std::string(msg::actionFailed)).withMessage("action", std::move(actionData)).withMessage("reason", reason);
                 break;
             case Resolution::unknown:
-                message += " — связь потеряна, результат неизвестен, проверяю: " + reason;
+                message = Message(std::string(msg::actionOutcomeUnknown))
+                              .withMessage("action", std::move(actionData))
+                              .withMessage("reason", reason);
                 break;
             case Resolution::raceLost:
-                message += " — ордер уже исполнился, дальше работает лимит позиции";
+                message = Message(std::string(msg::actionFilledFirst)).withMessage("action", std::move(actionData));
                 break;
         }
         // The view's error line shows the refusal too, whatever the look-ups did to the client's.
-        std::optional<std::string> viewError;
-        if (resolution == Resolution::failed && clientError && !trimmed(*clientError).empty()) viewError = reason;
+        std::optional<Message> viewError;
+        if (resolution == Resolution::failed && !reasonText.empty()) viewError = reason;
         _board.record(kind, std::move(message), resolution != Resolution::failed, symbol, std::move(viewError));
     } catch (...) {
         failure = std::current_exception();
     }
     if (!*alive) co_return;
     if (failure) {
-        const std::string text = failureText(failure);
-        _noteOutcome(text, key, Resolution::failed);
-        _board.recordError(symbol + ": " + text, symbol);
+        Message data = failureMessage(failure);
+        _noteOutcome(russianText(data), key, Resolution::failed);
+        _board.recordError(Message(std::string(msg::actionThrew)).withText("symbol", symbol).withMessage("failure", std::move(data)),
+                           symbol);
     }
     // The cooldown runs from the action's end. An action can outlast it (a lost answer waits out
     // the request limit and is looked up), and until the stream's row comes, the evaluation queued

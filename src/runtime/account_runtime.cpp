@@ -67,8 +67,12 @@ void AccountRuntime::restoreEvents(const std::vector<EnforcementEvent>& events) 
 
 std::optional<EnforcementAlert> AccountRuntime::alert() const { return _enforcer.alert(); }
 
+void AccountRuntime::recordError(Message message, const std::string& symbol) {
+    _board.recordError(std::move(message), symbol);
+}
+
 void AccountRuntime::recordError(const std::string& message, const std::string& symbol) {
-    _board.recordError(message, symbol);
+    _board.recordError(plainText(message), symbol);
 }
 
 }  // namespace veltrane

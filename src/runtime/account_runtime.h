@@ -50,7 +50,7 @@ public:
         RiskLimits limits;
         std::optional<std::string> accountIdentity;
         // Stored limits that could not be read: shown as the last error until limits are applied.
-        std::optional<std::string> limitsError;
+        std::optional<Message> limitsError;
         ExchangeSite site;
     };
     using OnChanged = std::function<void(const AccountView&)>;
@@ -82,6 +82,8 @@ public:
     std::optional<EnforcementAlert> alert() const;
 
     // Journals an event for this account (the registry uses it for failed key saves).
+    void recordError(Message message, const std::string& symbol = {});
+    // A text without an id, journaled as it is.
     void recordError(const std::string& message, const std::string& symbol = {});
 
     static std::string apiKeyKey(const std::string& id) { return AccountSync::apiKeyKey(id); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "async/async_util.h"
+#include "domain/messages/message_catalogue.h"
 
 namespace veltrane {
 
@@ -96,11 +97,11 @@ QCoro::Task<void> AccountSync::start() {
         co_return;
     }
     if (failure) {
-        std::string text = failureText(failure);
+        Message reason = failureMessage(failure);
         if (client) {
-            if (auto e = client->lastError(); e && !e->empty()) text = *e;
+            if (auto e = client->lastError(); e && !e->empty()) reason = client->lastErrorMessage().value_or(plainText(*e));
         }
-        _board.recordError("Подключение не удалось: " + text);
+        _board.recordError(Message(std::string(msg::connectFailed)).withMessage("failure", std::move(reason)));
         co_await _releaseClient();
         if (!*alive) co_return;
         _board.publish({.connection = ConnectionState::error});
@@ -160,9 +161,7 @@ QCoro::Task<void> AccountSync::_dropForeignHistory(std::string identity) {
     co_await _board.purgeHistory();
     if (!*alive) co_return;
     _board.replace(_board.view().withoutAccountData(identity));
-    _board.record(EnforcementKind::accountChanged,
-                  "API keys now point to a different account — previous history, P&L and snapshots were cleared",
-                  true, "");
+    _board.record(EnforcementKind::accountChanged, Message(std::string(msg::accountChanged)), true, "");
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -267,21 +266,23 @@ QCoro::Task<void> AccountSync::_poll() {
     } catch (...) {
         failure = std::current_exception();
     }
-    if (failure && *alive) _board.recordError("Опрос биржи: " + failureText(failure));
+    if (failure && *alive) {
+        _board.recordError(Message(std::string(msg::pollFailed)).withMessage("failure", failureMessage(failure)));
+    }
 }
 
 void AccountSync::_listen(ExchangeClient& client) {
     // Handlers are bound to this object, so they go away with it.
-    auto guard = [this](const char* prefix, auto&& body) {
+    auto guard = [this](std::string_view code, auto&& body) {
         try {
             body();
-        } catch (const std::exception& e) {
-            _board.recordError(std::string(prefix) + e.what());
+        } catch (const std::exception&) {
+            _board.recordError(Message(std::string(code)).withMessage("failure", failureMessage(std::current_exception())));
         }
     };
     _subscriptions.push_back(QObject::connect(
         &client, &ExchangeClient::positionUpdates, this, [this, guard](const std::vector<Position>& list) {
-            guard("Поток позиций: ", [&] {
+            guard(msg::positionStreamFailed, [&] {
                 _mergePositions(list);
                 _tracker.observe(_positions);
                 _board.publish({.positions = _positions, .lastSyncAt = _clock.now()});
@@ -290,7 +291,7 @@ void AccountSync::_listen(ExchangeClient& client) {
         }));
     _subscriptions.push_back(QObject::connect(
         &client, &ExchangeClient::orderUpdates, this, [this, guard](const std::vector<OpenOrder>& list) {
-            guard("Поток ордеров: ", [&] {
+            guard(msg::orderStreamFailed, [&] {
                 _mergeOrders(list);
                 _board.publish({.openOrders = _openOrders, .lastSyncAt = _clock.now()});
                 if (_hooks.pushed) _hooks.pushed();
@@ -298,9 +299,9 @@ void AccountSync::_listen(ExchangeClient& client) {
         }));
     _subscriptions.push_back(QObject::connect(
         &client, &ExchangeClient::connectionStateChanges, this, [this, guard, c = &client](ConnectionState state) {
-            guard("Поток статуса: ", [&] {
+            guard(msg::statusStreamFailed, [&] {
                 if (state == ConnectionState::error) {
-                    _board.publish({.connection = state, .lastError = c->lastError()});
+                    _board.publish({.connection = state, .lastError = c->lastError(), .lastErrorData = c->lastErrorMessage()});
                 } else {
                     _board.publish({.connection = state, .clearError = state == ConnectionState::connected});
                 }

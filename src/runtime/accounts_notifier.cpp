@@ -7,6 +7,7 @@
 #include <QLoggingCategory>
 
 #include "async/async_util.h"
+#include "domain/messages/message_catalogue.h"
 #include "domain/models/stored_json.h"
 
 namespace veltrane {
@@ -15,16 +16,11 @@ Q_LOGGING_CATEGORY(lcAccounts, "veltrane.accounts")
 
 namespace {
 
-// The journal's sentence for stored limits that are not numbers.
-std::string unreadableLimitsText(const std::vector<UnreadableLimit>& limits) {
-    std::string named;
-    for (const auto& l : limits) {
-        if (!named.empty()) named += "; ";
-        named += (l.key == "maxEntryValue" ? "лимит входа" : "лимит объёма");
-        named += " (" + l.key + ") = " + l.value;
-    }
-    return "Сохранённый лимит не читается как число: " + named +
-           " — лимит не действует, задайте лимиты заново";
+// The journal's message for stored limits that are not numbers: each stored text under its key.
+Message unreadableLimitsMessage(const std::vector<UnreadableLimit>& limits) {
+    Message m{std::string(msg::limitsUnreadable)};
+    for (const auto& l : limits) m.withText(l.key, l.value);
+    return m;
 }
 
 }  // namespace
@@ -83,7 +79,7 @@ AccountRuntime& AccountsNotifier::_createRuntime(const AccountRecord& r) {
     AccountRuntime::Meta meta{r.id, r.exchange, r.label, r.isDemo, r.hasCredentials, r.limits, r.accountIdentity};
     meta.site = r.site;
     if (!r.unreadableLimits.empty()) {
-        meta.limitsError = unreadableLimitsText(r.unreadableLimits);
+        meta.limitsError = unreadableLimitsMessage(r.unreadableLimits);
         _unreadableLimits[r.id] = {*meta.limitsError, r.storedLimits.value_or(r.limits.toJson())};
     }
     auto runtime = std::make_unique<AccountRuntime>(meta, services,
@@ -282,18 +278,18 @@ QCoro::Task<void> AccountsNotifier::saveCredentials(std::string id, std::string 
     auto alive = _alive;
     AccountRuntime* runtime = _runtime(id);
     if (!runtime) co_return;
-    std::optional<std::string> failure;
+    std::optional<Message> failure;
     try {
         co_await _s.secure->write(AccountRuntime::apiKeyKey(id), apiKey);
         co_await _s.secure->write(AccountRuntime::apiSecretKey(id), apiSecret);
-    } catch (const std::exception& e) {
-        failure = e.what();
+    } catch (const std::exception&) {
+        failure = failureMessage(std::current_exception());
     }
     if (!*alive) co_return;
     runtime = _runtime(id);
     if (!runtime) co_return;
     if (failure) {
-        runtime->recordError("Не удалось сохранить ключи: " + *failure);
+        runtime->recordError(Message(std::string(msg::keysNotSaved)).withMessage("failure", std::move(*failure)));
         AccountRuntime::MetaUpdate stop{.hasCredentials = false};
         co_await runtime->updateMeta(std::move(stop));
         if (!*alive) co_return;

@@ -90,7 +90,7 @@ private:
     std::vector<std::string> _order;
     std::map<std::string, std::optional<std::string>> _identities;
     struct _UnreadableLimits {
-        std::string message;
+        Message message;
         nlohmann::ordered_json stored;
     };
     // Accounts whose stored limits could not be read, until the user applies limits again.

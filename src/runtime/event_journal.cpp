@@ -46,6 +46,16 @@ std::string encodeEvent(const EnforcementEvent& event) {
     line["kind"] = std::string(enumName(event.kind));
     line["message"] = cutMessage(event.message, EventJournal::messageLimit);
     line["success"] = event.success;
+    // The message as data, after the six keys that every version reads; readers that do not know
+    // these two keys skip them.
+    if (!event.messageData.empty()) {
+        line["code"] = event.messageData.code;
+        ordered_json args = ordered_json::object();
+        for (auto& [name, value] : flattenArgs(event.messageData)) {
+            args[name] = cutMessage(value, EventJournal::messageLimit);
+        }
+        line["args"] = std::move(args);
+    }
     return line.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
 }
 
@@ -55,7 +65,8 @@ std::optional<EnforcementEvent> decodeEvent(const std::string& rawLine) {
         if (first == std::string::npos) return std::nullopt;
         const auto last = rawLine.find_last_not_of(" \t\r\n\f\v");
         if (jsonNestsDeeperThan(std::string_view(rawLine).substr(first, last - first + 1))) return std::nullopt;
-        const auto parsed = nlohmann::json::parse(rawLine.begin() + static_cast<std::ptrdiff_t>(first),
+        // Ordered, so that a message's values come back in the order they were written.
+        const auto parsed = ordered_json::parse(rawLine.begin() + static_cast<std::ptrdiff_t>(first),
                                                   rawLine.begin() + static_cast<std::ptrdiff_t>(last) + 1, nullptr, false);
         if (parsed.is_discarded() || !parsed.is_object()) return std::nullopt;
 
@@ -94,6 +105,27 @@ std::optional<EnforcementEvent> decodeEvent(const std::string& rawLine) {
         if (const auto it = parsed.find("success"); it != parsed.end()) {
             if (!it->is_boolean()) return std::nullopt;
             event.success = it->get<bool>();
+        }
+
+        // The message as data, when the line has it and it reads; otherwise the stored sentence is
+        // all there is, as for lines of earlier versions. Never a reason to drop the line.
+        const auto code = parsed.find("code");
+        const auto args = parsed.find("args");
+        if (code != parsed.end() && code->is_string() && (args == parsed.end() || args->is_object())) {
+            std::vector<std::pair<std::string, std::string>> values;
+            bool allTexts = true;
+            if (args != parsed.end()) {
+                for (const auto& [name, value] : args->items()) {
+                    if (!value.is_string()) {
+                        allTexts = false;
+                        break;
+                    }
+                    values.emplace_back(name, value.get<std::string>());
+                }
+            }
+            if (allTexts) {
+                if (auto data = unflattenArgs(code->get<std::string>(), values)) event.messageData = std::move(*data);
+            }
         }
         return event;
     } catch (const std::exception&) {

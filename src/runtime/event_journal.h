@@ -46,9 +46,12 @@ private:
 
 // The stored line: {"at","accountId","symbol","kind","message","success"} in this order, no
 // white space, the time in UTC with milliseconds (and microseconds when not zero), the message
-// cut to 500 characters plus "…".
+// cut to 500 characters plus "…". An event with message data adds "code" (its id) and "args" (an
+// object of its values as texts, see flattenArgs; each cut like the message) after them.
 std::string encodeEvent(const EnforcementEvent& event);
-// The event of a stored line, or none when the line is not one.
+// The event of a stored line, or none when the line is not one. "code" and "args" that are absent,
+// of another type or unreadable leave the event without message data; an unknown id keeps its
+// values as texts.
 std::optional<EnforcementEvent> decodeEvent(const std::string& line);
 
 }  // namespace veltrane

@@ -127,7 +127,7 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, st
                                                               std::string symbol) {
     if (!newQty.isPositive()) co_return ActionOutcome::failed;
     if (const OpenOrder* cached = findIn(_orders, orderId); cached && newQty >= cached->qty) {
-        _lastError = "amend отклонён: новый размер не меньше текущего";
+        _lastError = Message(std::string(msg::exchangeAmendNotSmaller));
         logLine("amend " + orderId + " rejected locally: " + newQty.toString() + " >= " + cached->qty.toString());
         co_return ActionOutcome::failed;
     }
@@ -380,7 +380,7 @@ QCoro::Task<Decimal> BybitExchangeClient::_refreshPosition(int positionIdx, std:
     QueryParams params{{"category", kLinear}, {"symbol", symbol}};
     auto fetching = _fetchAllPages("/v5/position/list", params, 200);
     const Json rows = co_await std::move(fetching);
-    if (!*alive) throw BybitException::network("клиент закрыт", "/v5/position/list");
+    if (!*alive) throw BybitException::closed("/v5/position/list");
     const std::vector<Position> fetched = BybitMappers::positions(rows);
     const std::string key = BybitMappers::positionKey(symbol, positionIdx);
     _positionLedger.beginPush();

@@ -3,6 +3,9 @@
 #include <QList>
 #include <QString>
 
+#include "domain/messages/message_catalogue.h"
+#include "domain/messages/russian_text.h"
+
 namespace veltrane {
 
 BybitErrorKind classifyRetCode(long long retCode) {
@@ -42,9 +45,41 @@ bool isOrderGoneCode(long long retCode) {
     }
 }
 
+std::string_view refusalCodeFor(long long retCode) {
+    switch (retCode) {
+        case 10002:
+            return msg::exchangeClockOutOfSync;
+        case 10003:
+            return msg::exchangeKeyNotFound;
+        case 10004:
+            return msg::exchangeSecretMismatch;
+        case 10005:
+            return msg::exchangePermissionMissing;
+        case 10010:
+            return msg::exchangeIpNotAllowed;
+        case 33004:
+            return msg::exchangeKeyExpired;
+        case 10006:
+            return msg::exchangeRateLimited;
+        default:
+            return msg::exchangeRefusal;
+    }
+}
+
+std::string permissionFor(const std::string& path) {
+    if (path.rfind("/v5/order/", 0) == 0) return "Orders";
+    if (path.rfind("/v5/position/", 0) == 0) return "Positions";
+    return {};
+}
+
 BybitException::BybitException(std::string message, BybitErrorKind kind, std::string path,
                                std::optional<long long> retCode, std::optional<int> httpStatus)
-    : _message(std::move(message)),
+    : BybitException(plainText(std::move(message)), kind, std::move(path), retCode, httpStatus) {}
+
+BybitException::BybitException(Message reason, BybitErrorKind kind, std::string path,
+                               std::optional<long long> retCode, std::optional<int> httpStatus)
+    : _message(russianText(reason)),
+      _reason(std::move(reason)),
       _kind(kind),
       _path(std::move(path)),
       _retCode(retCode),
@@ -58,20 +93,25 @@ BybitException BybitException::api(const std::string& path, long long retCode,
                           classifyRetCode(retCode), path, retCode);
 }
 
+BybitException BybitException::closed(const std::string& path) {
+    return BybitException(Message(std::string(msg::exchangeClientClosed)), BybitErrorKind::transient, path);
+}
+
 BybitException BybitException::http(int status, const std::string& body, const std::string& path) {
-    std::string message = "HTTP " + std::to_string(status);
+    Message reason(std::string(status == 429 ? msg::exchangeRateLimited : msg::exchangeHttpError));
+    reason.withInteger("httpStatus", status);
     if (!body.empty()) {
         // Clip by characters, not bytes, so a Russian or emoji body is never cut mid-character.
         const QString text = QString::fromUtf8(body.data(), static_cast<qsizetype>(body.size()));
         const std::u32string codePoints = text.toStdU32String();
         if (codePoints.size() > 200) {
-            message += ": " + QString::fromStdU32String(codePoints.substr(0, 200)).toStdString() + "…";
+            reason.withText("text", QString::fromStdU32String(codePoints.substr(0, 200)).toStdString() + "…");
         } else {
-            message += ": " + body;
+            reason.withText("text", body);
         }
     }
     const bool transient = status == 403 || status == 429 || status > 499;
-    return BybitException(std::move(message),
+    return BybitException(std::move(reason),
                           transient ? BybitErrorKind::transient : BybitErrorKind::business, path,
                           std::nullopt, status);
 }
@@ -80,17 +120,47 @@ BybitException BybitException::network(const std::string& message, const std::st
     return BybitException(message, BybitErrorKind::transient, path);
 }
 
-std::string BybitException::displayMessage() const {
+Message BybitException::displayData() const {
     // The exchange answers 403 to addresses of countries it does not serve from the host asked,
     // whatever the keys: say so, not "connection failed", so the user looks at the site.
     if (_httpStatus == 403) {
-        return "биржа отказала в доступе (HTTP 403): этот сайт биржи не обслуживает адрес, с которого "
-               "идёт подключение. Выберите в разделе API-ключей сайт, на котором создан аккаунт";
+        Message m(std::string(msg::exchangeSiteRefusesAddress));
+        m.withInteger("httpStatus", 403);
+        if (auto body = _reason.text("text")) m.withText("text", *body);
+        return m;
     }
-    std::string text = _message;
-    if (_retCode) text += " (retCode " + std::to_string(*_retCode) + ")";
-    if (_kind == BybitErrorKind::auth) text += " — проверьте API-ключ и его права";
-    return text;
+    if (_retCode) {
+        const std::string_view code = refusalCodeFor(*_retCode);
+        Message m{std::string(code)};
+        m.withInteger("retCode", *_retCode).withText("text", _message);
+        if (code == msg::exchangePermissionMissing) {
+            if (std::string permission = permissionFor(_path); !permission.empty()) {
+                m.withText("permission", std::move(permission));
+            }
+        }
+        // The ids of the key's own codes carry the advice to check the key; any other code
+        // marked as a key failure gets it added.
+        const bool keyCode = classifyRetCode(*_retCode) == BybitErrorKind::auth;
+        if (_kind == BybitErrorKind::auth && !keyCode) {
+            return Message(std::string(msg::exchangeAuthFailure)).withMessage("error", std::move(m));
+        }
+        if (_kind != BybitErrorKind::auth && keyCode) {
+            // Not marked as a key failure: the bare code and words, as the sentence always read.
+            m.code = std::string(msg::exchangeRefusal);
+            m.args.resize(2);
+        }
+        return m;
+    }
+    if (_kind == BybitErrorKind::auth) {
+        return Message(std::string(msg::exchangeAuthFailure)).withMessage("error", _reason);
+    }
+    return _reason;
+}
+
+std::string BybitException::displayMessage() const { return russianText(displayData()); }
+
+Message BybitException::failureMessage() const {
+    return Message(std::string(msg::failureExchange)).withMessage("error", displayData()).withText("path", _path);
 }
 
 bool BybitException::isOrderGone() const { return _retCode && isOrderGoneCode(*_retCode); }

@@ -4,6 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "domain/messages/message.h"
+
 namespace veltrane {
 
 // The failure class of a BybitException: whether to retry, re-check keys or give up.
@@ -18,9 +20,14 @@ enum class BybitErrorKind {
 BybitErrorKind classifyRetCode(long long retCode);
 
 // Every exchange failure of the adapter, REST or stream.
-class BybitException : public std::exception {
+class BybitException : public std::exception, public MessageFailure {
 public:
+    // `message` is words held as they are (a transport's error text).
     BybitException(std::string message, BybitErrorKind kind, std::string path,
+                   std::optional<long long> retCode = std::nullopt,
+                   std::optional<int> httpStatus = std::nullopt);
+    // `reason` is the cause as data; message() is its Russian sentence.
+    BybitException(Message reason, BybitErrorKind kind, std::string path,
                    std::optional<long long> retCode = std::nullopt,
                    std::optional<int> httpStatus = std::nullopt);
 
@@ -30,6 +37,8 @@ public:
     static BybitException http(int status, const std::string& body, const std::string& path);
     // A transport failure.
     static BybitException network(const std::string& message, const std::string& path);
+    // The client was closed while the request waited.
+    static BybitException closed(const std::string& path);
 
     const std::string& message() const { return _message; }
     BybitErrorKind kind() const { return _kind; }
@@ -37,8 +46,16 @@ public:
     const std::optional<int>& httpStatus() const { return _httpStatus; }
     const std::string& path() const { return _path; }
 
-    // The text for the account's error line and the journal.
+    // The cause as data: message() is its Russian sentence.
+    const Message& reason() const { return _reason; }
+    // What the account's error line and the journal say, as data: a refusal with a retCode under
+    // the id of that code, HTTP 403 as the site refusing this address, a key failure without a
+    // code with the advice to check the key, anything else as reason().
+    Message displayData() const;
+    // The text for the account's error line and the journal: displayData() in Russian.
     std::string displayMessage() const;
+    // The failure as a caught exception reads: "BybitException: " + displayMessage + " [path]".
+    Message failureMessage() const override;
     // The order no longer exists or can no longer be changed.
     bool isOrderGone() const;
     // An order with the same orderLinkId was already accepted.
@@ -55,12 +72,19 @@ public:
 
 private:
     std::string _message;
+    Message _reason;
     BybitErrorKind _kind;
     std::string _path;
     std::optional<long long> _retCode;
     std::optional<int> _httpStatus;
     std::string _what;
 };
+
+// The message id of a refusal with this retCode.
+std::string_view refusalCodeFor(long long retCode);
+// The key permission a request path needs, when a refusal for lack of permission (10005) can name
+// it: "Orders" for /v5/order/..., "Positions" for /v5/position/...; empty otherwise.
+std::string permissionFor(const std::string& path);
 
 // Codes of isOrderGone: 110001, 110008, 110010, 170142, 170190, 170213, 700004.
 bool isOrderGoneCode(long long retCode);

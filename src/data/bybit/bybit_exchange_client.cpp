@@ -43,7 +43,7 @@ void BybitExchangeClient::_setState(ConnectionState s) {
 }
 
 void BybitExchangeClient::_setError(const BybitException& e) {
-    _lastError = e.displayMessage();
+    _lastError = e.displayData();
     qCWarning(lcBybitClient).noquote() << QString::fromStdString("error: " + e.toString());
     _setState(ConnectionState::error);
 }
@@ -78,15 +78,15 @@ void BybitExchangeClient::_onWsState(ConnectionState s) {
 
 void BybitExchangeClient::_onWsError(const BybitException& e) {
     if (e.path() != "ws/auth") {
-        _lastError = e.displayMessage();
-        logLine("ws error: " + *_lastError);
+        _lastError = e.displayData();
+        logLine("ws error: " + e.displayMessage());
         return;
     }
     // A refused stream login is retried by the stream. The exchange gives the same refusal for
     // an expired `expires` as for a bad key, so the key is blamed only when logins keep being
     // refused and REST with the same key is refused as well.
-    _lastError = e.message();
-    logLine("ws error: " + *_lastError + " (вход повторяется)");
+    _lastError = e.reason();
+    logLine("ws error: " + e.message() + " (вход повторяется)");
     if (_ws->authRefusalsInRow() >= kStreamRefusalsBeforeKeyCheck && !_keyCheckRunning) {
         async::startDetached(_checkKeyAfterStreamRefusals(e), "stream key check");
     }
@@ -152,7 +152,7 @@ QCoro::Task<void> BybitExchangeClient::connect(ExchangeCredentials credentials) 
     const bool ok = co_await std::move(testing);
     if (!*alive || _disposed) co_return;
     if (!ok) {
-        throw BybitException(_lastError.value_or("проверка ключей не прошла"), BybitErrorKind::transient,
+        throw BybitException(_lastError.value_or(Message(std::string(msg::exchangeKeyCheckFailed))), BybitErrorKind::transient,
                              "/v5/account/wallet-balance");
     }
 
@@ -256,7 +256,7 @@ QCoro::Task<Json> BybitExchangeClient::_fetchAllPages(std::string path, QueryPar
         query.emplace_back("cursor", cursor);
         auto request = _rest->get(path, query);
         Json answer = co_await std::move(request);
-        if (!*alive) throw BybitException::network("клиент закрыт", path);
+        if (!*alive) throw BybitException::closed(path);
         const Json* result = BybitJson::member(answer, "result");
         const Json* list = result ? BybitJson::member(*result, "list") : nullptr;
         const auto pageRows = list ? BybitJson::asList(*list) : std::vector<const Json*>{};
@@ -264,7 +264,7 @@ QCoro::Task<Json> BybitExchangeClient::_fetchAllPages(std::string path, QueryPar
         cursor = result ? BybitJson::str(*result, "nextPageCursor") : std::string();
         if (pageRows.empty() || cursor.empty()) co_return rows;
     }
-    throw BybitException("список не поместился в 10 страниц — снимок мог оказаться неполным",
+    throw BybitException(Message(std::string(msg::exchangeTooManyPages)).withInteger("pages", 10),
                          BybitErrorKind::business, path);
 }
 

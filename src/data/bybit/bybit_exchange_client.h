@@ -13,6 +13,7 @@
 #include "async/async_util.h"
 #include "data/bybit/bybit_endpoints.h"
 #include "data/bybit/bybit_error.h"
+#include "domain/messages/russian_text.h"
 #include "data/bybit/bybit_json.h"
 #include "data/bybit/bybit_rest_client.h"
 #include "data/bybit/bybit_socket.h"
@@ -40,7 +41,10 @@ public:
     ~BybitExchangeClient() override;
 
     ConnectionState state() const override { return _state; }
-    std::optional<std::string> lastError() const override { return _lastError; }
+    std::optional<std::string> lastError() const override {
+        return _lastError ? std::optional<std::string>(russianText(*_lastError)) : std::nullopt;
+    }
+    std::optional<Message> lastErrorMessage() const override { return _lastError; }
 
     QCoro::Task<void> connect(ExchangeCredentials credentials) override;
     QCoro::Task<void> disconnect() override;
@@ -167,7 +171,7 @@ private:
     std::map<std::string, ReduceAttempt> _reduceAttempts;
 
     ConnectionState _state = ConnectionState::disconnected;
-    std::optional<std::string> _lastError;
+    std::optional<Message> _lastError;  // lastError() is its Russian sentence
     bool _streamEngaged = false;
     bool _disposed = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

@@ -11,6 +11,8 @@
 #include <QStringDecoder>
 #include <QUrl>
 
+#include "domain/messages/message_catalogue.h"
+
 namespace veltrane {
 
 Q_LOGGING_CATEGORY(lcRest, "veltrane.bybit.rest")
@@ -47,17 +49,6 @@ std::string redactKeys(std::string text, const std::optional<ExchangeCredentials
     return redactCredentials(std::move(text), credentials->apiKey, credentials->apiSecret);
 }
 
-// "10s", "2.5s": the configured limit as the timeout message shows it.
-std::string secondsText(Duration d) {
-    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(d).count();
-    std::string text = std::to_string(ms / 1000);
-    if (const auto rest = ms % 1000; rest != 0) {
-        std::string fraction = std::to_string(1000 + rest).substr(1);
-        while (!fraction.empty() && fraction.back() == '0') fraction.pop_back();
-        text += "." + fraction;
-    }
-    return text + "s";
-}
 
 // A request body that can be read once and never rewound. Qt's HTTP layer quietly sends a
 // request again when its connection closes before the answer; it does so by rewinding the body.
@@ -219,11 +210,11 @@ QCoro::Task<Json> BybitRestClient::_send(Request request) {
     if (request.signed_) {
         auto syncing = ensureTimeSynced();
         co_await std::move(syncing);
-        if (!*alive) throw BybitException::network("клиент закрыт", path);
+        if (!*alive) throw BybitException::closed(path);
     }
-    if (_disposed) throw BybitException::network("клиент закрыт", path);
+    if (_disposed) throw BybitException::closed(path);
     if (request.signed_ && (!_credentials || !_credentials->isFilled())) {
-        throw BybitException("API-ключ не задан", BybitErrorKind::auth, path);
+        throw BybitException(Message(std::string(msg::exchangeNoKey)), BybitErrorKind::auth, path);
     }
 
     const std::string queryText = BybitSignature::buildQuery(request.query);
@@ -304,16 +295,21 @@ QCoro::Task<Json> BybitRestClient::_send(Request request) {
     limit->stop();
     // The reply is ours to free; later lines only read what we copy out of it now.
     reply->deleteLater();
-    if (!*alive) throw BybitException::network("клиент закрыт", path);
+    if (!*alive) throw BybitException::closed(path);
     _inFlight.removeAll(QPointer<QNetworkReply>(reply));
     if (*tooLarge) {
-        throw BybitException("ответ биржи больше " + std::to_string(maxAnswerBytes / (1024 * 1024)) + " МиБ",
+        throw BybitException(Message(std::string(msg::exchangeAnswerTooLarge))
+                                 .withInteger("mebibytes", static_cast<long long>(maxAnswerBytes / (1024 * 1024))),
                              BybitErrorKind::transient, path);
     }
 
     const QVariant statusAttr = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
     const QNetworkReply::NetworkError error = reply->error();
-    if (*timedOut) throw BybitException("таймаут " + secondsText(_requestTimeout), BybitErrorKind::transient, path);
+    if (*timedOut) {
+        const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(_requestTimeout).count();
+        throw BybitException(Message(std::string(msg::exchangeTimeout)).withDuration("timeout", ms),
+                             BybitErrorKind::transient, path);
+    }
     // Transport-level errors (connection, TLS, proxy, abort) come before any HTTP status: the
     // answer, if one started, is incomplete. Content and protocol errors carry a real status.
     if (!statusAttr.isValid() ||
@@ -325,8 +321,8 @@ QCoro::Task<Json> BybitRestClient::_send(Request request) {
         const QUrl target = reply->attribute(QNetworkRequest::RedirectionTargetAttribute).toUrl();
         const QString shown = target.isEmpty() ? QStringLiteral("(no address)")
                                                : reply->url().resolved(target).toString(QUrl::RemoveUserInfo).left(200);
-        throw BybitException("the exchange answered with a redirect to " +
-                                 redactKeys(shown.toStdString(), _credentials) + " — refused",
+        throw BybitException(Message(std::string(msg::exchangeRedirect))
+                                 .withText("target", redactKeys(shown.toStdString(), _credentials)),
                              BybitErrorKind::transient, path, std::nullopt, status);
     }
     const std::string text = decodeBody(*body, reply->header(QNetworkRequest::ContentTypeHeader).toByteArray());
@@ -335,12 +331,12 @@ QCoro::Task<Json> BybitRestClient::_send(Request request) {
     }
 
     if (jsonNestsDeeperThan(text)) {
-        throw BybitException("битый ответ биржи: вложенность JSON глубже " + std::to_string(kMaxJsonDepth),
+        throw BybitException(Message(std::string(msg::exchangeAnswerTooDeep)).withInteger("depth", kMaxJsonDepth),
                              BybitErrorKind::transient, path);
     }
     Json answer = Json::parse(text, nullptr, false);
     if (answer.is_discarded() || !answer.is_object()) {
-        throw BybitException("битый ответ биржи", BybitErrorKind::transient, path);
+        throw BybitException(Message(std::string(msg::exchangeBadAnswer)), BybitErrorKind::transient, path);
     }
     const std::int64_t retCode = BybitJson::integer(answer, "retCode", -1);
     if (retCode != 0) {

@@ -4,6 +4,7 @@
 
 #include "async/async_util.h"
 #include "data/bybit/bybit_signature.h"
+#include "domain/messages/message_catalogue.h"
 
 namespace veltrane {
 
@@ -53,19 +54,22 @@ QCoro::Task<void> BybitPrivateWsClient::_openSocket() {
     _socket = _socketFactory(url);
     BybitSocket* socket = _socket.get();
 
-    std::optional<std::string> failure;
+    std::optional<Message> failure;
     try {
         auto readying = async::withTimeout(socket->ready(), _clock, _settings.connectTimeout);
         const bool inTime = co_await std::move(readying);
         if (!*alive || generation != _generation || _socket.get() != socket) co_return;
         if (!inTime) {
-            failure = "не удалось подключиться за 15 с";
+            failure = Message(std::string(msg::streamConnectTimeout))
+                          .withDuration("timeout", std::chrono::duration_cast<std::chrono::milliseconds>(
+                                                       _settings.connectTimeout)
+                                                       .count());
         } else {
             _lastMessageAt = _nowMs();
             BybitSocket::Listener listener;
             listener.onMessage = [this](const std::string& text) { handleMessage(text); };
-            listener.onError = [this](const std::string& text) { _onSocketFailure(text); };
-            listener.onDone = [this] { _onSocketFailure("соединение закрыто биржей"); };
+            listener.onError = [this](const std::string& text) { _onSocketFailure(plainText(text)); };
+            listener.onDone = [this] { _onSocketFailure(Message(std::string(msg::streamClosedByExchange))); };
             socket->listen(std::move(listener));
             _listening = true;
             _sendAuth();
@@ -73,7 +77,7 @@ QCoro::Task<void> BybitPrivateWsClient::_openSocket() {
         }
     } catch (const std::exception& e) {
         if (!*alive || generation != _generation) co_return;
-        failure = e.what();
+        failure = plainText(e.what());
     }
     if (failure) _onSocketFailure(*failure);
 }
@@ -91,7 +95,7 @@ void BybitPrivateWsClient::_sendAuth() {
     _authTimer = _clock.createTimer();
     _authTimer->setCallback([this, generation] {
         if (!_socket || _disposed || generation != _generation) return;
-        _onSocketFailure("вход в поток без ответа");
+        _onSocketFailure(Message(std::string(msg::streamLoginUnanswered)));
     });
     _authTimer->start(_settings.authTimeout);
     qCInfo(lcWs).noquote() << "ws auth sent, key=" + QString::fromStdString(maskApiKey(_credentials->apiKey)) +
@@ -113,7 +117,7 @@ void BybitPrivateWsClient::_startPing() {
         if (_nowMs() - _lastMessageAt <= _settings.silenceLimitMs) {
             _send(nlohmann::ordered_json{{"op", "ping"}});
         } else {
-            _onSocketFailure("биржа не отвечает");
+            _onSocketFailure(Message(std::string(msg::streamSilent)));
         }
     });
     _pingTimer->startPeriodic(_settings.pingInterval);
@@ -129,7 +133,7 @@ void BybitPrivateWsClient::_send(const nlohmann::ordered_json& object) {
     try {
         _socket->send(object.dump());
     } catch (const std::exception& e) {
-        _onSocketFailure(e.what());
+        _onSocketFailure(plainText(e.what()));
     }
 }
 
@@ -153,7 +157,8 @@ void BybitPrivateWsClient::handleMessage(const std::string& text) {
             // signed, key included: masked like the REST texts.
             std::string reason = BybitJson::str(msg, "ret_msg", "auth failed");
             if (_credentials) reason = redactCredentials(std::move(reason), _credentials->apiKey, _credentials->apiSecret);
-            _fail(BybitException("WS: " + reason, BybitErrorKind::auth, "ws/auth"));
+            _fail(BybitException(Message(std::string(msg::streamLoginRefused)).withText("text", reason),
+                                 BybitErrorKind::auth, "ws/auth"));
         }
         return;
     }
@@ -165,7 +170,7 @@ void BybitPrivateWsClient::handleMessage(const std::string& text) {
         } else {
             std::string reason = BybitJson::str(msg, "ret_msg");
             if (_credentials) reason = redactCredentials(std::move(reason), _credentials->apiKey, _credentials->apiSecret);
-            _fail(BybitException("WS: подписка отклонена (" + reason + ")",
+            _fail(BybitException(Message(std::string(msg::streamSubscribeRefused)).withText("text", reason),
                                  BybitErrorKind::transient, "ws/subscribe"));
         }
         return;
@@ -181,9 +186,10 @@ void BybitPrivateWsClient::handleMessage(const std::string& text) {
     }
 }
 
-void BybitPrivateWsClient::_onSocketFailure(const std::string& text) {
+void BybitPrivateWsClient::_onSocketFailure(const Message& failure) {
     if (_stopped || _disposed) return;
-    _fail(BybitException("WS: " + text, BybitErrorKind::transient, "ws"));
+    _fail(BybitException(Message(std::string(msg::streamFailed)).withMessage("failure", failure),
+                         BybitErrorKind::transient, "ws"));
 }
 
 void BybitPrivateWsClient::_fail(const BybitException& e, bool reconnect) {

@@ -67,7 +67,7 @@ private:
     void _startPing();
     void _stopPing();
     void _send(const nlohmann::ordered_json& object);
-    void _onSocketFailure(const std::string& text);
+    void _onSocketFailure(const Message& failure);
     void _fail(const BybitException& e, bool reconnect = true);
     void _scheduleReconnect();
     QCoro::Task<void> _teardown();

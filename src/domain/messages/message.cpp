@@ -147,13 +147,6 @@ void flattenInto(const Message& message, const std::string& prefix, Flat& out) {
     }
 }
 
-const std::string* lookUp(const Flat& values, const std::string& key) {
-    for (const auto& [k, v] : values) {
-        if (k == key) return &v;
-    }
-    return nullptr;
-}
-
 std::optional<long long> readInteger(const std::string& text) {
     long long value = 0;
     const char* end = text.data() + text.size();
@@ -166,51 +159,59 @@ std::optional<long long> readInteger(const std::string& text) {
 // without end.
 constexpr int kMaxNesting = 8;
 
+const ArgSpec* specOf(const std::vector<ArgSpec>& specs, std::string_view name) {
+    for (const ArgSpec& spec : specs) {
+        if (spec.name == name) return &spec;
+    }
+    return nullptr;
+}
+
+// Values are read in their stored order, which is the order the producer added them: renderers
+// that list values (the unreadable limits) keep it.
 std::optional<Message> readMessage(const std::string& code, const Flat& values, const std::string& prefix,
                                    int depth) {
     if (depth > kMaxNesting) return std::nullopt;
     Message m(code);
     const std::vector<ArgSpec>* specs = argSpecsOf(code);
-    if (!specs) {
-        // Unknown here (a newer version wrote it): every value under this prefix, as text.
-        for (const auto& [k, v] : values) {
-            if (k.size() > prefix.size() && k.compare(0, prefix.size(), prefix) == 0) {
-                m.withText(k.substr(prefix.size()), v);
-            }
+    for (const auto& [key, value] : values) {
+        if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) continue;
+        std::string name = key.substr(prefix.size());
+        if (!specs) {
+            // Unknown here (a newer version wrote it): every value under this prefix, as text.
+            m.withText(std::move(name), value);
+            continue;
         }
-        return m;
-    }
-    for (const ArgSpec& spec : *specs) {
-        const std::string key = prefix + std::string(spec.name);
-        const std::string* value = lookUp(values, key);
-        if (!value) continue;
-        switch (spec.type) {
+        if (name.find('.') != std::string::npos) continue;  // a nested message's own value
+        const ArgSpec* spec = specOf(*specs, name);
+        if (!spec) continue;
+        switch (spec->type) {
             case ArgType::text:
-                m.withText(std::string(spec.name), *value);
+                m.withText(std::move(name), value);
                 break;
             case ArgType::money:
             case ArgType::quantity:
             case ArgType::percent: {
-                auto d = Decimal::parse(*value);
+                auto d = Decimal::parse(value);
                 if (!d) return std::nullopt;
-                MessageArg a = makeArg(std::string(spec.name), spec.type);
+                MessageArg a = makeArg(std::move(name), spec->type);
                 a.number = std::move(*d);
                 m.args.push_back(std::move(a));
                 break;
             }
             case ArgType::integer:
             case ArgType::duration: {
-                const auto n = readInteger(*value);
+                const auto n = readInteger(value);
                 if (!n) return std::nullopt;
-                MessageArg a = makeArg(std::string(spec.name), spec.type);
+                MessageArg a = makeArg(std::move(name), spec->type);
                 a.integer = *n;
                 m.args.push_back(std::move(a));
                 break;
             }
             case ArgType::message: {
-                auto inner = readMessage(*value, values, key + ".", depth + 1);
+                if (value.empty()) return std::nullopt;
+                auto inner = readMessage(value, values, key + ".", depth + 1);
                 if (!inner) return std::nullopt;
-                m.withMessage(std::string(spec.name), std::move(*inner));
+                m.withMessage(std::move(name), std::move(*inner));
                 break;
             }
         }

@@ -68,6 +68,14 @@ struct Message {
     friend bool operator==(const Message&, const Message&) = default;
 };
 
+// A failure that can say what it is as data. Exceptions that carry a message derive from it
+// beside std::exception; their what() names the same thing.
+class MessageFailure {
+public:
+    virtual ~MessageFailure() = default;
+    virtual Message failureMessage() const = 0;
+};
+
 // The values as texts, in order, for storage: decimals exact, integers in digits; a nested
 // message under its name as its code, its own values under "name." + their names.
 std::vector<std::pair<std::string, std::string>> flattenArgs(const Message& message);

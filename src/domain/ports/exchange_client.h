@@ -9,6 +9,7 @@
 #include <QObject>
 #include <QCoro/QCoroTask>
 
+#include "domain/messages/message_catalogue.h"
 #include "domain/ports/exchange_site.h"
 #include "domain/models/decimal.h"
 #include "domain/models/enums.h"
@@ -55,6 +56,12 @@ public:
 
     virtual ConnectionState state() const = 0;
     virtual std::optional<std::string> lastError() const = 0;
+    // lastError as data (its id and values); a client that keeps only a text gives that text.
+    virtual std::optional<Message> lastErrorMessage() const {
+        auto text = lastError();
+        if (!text) return std::nullopt;
+        return plainText(std::move(*text));
+    }
 
     // Completes once the keys are verified, the first snapshot is taken and the stream has begun
     // to open; throws the adapter's failure type when the keys fail.

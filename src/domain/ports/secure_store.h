@@ -6,15 +6,20 @@
 
 #include <QCoro/QCoroTask>
 
+#include "domain/messages/message_catalogue.h"
+
 namespace veltrane {
 
 // The system secret storage cannot be used. Callers show what().
-class SecureStoreUnavailable : public std::runtime_error {
+class SecureStoreUnavailable : public std::runtime_error, public MessageFailure {
 public:
     explicit SecureStoreUnavailable(std::string message)
         : std::runtime_error("Системное хранилище ключей недоступно: " + message),
           _message(std::move(message)) {}
     const std::string& message() const { return _message; }
+    Message failureMessage() const override {
+        return Message(std::string(msg::failureSecretStore)).withText("detail", _message);
+    }
 
 private:
     std::string _message;
