@@ -25,6 +25,22 @@ void BybitExchangeClient::_forgetOrder(const std::string& orderId, const std::op
     if (eraseFrom(_orders, orderId)) _publishOrders();
 }
 
+void BybitExchangeClient::_noteAmended(const std::string& orderId, const Decimal& newQty) {
+    // The order as the exchange now holds it. Every publish hands the whole list on, so a stale
+    // quantity kept here would reach the guard as if pushed and have it shrink the order again;
+    // stamped like a pushed row, so a snapshot that left before the amend does not undo it.
+    OpenOrder* cached = findIn(_orders, orderId);
+    if (!cached) return;
+    _orderLedger.beginPush();
+    _orderLedger.touch(orderId);
+    if ((newQty - cached->filled).isPositive()) {
+        cached->qty = newQty;
+    } else {
+        eraseFrom(_orders, orderId);
+    }
+    _publishOrders();
+}
+
 QCoro::Task<std::optional<Json>> BybitExchangeClient::_findOrderRecord(std::string symbol, std::string orderId) {
     QueryParams params{{"category", kLinear}, {"symbol", symbol}, {"orderId", orderId}};
     auto request = _rest->get("/v5/order/realtime", params);
@@ -143,6 +159,7 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, st
         const std::optional<BybitException>& failure = call.failure;
         if (!*alive) co_return failure ? ActionOutcome::unknown : ActionOutcome::done;
         if (!failure) {
+            _noteAmended(orderId, newQty);
             _markSuccess();
             co_return ActionOutcome::done;
         }
@@ -161,6 +178,7 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, st
         if (!*alive) co_return check.outcome;
         if (check.outcome == ActionOutcome::done) {
             logLine("amend " + orderId + ": ответ потерян или пуст, но размер уже " + newQty.toString());
+            _noteAmended(orderId, newQty);
             _markSuccess();
             co_return ActionOutcome::done;
         }

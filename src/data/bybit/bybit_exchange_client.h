@@ -117,6 +117,7 @@ private:
 
     // ---- enforcement actions and their confirmations (bybit_enforcement.cpp) ----
     void _forgetOrder(const std::string& orderId, const std::optional<std::string>& logLine);
+    void _noteAmended(const std::string& orderId, const Decimal& newQty);
     QCoro::Task<std::optional<Json>> _findOrderRecord(std::string symbol, std::string orderId);
     static bool _isLong(const std::string& side);
     // A lost answer proves nothing: `confirming` asks the exchange what became of the request.

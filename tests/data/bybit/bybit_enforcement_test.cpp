@@ -145,8 +145,47 @@ TEST_F(BybitEnforcementTest, AmendIsRefusedLocallyUnlessItShrinks) {
     EXPECT_EQ(sent[0].body, R"({"category":"linear","symbol":"BTCUSDT","orderId":"o-1","qty":"0.03"})");
     EXPECT_EQ(fake.findOrder("o-1")->at("qty"), "0.03");
     EXPECT_FALSE(client->lastError());
-    // The map keeps the old quantity until the next snapshot or stream row.
-    EXPECT_EQ(client->currentOrders()[0].qty, "0.05"_d);
+    // Known at once: every list the client publishes after this carries the new size.
+    EXPECT_EQ(client->currentOrders()[0].qty, "0.03"_d);
+    EXPECT_EQ(orderLists.back().at(0).qty, "0.03"_d);
+}
+
+// A snapshot that left before the amend was carried out answers after it: its old size must not
+// come back, or the next list the client publishes hands the guard an order it already shrank,
+// and it shrinks it again. Whether the amend's own answer or the look-up after a lost one
+// settled it.
+TEST_F(BybitEnforcementTest, AmendedSizeOutlivesASnapshotThatLeftBeforeIt) {
+    struct Case {
+        const char* name;
+        std::optional<FakeBybit::Failure> amendFailure;
+    };
+    const Case cases[] = {
+        {"answered", std::nullopt},
+        {"answer lost, settled by the look-up", FakeBybit::Failure{.applyThenDrop = true}},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = "s-" + std::to_string(++n);
+        fake.putOrder(orderRow(id, "BTCUSDT", "0.05"));
+        loadWithoutStream();
+        fake.failNext("/v5/order/realtime", FakeBybit::Failure{.hold = true});
+        auto snapshot = client->fetchOpenOrders();
+        ASSERT_TRUE(spinUntil([&] { return fake.heldAnswers() == 1; })) << "the snapshot left";
+        if (c.amendFailure) fake.failNext("/v5/order/amend", *c.amendFailure);
+        EXPECT_EQ(amend("0.02", id), ActionOutcome::done);
+        fake.releaseHeld();  // answers with the size before the amend
+        const Fetched<std::vector<OpenOrder>> polled = run(std::move(snapshot));
+
+        ASSERT_TRUE(polled.answered);
+        ASSERT_EQ(polled.value.size(), 1u);
+        EXPECT_EQ(polled.value[0].qty, "0.02"_d);
+        ASSERT_FALSE(orderLists.empty());
+        ASSERT_EQ(orderLists.back().size(), 1u);
+        EXPECT_EQ(orderLists.back()[0].qty, "0.02"_d) << "what the client publishes agrees";
+        fake.clearFailures();
+        fake.removeOrder(id);
+    }
 }
 
 TEST_F(BybitEnforcementTest, AmendOfAGoneOrderFailsAndForgetsIt) {
