@@ -21,6 +21,7 @@
 #include "platform/fake_command_runner.h"
 #include "platform/settings_store_impl.h"
 #include "platform/single_instance.h"
+#include "platform/single_instance_host.h"
 #include "support/await_task.h"
 #include "support/test_files.h"
 #include "support/virtual_clock.h"
@@ -101,12 +102,7 @@ TEST_F(FixedNamesTest, AJournalThatIsALinkIsNotWrittenThrough) {
 class TwoStartsTest : public FixedNamesTest {
 protected:
     std::unique_ptr<SingleInstanceGuard> guard(qint64 pid, const QString& dir) {
-        SingleInstanceGuard::Host host;
-        host.runner = runner.runner();
-        host.operatingSystem = QStringLiteral("linux");
-        host.ownPid = pid;
-        host.executablePath = QStringLiteral("/opt/veltrane/veltrane");
-        host.clock = &clock;
+        SingleInstanceGuard::Host host = testing::guardHost(runner, clock, pid);
         host.fallbackDirectory = runtimeDir.path();
         return std::make_unique<SingleInstanceGuard>(dir, host);
     }

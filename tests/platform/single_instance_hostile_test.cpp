@@ -12,6 +12,7 @@
 
 #include "platform/fake_command_runner.h"
 #include "platform/single_instance.h"
+#include "platform/single_instance_host.h"
 #include "support/await_task.h"
 #include "support/virtual_clock.h"
 
@@ -29,13 +30,7 @@ class SingleInstanceHostileTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(QDir().mkpath(dir())); }
     std::unique_ptr<SingleInstanceGuard> makeGuard(qint64 pid) {
-        SingleInstanceGuard::Host host;
-        host.runner = runner.runner();
-        host.operatingSystem = QStringLiteral("linux");
-        host.ownPid = pid;
-        host.executablePath = QStringLiteral("/opt/veltrane/veltrane");
-        host.clock = &clock;
-        return std::make_unique<SingleInstanceGuard>(dir(), host);
+        return std::make_unique<SingleInstanceGuard>(dir(), testing::guardHost(runner, clock, pid));
     }
     QString dir() const { return tmp.path() + QStringLiteral("/Veltrane"); }
     QString lockPath() const { return dir() + QStringLiteral("/instance.lock"); }

@@ -1,4 +1,5 @@
 #include "platform/single_instance.h"
+#include "platform/single_instance_host.h"
 
 #include <optional>
 
@@ -47,13 +48,7 @@ class SingleInstanceTest : public ::testing::Test {
 protected:
     std::unique_ptr<SingleInstanceGuard> makeGuard(const QString& os = QStringLiteral("linux"),
                                                    const QString& exePath = QStringLiteral("/opt/veltrane/veltrane")) {
-        SingleInstanceGuard::Host host;
-        host.runner = runner.runner();
-        host.operatingSystem = os;
-        host.ownPid = ownPid;
-        host.executablePath = exePath;
-        host.clock = &clock;
-        return std::make_unique<SingleInstanceGuard>(dir(), host);
+        return std::make_unique<SingleInstanceGuard>(dir(), testing::guardHost(runner, clock, ownPid, os, exePath));
     }
     QString dir() const { return tmp.path() + QStringLiteral("/Veltrane"); }
     QString lockPath() const { return dir() + QStringLiteral("/instance.lock"); }
