@@ -5,6 +5,7 @@
 #include <QCoro/QCoroTask>
 
 #include "app_state/data_age.h"
+#include "domain/messages/russian_text.h"
 #include "support/fake_exchange_client.h"
 #include "support/fake_stores.h"
 #include "support/virtual_clock.h"
@@ -452,6 +453,52 @@ TEST_F(AccountRuntimeTest, RefusalTextSurvivesTheFollowUpOrderLookup) {
     EXPECT_FALSE(client().lastError());
     EXPECT_EQ(view().lastError,
               "The order remains unchanged as the parameters entered match the existing ones. (retCode 10001)");
+}
+
+// What the runtime publishes carries the data its sentences were rendered from: the engine's
+// action inside the outcome, the adapter's refusal as the reason and as the error line.
+TEST_F(AccountRuntimeTest, PublishedEventsAndErrorLineCarryTheirMessageData) {
+    Message shrink(std::string(msg::orderShrunk));
+    shrink.withText("symbol", "BTCUSDT").withText("coin", "BTC").withText("cause", "entry");
+    shrink.withMoney("value", "1500"_d).withMoney("entryLimit", "1000"_d).withMoney("newValue", "990"_d);
+    shrink.withQuantity("newQty", "0.033"_d).withQuantity("oldQty", "0.05"_d);
+    Message refusal(std::string(msg::exchangeSecretMismatch));
+    refusal.withInteger("retCode", 10004).withText("text", "error sign!");
+    engine.decide = [shrink](const runtime::AccountSnapshot&) {
+        return std::vector<EnforcementAction>{AmendOrderAction{"BTCUSDT", russianText(shrink), "o1", "0.033"_d, shrink}};
+    };
+    prepare = [refusal](FakeExchangeClient& c) {
+        c.orders = {openOrder("o1")};
+        c.outcomes = {ActionOutcome::failed};
+        c.actionError = russianText(refusal);
+        c.actionErrorData = refusal;
+    };
+    make({.limits = configured()});
+    startAndSettle();
+    const auto errors = eventsOfKind(EnforcementKind::error);
+    ASSERT_EQ(errors.size(), 1u);
+    EXPECT_EQ(errors[0].message,
+              "Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — уменьшаю ордер до 990.00 $ (0.033 BTC "
+              "вместо 0.05 BTC) — не удалось: error sign! (retCode 10004) — проверьте API-ключ и его права");
+    const Message& data = errors[0].messageData;
+    EXPECT_EQ(data.code, msg::actionFailed);
+    ASSERT_TRUE(data.nested("action") && data.nested("reason"));
+    EXPECT_EQ(*data.nested("action"), shrink);
+    EXPECT_EQ(*data.nested("reason"), refusal);
+    EXPECT_EQ(renderRussian(data), errors[0].message);
+    EXPECT_EQ(view().lastErrorData, refusal);
+    EXPECT_EQ(view().lastError, russianText(refusal));
+}
+
+TEST_F(AccountRuntimeTest, AConnectionFailureIsPublishedAsData) {
+    prepare = [](FakeExchangeClient& c) { c.connectError = "invalid api key"; };
+    make();
+    startAndSettle();
+    ASSERT_TRUE(view().lastErrorData);
+    EXPECT_EQ(view().lastErrorData->code, msg::connectFailed);
+    ASSERT_TRUE(view().lastErrorData->nested("failure"));
+    EXPECT_EQ(view().lastErrorData->nested("failure")->text("text"), "invalid api key");
+    EXPECT_EQ(eventsOfKind(EnforcementKind::error).front().messageData, *view().lastErrorData);
 }
 
 TEST_F(AccountRuntimeTest, AlertGoesWhenTheEngineStopsAskingForItsKey) {

@@ -7,6 +7,7 @@
 #include <QCoro/QCoroTask>
 #include <QTemporaryDir>
 
+#include "domain/messages/russian_text.h"
 #include "platform/event_log_impl.h"
 #include "support/test_files.h"
 
@@ -145,6 +146,91 @@ TEST(DecodeEventTest, TimeWithoutZoneIsLocalTime) {
     EXPECT_EQ(toIso8601Local(decoded->at), "2024-05-01T10:30:45.123");
 }
 
+// An action refused by the exchange, as the runtime journals it: the engine's message inside the
+// outcome, the exchange's refusal as the reason.
+Message refusedShrink() {
+    Message action("order.shrunk");
+    action.withText("symbol", "BTCUSDT").withText("coin", "BTC").withText("cause", "entry");
+    action.withMoney("value", Decimal::fromString("1500")).withMoney("entryLimit", Decimal::fromString("1000"));
+    action.withMoney("newValue", Decimal::fromString("990")).withQuantity("newQty", Decimal::fromString("0.033"));
+    action.withQuantity("oldQty", Decimal::fromString("0.05"));
+    Message reason("exchange.secretMismatch");
+    reason.withInteger("retCode", 10004).withText("text", "error sign!");
+    Message outcome("action.failed");
+    outcome.withMessage("action", std::move(action)).withMessage("reason", std::move(reason));
+    return outcome;
+}
+
+EnforcementEvent withData(EnforcementEvent e, Message data) {
+    e.message = russianText(data);
+    e.messageData = std::move(data);
+    return e;
+}
+
+TEST(EncodeEventTest, MessageDataFollowsTheSixKeysAsTexts) {
+    const auto e = withData(event("acc-1", ""), refusedShrink());
+    EXPECT_EQ(encodeEvent(e),
+              "{\"at\":\"2024-05-01T10:30:45.123Z\",\"accountId\":\"acc-1\",\"symbol\":\"BTCUSDT\","
+              "\"kind\":\"orderCancelled\",\"message\":\"Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — "
+              "уменьшаю ордер до 990.00 $ (0.033 BTC вместо 0.05 BTC) — не удалось: error sign! (retCode 10004) — "
+              "проверьте API-ключ и его права\",\"success\":false,\"code\":\"action.failed\",\"args\":{"
+              "\"action\":\"order.shrunk\",\"action.symbol\":\"BTCUSDT\",\"action.coin\":\"BTC\","
+              "\"action.cause\":\"entry\",\"action.value\":\"1500\",\"action.entryLimit\":\"1000\","
+              "\"action.newValue\":\"990\",\"action.newQty\":\"0.033\",\"action.oldQty\":\"0.05\","
+              "\"reason\":\"exchange.secretMismatch\",\"reason.retCode\":\"10004\",\"reason.text\":\"error sign!\"}}");
+    // Without data the line is the six keys, as every earlier version wrote it.
+    EXPECT_EQ(encodeEvent(event("acc-1", "m")).find("\"code\""), std::string::npos);
+}
+
+TEST(DecodeEventTest, MessageDataRoundTrips) {
+    const auto e = withData(event("acc", ""), refusedShrink());
+    const auto back = decodeEvent(encodeEvent(e));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(*back, e);
+    EXPECT_EQ(renderRussian(back->messageData), back->message);
+}
+
+// Lines whose message data cannot be read still load with their stored sentence: the data is an
+// addition, never a reason to lose a line.
+TEST(DecodeEventTest, UnreadableMessageDataLeavesTheStoredSentence) {
+    const std::string head =
+        R"({"at":"2024-05-01T10:30:45.123Z","accountId":"a","symbol":"S","kind":"orderShrunk","message":"сохранённый текст","success":true)";
+    struct Case {
+        const char* name;
+        std::string tail;
+        std::optional<std::string> code;  // the data's id when it reads
+    };
+    const std::vector<Case> cases = {
+        {"no code", "}", std::nullopt},
+        {"code of another type", R"(,"code":7,"args":{}})", std::nullopt},
+        {"args not an object", R"(,"code":"exchange.timeout","args":"10s"})", std::nullopt},
+        {"a value not a text", R"(,"code":"exchange.timeout","args":{"timeout":10000}})", std::nullopt},
+        {"a value not of its declared type", R"(,"code":"exchange.timeout","args":{"timeout":"ten"}})", std::nullopt},
+        {"a nested message without its id", R"(,"code":"poll.failed","args":{"failure":""}})", std::nullopt},
+        {"code without args", R"(,"code":"exchange.badAnswer"})", "exchange.badAnswer"},
+        {"an id this version does not know", R"(,"code":"order.teleported","args":{"to":"Mars"}})", "order.teleported"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto e = decodeEvent(head + c.tail);
+        ASSERT_TRUE(e);
+        EXPECT_EQ(e->message, "сохранённый текст");
+        EXPECT_EQ(e->kind, EnforcementKind::orderShrunk);
+        if (c.code) {
+            EXPECT_EQ(e->messageData.code, *c.code);
+        } else {
+            EXPECT_TRUE(e->messageData.empty());
+        }
+    }
+    const auto unknown = decodeEvent(head + R"(,"code":"order.teleported","args":{"to":"Mars","why.code":"x"}})");
+    ASSERT_TRUE(unknown);
+    EXPECT_FALSE(renderRussian(unknown->messageData));  // the interface shows the stored sentence
+    EXPECT_EQ(unknown->messageData.text("to"), "Mars");
+    // Written again, an unknown id keeps its values as they were stored.
+    EXPECT_NE(encodeEvent(*unknown).find(R"("code":"order.teleported","args":{"to":"Mars","why.code":"x"})"),
+              std::string::npos);
+}
+
 class EventJournalTest : public ::testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(dir.isValid()); }
@@ -239,6 +325,44 @@ TEST_F(EventJournalTest, ACrashMidAppendLosesOnlyTheCutLine) {
     ASSERT_EQ(byAccount.at("a").size(), 2u);
     EXPECT_EQ(byAccount.at("a")[0].message, "after restart");
     EXPECT_EQ(byAccount.at("a")[1].message, "whole");
+}
+
+// A journal written over versions: lines without message data (earlier versions, hand edits),
+// lines with it, and lines with an id this version does not know. All load; the trim and the
+// purge keep each line as it was written.
+TEST_F(EventJournalTest, AMixedJournalLoadsTrimsAndPurgesBothKinds) {
+    const std::string old = R"({"at":"2024-05-01T10:00:00.000Z","accountId":"a","symbol":"BTCUSDT","kind":"orderShrunk","message":"Ордер BTCUSDT — уменьшаю","success":true})";
+    const std::string handEdited = R"({"accountId":"a","at":"2024-05-01T10:00:01.000Z","message":"поправлено руками"})";
+    const auto fresh = withData(event("a", "", utc("2024-05-01T10:00:02Z")), refusedShrink());
+    const std::string newer =
+        R"({"at":"2024-05-01T10:00:03.000Z","accountId":"a","symbol":"","kind":"error","message":"из новой версии","success":false,"code":"order.teleported","args":{"to":"Mars"}})";
+    const std::string otherAccount = encodeEvent(withData(event("b", "", utc("2024-05-01T10:00:04Z")), refusedShrink()));
+    std::string content = old + "\n" + handEdited + "\n" + encodeEvent(fresh) + "\n" + newer + "\n" + otherAccount + "\n";
+    writeBytes(path(), content);
+
+    const auto byAccount = testing::awaitTask(journal.loadRecent());
+    const auto& a = byAccount.at("a");
+    ASSERT_EQ(a.size(), 4u);
+    EXPECT_EQ(a[0].message, "из новой версии");
+    EXPECT_EQ(a[0].messageData.code, "order.teleported");
+    EXPECT_EQ(a[1], fresh);
+    EXPECT_EQ(a[2].message, "поправлено руками");
+    EXPECT_TRUE(a[2].messageData.empty());
+    EXPECT_EQ(a[3].message, "Ордер BTCUSDT — уменьшаю");
+    EXPECT_TRUE(a[3].messageData.empty());
+    ASSERT_EQ(byAccount.at("b").size(), 1u);
+    EXPECT_EQ(byAccount.at("b")[0].messageData, refusedShrink());
+
+    // Trimmed to fewer lines than there are: the newest stay byte for byte, whatever their kind.
+    EventJournal small(log, RuntimeConfig{.journalMaxLines = 3});
+    testing::awaitTask(small.rotate());
+    EXPECT_EQ(readBytes(path()), encodeEvent(fresh) + "\n" + newer + "\n" + otherAccount + "\n");
+
+    writeBytes(path(), content);
+    testing::awaitTask(journal.purgeAccount("b"));
+    EXPECT_EQ(readBytes(path()), old + "\n" + handEdited + "\n" + encodeEvent(fresh) + "\n" + newer + "\n");
+    testing::awaitTask(journal.purgeAccount("a"));
+    EXPECT_EQ(readBytes(path()), "");
 }
 
 TEST(EventJournalFallbackTest, AFailingLogNeverReachesTheCaller) {

@@ -42,6 +42,9 @@ public:
     bool fetchClearsError = false;
     // Becomes lastError whenever an enforcement call does not end `done`.
     std::optional<std::string> actionError;
+    // With actionError: what lastErrorMessage gives while lastError is that text (the adapter's
+    // refusal as data). Without it, the text as a plain-text message.
+    std::optional<Message> actionErrorData;
     // Outcomes handed out in order to enforcement calls; `done` when empty.
     std::deque<ActionOutcome> outcomes;
     // When set, fetches throw this text (a failure that is not the exchange's).
@@ -67,6 +70,10 @@ public:
 
     ConnectionState state() const override { return _state; }
     std::optional<std::string> lastError() const override { return _lastError; }
+    std::optional<Message> lastErrorMessage() const override {
+        if (_lastError && actionErrorData && _lastError == actionError) return actionErrorData;
+        return ExchangeClient::lastErrorMessage();
+    }
 
     QCoro::Task<void> connect(ExchangeCredentials credentials) override;
     QCoro::Task<void> disconnect() override;

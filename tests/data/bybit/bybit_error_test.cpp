@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include "data/bybit/bybit_error.h"
+#include "domain/messages/message_catalogue.h"
+#include "domain/messages/russian_text.h"
 
 namespace veltrane {
 namespace {
@@ -33,6 +35,82 @@ TEST(BybitErrorTest, ApiFailureTexts) {
     EXPECT_EQ(noMsg.displayMessage(), "Bybit error (retCode -1)");
     EXPECT_EQ(noMsg.kind(), BybitErrorKind::business);
     EXPECT_FALSE(noMsg.isUnanswered());
+}
+
+// Each refusal the user can act on has an id of its own with the values its advice needs; the
+// Russian sentence stays the one the journal has always stored. The exchange's words are those
+// of the reference answers (bybit_fixtures/errors).
+TEST(BybitErrorTest, RefusalsCarryAnIdOfTheirOwn) {
+    struct Case {
+        const char* name;
+        BybitException e;
+        std::string_view code;
+        std::string shown;
+    };
+    const std::string check = " — проверьте API-ключ и его права";
+    const Case cases[] = {
+        {"key not found or another site's", BybitException::api("/v5/account/wallet-balance", 10003, "API key is invalid."),
+         msg::exchangeKeyNotFound, "API key is invalid. (retCode 10003)" + check},
+        {"secret does not match", BybitException::api("/v5/account/wallet-balance", 10004, "error sign! origin_string[...]"),
+         msg::exchangeSecretMismatch, "error sign! origin_string[...] (retCode 10004)" + check},
+        {"permission missing", BybitException::api("/v5/order/amend", 10005, "Permission denied, please check your API key permissions."),
+         msg::exchangePermissionMissing, "Permission denied, please check your API key permissions. (retCode 10005)" + check},
+        {"address not on the allow-list", BybitException::api("/v5/position/list", 10010, "Unmatched IP, please check your API key's bound IP addresses."),
+         msg::exchangeIpNotAllowed, "Unmatched IP, please check your API key's bound IP addresses. (retCode 10010)" + check},
+        {"key expired", BybitException::api("/v5/order/cancel", 33004, "(Derivatives) Your api key has expired"),
+         msg::exchangeKeyExpired, "(Derivatives) Your api key has expired (retCode 33004)" + check},
+        {"clock out of sync", BybitException::api("/v5/position/list", 10002, "invalid request, please check your server timestamp or recv_window param."),
+         msg::exchangeClockOutOfSync, "invalid request, please check your server timestamp or recv_window param. (retCode 10002)"},
+        {"rate limit", BybitException::api("/v5/order/realtime", 10006, "Too many visits"), msg::exchangeRateLimited,
+         "Too many visits (retCode 10006)"},
+        {"rate limit by HTTP", BybitException::http(429, "", "/v5/order/realtime"), msg::exchangeRateLimited, "HTTP 429"},
+        {"site refuses this address", BybitException::http(403, "Forbidden", "/v5/account/wallet-balance"),
+         msg::exchangeSiteRefusesAddress,
+         "биржа отказала в доступе (HTTP 403): этот сайт биржи не обслуживает адрес, с которого идёт подключение. "
+         "Выберите в разделе API-ключей сайт, на котором создан аккаунт"},
+        {"any other code", BybitException::api("/v5/order/create", 10001, "order link id is longer than 45"),
+         msg::exchangeRefusal, "order link id is longer than 45 (retCode 10001)"},
+        {"another HTTP status", BybitException::http(502, "Bad Gateway", "/p"), msg::exchangeHttpError, "HTTP 502: Bad Gateway"},
+        {"no key at all", BybitException(Message(std::string(msg::exchangeNoKey)), BybitErrorKind::auth, "/p"),
+         msg::exchangeAuthFailure, "API-ключ не задан" + check},
+        {"a transport's own words", BybitException::network("Connection refused", "/p"), msg::text, "Connection refused"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Message data = c.e.displayData();
+        EXPECT_EQ(data.code, c.code);
+        EXPECT_EQ(c.e.displayMessage(), c.shown);
+        EXPECT_EQ(renderRussian(data), c.shown);
+        if (c.e.retCode()) {
+            EXPECT_EQ(data.integer("retCode"), *c.e.retCode());
+            EXPECT_EQ(data.text("text"), c.e.message()) << "the exchange's own words travel with the id";
+        }
+    }
+}
+
+TEST(BybitErrorTest, MissingPermissionIsNamedByWhatTheRequestNeeded) {
+    struct Case {
+        const char* path;
+        std::optional<std::string> permission;
+    };
+    const Case cases[] = {{"/v5/order/amend", "Orders"}, {"/v5/order/cancel", "Orders"},
+                          {"/v5/position/list", "Positions"}, {"/v5/account/wallet-balance", std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        const auto data = BybitException::api(c.path, 10005, "Permission denied").displayData();
+        EXPECT_EQ(data.code, msg::exchangePermissionMissing);
+        EXPECT_EQ(data.text("permission"), c.permission);
+    }
+}
+
+TEST(BybitErrorTest, ACaughtFailureSaysWhatItIsAsData) {
+    const auto e = BybitException::api("/v5/account/wallet-balance", 10004, "error sign!");
+    const Message failure = e.failureMessage();
+    EXPECT_EQ(failure.code, msg::failureExchange);
+    EXPECT_EQ(failure.text("path"), "/v5/account/wallet-balance");
+    ASSERT_TRUE(failure.nested("error"));
+    EXPECT_EQ(failure.nested("error")->code, msg::exchangeSecretMismatch);
+    EXPECT_EQ(renderRussian(failure), std::string(e.what()));
 }
 
 TEST(BybitErrorTest, HttpFailuresClipBodiesAndClassifyStatus) {
