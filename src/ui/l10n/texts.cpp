@@ -115,7 +115,6 @@ const std::array<TextKey, kTextKeyCount> kTextKeys = {{
     TextKey{"noEvents", 0, false},
     TextKey{"noEventsHint", 0, false},
     TextKey{"eventAccountChanged", 0, false},
-    TextKey{"staleData", 0, false},
     TextKey{"staleFor", 1, false},
     TextKey{"staleTooltip", 1, false},
     TextKey{"secondsShort", 1, false},
@@ -254,178 +253,73 @@ const L& lookupL(const QString& locale) {
     return it->second;
 }
 
-QString L::accountAdd() const { return text("accountAdd"); }
-QString L::accountMenu() const { return text("accountMenu"); }
-QString L::accountNameLabel() const { return text("accountNameLabel"); }
-QString L::accountRemove() const { return text("accountRemove"); }
-QString L::accountRemoveBody() const { return text("accountRemoveBody"); }
-QString L::accountRemoveTitle(const QString& name) const { return text("accountRemoveTitle").arg(name); }
-QString L::accountRename() const { return text("accountRename"); }
-QString L::accountRenameTitle() const { return text("accountRenameTitle"); }
-QString L::accountsCount(int count) const { return plural("accountsCount", count); }
-QString L::noAccounts() const { return text("noAccounts"); }
-QString L::noAccountsHint() const { return text("noAccountsHint"); }
-QString L::backToAccounts() const { return text("backToAccounts"); }
-QString L::badgeDemo() const { return text("badgeDemo"); }
-QString L::badgeReal() const { return text("badgeReal"); }
-QString L::equity() const { return text("equity"); }
-QString L::usdt() const { return text("usdt"); }
-QString L::statusNoAccounts() const { return text("statusNoAccounts"); }
-QString L::streakSidebarLabel() const { return text("streakSidebarLabel"); }
-QString L::apiTitle() const { return text("apiTitle"); }
-QString L::apiKey() const { return text("apiKey"); }
-QString L::apiSecret() const { return text("apiSecret"); }
-QString L::apiDemo() const { return text("apiDemo"); }
-QString L::apiDemoHint() const { return text("apiDemoHint"); }
-QString L::apiTest() const { return text("apiTest"); }
-QString L::apiClear() const { return text("apiClear"); }
-QString L::apiConfigured() const { return text("apiConfigured"); }
-QString L::apiNotConfigured() const { return text("apiNotConfigured"); }
-QString L::apiFailed() const { return text("apiFailed"); }
-QString L::apiSecurityNote() const { return text("apiSecurityNote"); }
-QString L::protectionTitle() const { return text("protectionTitle"); }
-QString L::maxPositionValue() const { return text("maxPositionValue"); }
-QString L::maxPositionHint() const { return text("maxPositionHint"); }
-QString L::maxEntryValue() const { return text("maxEntryValue"); }
-QString L::maxEntryHint() const { return text("maxEntryHint"); }
-QString L::limitActive() const { return text("limitActive"); }
-QString L::limitDisabled() const { return text("limitDisabled"); }
-QString L::limitOf(const QString& amount) const { return text("limitOf").arg(amount); }
-QString L::ofLimit() const { return text("ofLimit"); }
-QString L::usageOfLimit(const QString& percent, const QString& amount) const { return text("usageOfLimit").arg(percent, amount); }
-QString L::worstUsage() const { return text("worstUsage"); }
-QString L::limitScope() const { return text("limitScope"); }
-QString L::basisHintNotional(const QString& limit, const QString& own) const { return text("basisHintNotional").arg(limit, own); }
-QString L::limitsApply() const { return text("limitsApply"); }
-QString L::limitsCancel() const { return text("limitsCancel"); }
-QString L::limitsDirty() const { return text("limitsDirty"); }
-QString L::limitsDirtyHint() const { return text("limitsDirtyHint"); }
-QString L::limitsNotApplied() const { return text("limitsNotApplied"); }
-QString L::cutTitle() const { return text("cutTitle"); }
-QString L::cutBody(int count, const QString& amount) const { return plural("cutBody", count).arg(amount); }
-QString L::cutOrders() const { return text("cutOrders"); }
-QString L::cutTail() const { return text("cutTail"); }
-QString L::protectionBlockedCredentials() const { return text("protectionBlockedCredentials"); }
-QString L::protectionBlockedHint() const { return text("protectionBlockedHint"); }
-QString L::protectionOpenKeys() const { return text("protectionOpenKeys"); }
-QString L::protProtecting() const { return text("protProtecting"); }
-QString L::protConnecting() const { return text("protConnecting"); }
-QString L::protDisconnected() const { return text("protDisconnected"); }
-QString L::protError() const { return text("protError"); }
-QString L::protNoKeys() const { return text("protNoKeys"); }
-QString L::protNoLimits() const { return text("protNoLimits"); }
-QString L::protSwitchOff() const { return text("protSwitchOff"); }
-QString L::statusProtectionOn() const { return text("statusProtectionOn"); }
-QString L::statusProtectionPartial(int protectedCount, int totalCount) const { return text("statusProtectionPartial").arg(QString::number(protectedCount), QString::number(totalCount)); }
-QString L::statusProtectionFailed() const { return text("statusProtectionFailed"); }
-QString L::positionsTitle() const { return text("positionsTitle"); }
-QString L::ordersTitle() const { return text("ordersTitle"); }
-QString L::eventsTitle() const { return text("eventsTitle"); }
-QString L::colSymbol() const { return text("colSymbol"); }
-QString L::colSize() const { return text("colSize"); }
-QString L::colPrice() const { return text("colPrice"); }
-QString L::colValue() const { return text("colValue"); }
-QString L::colPnl() const { return text("colPnl"); }
-QString L::sideLong() const { return text("sideLong"); }
-QString L::sideShort() const { return text("sideShort"); }
-QString L::orderFilled() const { return text("orderFilled"); }
-QString L::orderMarket() const { return text("orderMarket"); }
-QString L::orderOverLimit() const { return text("orderOverLimit"); }
-QString L::orderOverLimitOf(const QString& amount) const { return text("orderOverLimitOf").arg(amount); }
-QString L::reduceOnly() const { return text("reduceOnly"); }
-QString L::reduceOnlyHint() const { return text("reduceOnlyHint"); }
-QString L::noPositions() const { return text("noPositions"); }
-QString L::noPositionsHint() const { return text("noPositionsHint"); }
-QString L::noOrders() const { return text("noOrders"); }
-QString L::noOrdersHint() const { return text("noOrdersHint"); }
-QString L::noEvents() const { return text("noEvents"); }
-QString L::noEventsHint() const { return text("noEventsHint"); }
-QString L::eventAccountChanged() const { return text("eventAccountChanged"); }
-QString L::staleData() const { return text("staleData"); }
-QString L::staleFor(const QString& age) const { return text("staleFor").arg(age); }
-QString L::staleTooltip(const QString& time) const { return text("staleTooltip").arg(time); }
-QString L::secondsShort(int count) const { return text("secondsShort").arg(QString::number(count)); }
-QString L::minutesShort(int count) const { return text("minutesShort").arg(QString::number(count)); }
-QString L::hoursMore() const { return text("hoursMore"); }
-QString L::errorPrefix(const QString& message) const { return text("errorPrefix").arg(message); }
-QString L::retry() const { return text("retry"); }
-QString L::settingsTitle() const { return text("settingsTitle"); }
-QString L::appearanceSection() const { return text("appearanceSection"); }
-QString L::theme() const { return text("theme"); }
-QString L::themeSystem() const { return text("themeSystem"); }
-QString L::themeLight() const { return text("themeLight"); }
-QString L::themeDark() const { return text("themeDark"); }
-QString L::language() const { return text("language"); }
-QString L::languageSystem() const { return text("languageSystem"); }
-QString L::languageMachine() const { return text("languageMachine"); }
-QString L::languageMachineNote() const { return text("languageMachineNote"); }
-QString L::systemSection() const { return text("systemSection"); }
-QString L::autoStart() const { return text("autoStart"); }
-QString L::autoStartHint() const { return text("autoStartHint"); }
-QString L::autoStartUnavailable() const { return text("autoStartUnavailable"); }
-QString L::minimizeToTray() const { return text("minimizeToTray"); }
-QString L::minimizeToTrayHint() const { return text("minimizeToTrayHint"); }
-QString L::save() const { return text("save"); }
-QString L::cancel() const { return text("cancel"); }
-QString L::streakHeadline(int count) const { return plural("streakHeadline", count); }
-QString L::streakBrokenHeadline() const { return text("streakBrokenHeadline"); }
-QString L::streakPausedHeadline() const { return text("streakPausedHeadline"); }
-QString L::streakPausedNote() const { return text("streakPausedNote"); }
-QString L::streakBest(int count) const { return plural("streakBest", count); }
-QString L::streakDaysShort(int count) const { return plural("streakDaysShort", count); }
-QString L::msFirstDay() const { return text("msFirstDay"); }
-QString L::msThree() const { return text("msThree"); }
-QString L::msWeek() const { return text("msWeek"); }
-QString L::msTwoWeeks() const { return text("msTwoWeeks"); }
-QString L::msThreeWeeks() const { return text("msThreeWeeks"); }
-QString L::msMonth() const { return text("msMonth"); }
-QString L::msTwoMonths() const { return text("msTwoMonths"); }
-QString L::msHundred() const { return text("msHundred"); }
-QString L::msHalfYear() const { return text("msHalfYear"); }
-QString L::msYear() const { return text("msYear"); }
-QString L::recCleanDay() const { return text("recCleanDay"); }
-QString L::recRepeatTomorrow() const { return text("recRepeatTomorrow"); }
-QString L::recHabitStays() const { return text("recHabitStays"); }
-QString L::recCameBackWithLimit() const { return text("recCameBackWithLimit"); }
-QString L::recFirstIsPriciest() const { return text("recFirstIsPriciest"); }
-QString L::recCountedSeparately() const { return text("recCountedSeparately"); }
-QString L::stdHolding() const { return text("stdHolding"); }
-QString L::stdNoIntervention() const { return text("stdNoIntervention"); }
-QString L::stdCalmBeatsLucky() const { return text("stdCalmBeatsLucky"); }
-QString L::stdGrowsQuietly() const { return text("stdGrowsQuietly"); }
-QString L::stdNotNeeded() const { return text("stdNotNeeded"); }
-QString L::stdSizeUnderControl() const { return text("stdSizeUnderControl"); }
-QString L::stdYourRules() const { return text("stdYourRules"); }
-QString L::stdCeilingUntested() const { return text("stdCeilingUntested"); }
-QString L::stdBoringIsGood() const { return text("stdBoringIsGood"); }
-QString L::stdNothingHappened() const { return text("stdNothingHappened"); }
-QString L::tipStepAway() const { return text("tipStepAway"); }
-QString L::tipWalk() const { return text("tipWalk"); }
-QString L::tipDontRaise() const { return text("tipDontRaise"); }
-QString L::tipWriteDown() const { return text("tipWriteDown"); }
-QString L::tipWaterFood() const { return text("tipWaterFood"); }
-QString L::tipCalmSize() const { return text("tipCalmSize"); }
-QString L::tipDataNotVerdict() const { return text("tipDataNotVerdict"); }
-QString L::tipNoRevenge() const { return text("tipNoRevenge"); }
-QString L::tipSleep() const { return text("tipSleep"); }
-QString L::tipSayAloud() const { return text("tipSayAloud"); }
-QString L::tipPhoneAway() const { return text("tipPhoneAway"); }
-QString L::tipThirdTime() const { return text("tipThirdTime"); }
-QString L::updateAction() const { return text("updateAction"); }
-QString L::updateAvailable(const QString& version) const { return text("updateAvailable").arg(version); }
-QString L::updateNotes() const { return text("updateNotes"); }
-QString L::updateDialogTitle() const { return text("updateDialogTitle"); }
-QString L::updateDialogBody() const { return text("updateDialogBody"); }
-QString L::updateDialogPositions(int count) const { return plural("updateDialogPositions", count); }
-QString L::updateDialogOpen() const { return text("updateDialogOpen"); }
-QString L::updateUnsupportedTitle() const { return text("updateUnsupportedTitle"); }
-QString L::updateUnsupportedBody(const QString& version) const { return text("updateUnsupportedBody").arg(version); }
+QString L::accountRemoveTitle(const QString& name) const { return text(QT_TRID_NOOP("accountRemoveTitle")).arg(name); }
+QString L::accountsCount(int count) const { return plural(QT_TRID_N_NOOP("accountsCount"), count); }
+QString L::noAccounts() const { return text(QT_TRID_NOOP("noAccounts")); }
+QString L::equity() const { return text(QT_TRID_NOOP("equity")); }
+QString L::usdt() const { return text(QT_TRID_NOOP("usdt")); }
+QString L::statusNoAccounts() const { return text(QT_TRID_NOOP("statusNoAccounts")); }
+QString L::apiDemoHint() const { return text(QT_TRID_NOOP("apiDemoHint")); }
+QString L::limitOf(const QString& amount) const { return text(QT_TRID_NOOP("limitOf")).arg(amount); }
+QString L::ofLimit() const { return text(QT_TRID_NOOP("ofLimit")); }
+QString L::usageOfLimit(const QString& percent, const QString& amount) const { return text(QT_TRID_NOOP("usageOfLimit")).arg(percent, amount); }
+QString L::basisHintNotional(const QString& limit, const QString& own) const { return text(QT_TRID_NOOP("basisHintNotional")).arg(limit, own); }
+QString L::cutBody(int count, const QString& amount) const { return plural(QT_TRID_N_NOOP("cutBody"), count).arg(amount); }
+QString L::protProtecting() const { return text(QT_TRID_NOOP("protProtecting")); }
+QString L::protConnecting() const { return text(QT_TRID_NOOP("protConnecting")); }
+QString L::protDisconnected() const { return text(QT_TRID_NOOP("protDisconnected")); }
+QString L::protError() const { return text(QT_TRID_NOOP("protError")); }
+QString L::protNoKeys() const { return text(QT_TRID_NOOP("protNoKeys")); }
+QString L::protNoLimits() const { return text(QT_TRID_NOOP("protNoLimits")); }
+QString L::protSwitchOff() const { return text(QT_TRID_NOOP("protSwitchOff")); }
+QString L::statusProtectionOn() const { return text(QT_TRID_NOOP("statusProtectionOn")); }
+QString L::statusProtectionPartial(int protectedCount, int totalCount) const { return text(QT_TRID_NOOP("statusProtectionPartial")).arg(QString::number(protectedCount), QString::number(totalCount)); }
+QString L::statusProtectionFailed() const { return text(QT_TRID_NOOP("statusProtectionFailed")); }
+QString L::sideLong() const { return text(QT_TRID_NOOP("sideLong")); }
+QString L::sideShort() const { return text(QT_TRID_NOOP("sideShort")); }
+QString L::orderFilled() const { return text(QT_TRID_NOOP("orderFilled")); }
+QString L::orderMarket() const { return text(QT_TRID_NOOP("orderMarket")); }
+QString L::orderOverLimit() const { return text(QT_TRID_NOOP("orderOverLimit")); }
+QString L::orderOverLimitOf(const QString& amount) const { return text(QT_TRID_NOOP("orderOverLimitOf")).arg(amount); }
+QString L::reduceOnly() const { return text(QT_TRID_NOOP("reduceOnly")); }
+QString L::reduceOnlyHint() const { return text(QT_TRID_NOOP("reduceOnlyHint")); }
+QString L::eventAccountChanged() const { return text(QT_TRID_NOOP("eventAccountChanged")); }
+QString L::staleFor(const QString& age) const { return text(QT_TRID_NOOP("staleFor")).arg(age); }
+QString L::staleTooltip(const QString& time) const { return text(QT_TRID_NOOP("staleTooltip")).arg(time); }
+QString L::secondsShort(int count) const { return text(QT_TRID_NOOP("secondsShort")).arg(QString::number(count)); }
+QString L::minutesShort(int count) const { return text(QT_TRID_NOOP("minutesShort")).arg(QString::number(count)); }
+QString L::hoursMore() const { return text(QT_TRID_NOOP("hoursMore")); }
+QString L::errorPrefix(const QString& message) const { return text(QT_TRID_NOOP("errorPrefix")).arg(message); }
+QString L::settingsTitle() const { return text(QT_TRID_NOOP("settingsTitle")); }
+QString L::appearanceSection() const { return text(QT_TRID_NOOP("appearanceSection")); }
+QString L::theme() const { return text(QT_TRID_NOOP("theme")); }
+QString L::themeSystem() const { return text(QT_TRID_NOOP("themeSystem")); }
+QString L::themeLight() const { return text(QT_TRID_NOOP("themeLight")); }
+QString L::themeDark() const { return text(QT_TRID_NOOP("themeDark")); }
+QString L::language() const { return text(QT_TRID_NOOP("language")); }
+QString L::languageSystem() const { return text(QT_TRID_NOOP("languageSystem")); }
+QString L::languageMachineNote() const { return text(QT_TRID_NOOP("languageMachineNote")); }
+QString L::systemSection() const { return text(QT_TRID_NOOP("systemSection")); }
+QString L::autoStart() const { return text(QT_TRID_NOOP("autoStart")); }
+QString L::autoStartHint() const { return text(QT_TRID_NOOP("autoStartHint")); }
+QString L::autoStartUnavailable() const { return text(QT_TRID_NOOP("autoStartUnavailable")); }
+QString L::minimizeToTray() const { return text(QT_TRID_NOOP("minimizeToTray")); }
+QString L::streakHeadline(int count) const { return plural(QT_TRID_N_NOOP("streakHeadline"), count); }
+QString L::streakBrokenHeadline() const { return text(QT_TRID_NOOP("streakBrokenHeadline")); }
+QString L::streakPausedHeadline() const { return text(QT_TRID_NOOP("streakPausedHeadline")); }
+QString L::streakPausedNote() const { return text(QT_TRID_NOOP("streakPausedNote")); }
+QString L::streakBest(int count) const { return plural(QT_TRID_N_NOOP("streakBest"), count); }
+QString L::streakDaysShort(int count) const { return plural(QT_TRID_N_NOOP("streakDaysShort"), count); }
+QString L::updateAction() const { return text(QT_TRID_NOOP("updateAction")); }
+QString L::updateAvailable(const QString& version) const { return text(QT_TRID_NOOP("updateAvailable")).arg(version); }
+QString L::updateDialogPositions(int count) const { return plural(QT_TRID_N_NOOP("updateDialogPositions"), count); }
+QString L::updateUnsupportedBody(const QString& version) const { return text(QT_TRID_NOOP("updateUnsupportedBody")).arg(version); }
 
-QString L::saveFailedNotice(const QString& reason) const { return text("saveFailedNotice").arg(reason); }
-QString L::saveFailedUnreadable() const { return text("saveFailedUnreadable"); }
-QString L::saveFailedFolderMissing() const { return text("saveFailedFolderMissing"); }
-QString L::saveFailedFolderReadOnly() const { return text("saveFailedFolderReadOnly"); }
-QString L::saveFailedDiskFull() const { return text("saveFailedDiskFull"); }
-QString L::saveFailedWrite() const { return text("saveFailedWrite"); }
+QString L::saveFailedNotice(const QString& reason) const { return text(QT_TRID_NOOP("saveFailedNotice")).arg(reason); }
+QString L::saveFailedUnreadable() const { return text(QT_TRID_NOOP("saveFailedUnreadable")); }
+QString L::saveFailedFolderMissing() const { return text(QT_TRID_NOOP("saveFailedFolderMissing")); }
+QString L::saveFailedFolderReadOnly() const { return text(QT_TRID_NOOP("saveFailedFolderReadOnly")); }
+QString L::saveFailedDiskFull() const { return text(QT_TRID_NOOP("saveFailedDiskFull")); }
+QString L::saveFailedWrite() const { return text(QT_TRID_NOOP("saveFailedWrite")); }
 
 }  // namespace veltrane::ui

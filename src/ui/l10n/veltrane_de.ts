@@ -437,10 +437,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>Die API-Schlüssel gehören jetzt zu einem anderen Konto — der bisherige Verlauf wurde gelöscht</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>Daten sind veraltet</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>

@@ -454,10 +454,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>API keys now point to a different account — earlier history was cleared</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>Data is stale</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>

@@ -437,10 +437,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>Las claves API ahora apuntan a otra cuenta — se borró el historial anterior</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>Los datos están desactualizados</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>

@@ -437,10 +437,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>Les clés API pointent maintenant vers un autre compte — l’historique précédent a été effacé</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>Les données sont périmées</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>

@@ -437,10 +437,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>API कुंजियाँ अब किसी दूसरे खाते की ओर इशारा करती हैं — पिछला इतिहास साफ़ कर दिया गया</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>डेटा पुराना है</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>

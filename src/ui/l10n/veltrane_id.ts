@@ -435,10 +435,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>Kunci API kini mengarah ke akun lain — riwayat sebelumnya telah dihapus</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>Data sudah usang</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>

@@ -437,10 +437,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>Le chiavi API ora puntano a un altro conto — la cronologia precedente è stata cancellata</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>I dati non sono aggiornati</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>

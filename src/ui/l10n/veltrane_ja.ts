@@ -435,10 +435,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>API キーが別のアカウントを指すようになりました — 以前の履歴は消去されました</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>データが古くなっています</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>

@@ -435,10 +435,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>API 키가 이제 다른 계정을 가리킵니다 — 이전 기록이 삭제되었습니다</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>데이터가 오래되었습니다</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>

@@ -439,10 +439,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>Klucze API wskazują teraz na inne konto — wcześniejsza historia została wyczyszczona</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>Dane są nieaktualne</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>

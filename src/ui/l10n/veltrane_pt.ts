@@ -437,10 +437,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>As chaves de API agora apontam para outra conta — o histórico anterior foi apagado</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>Os dados estão desatualizados</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>

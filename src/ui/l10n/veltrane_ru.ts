@@ -439,10 +439,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>API-ключи теперь указывают на другой аккаунт — прежняя история очищена</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>Данные устарели</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>

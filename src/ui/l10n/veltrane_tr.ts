@@ -435,10 +435,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>API anahtarları artık başka bir hesabı gösteriyor — önceki geçmiş temizlendi</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>Veriler eski</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>

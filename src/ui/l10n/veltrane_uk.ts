@@ -439,10 +439,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>API-ключі тепер вказують на інший акаунт — попередню історію очищено</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>Дані застаріли</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>

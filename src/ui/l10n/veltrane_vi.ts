@@ -435,10 +435,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>Khóa API giờ trỏ tới một tài khoản khác — lịch sử trước đó đã bị xóa</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>Dữ liệu đã cũ</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>

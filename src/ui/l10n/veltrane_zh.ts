@@ -435,10 +435,6 @@
         <source>API keys now point to a different account — earlier history was cleared</source>
         <translation>API 密钥现在指向另一个账户 — 之前的历史已清除</translation>
     </message>
-    <message id="staleData">
-        <source>Data is stale</source>
-        <translation>数据已过时</translation>
-    </message>
     <message id="staleFor">
         <source>Data is stale — no update for %1</source>
         <extracomment>%1: age</extracomment>
