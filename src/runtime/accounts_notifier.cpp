@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
+#include <utility>
 
 #include <QLoggingCategory>
 
@@ -36,8 +37,47 @@ AccountsNotifier::AccountsNotifier(Services services, QObject* parent) : QObject
     }
     _building = false;
     _state = std::make_shared<const std::vector<AccountView>>(_views());
+    _batchTimer = _s.clock->createTimer();
+    _batchTimer->setCallback([this] { _flushBatch(); });
+    // Counted whole before the first start: a start that ends at once must not close the batch.
+    _batchPending = _order.size() + 1;
     async::startDetached(restoreHistory(), "restore journal history");
-    for (const auto& id : _order) async::startDetached(_runtimes.at(id)->start(), "start account " + id);
+    const std::vector<std::string> order = _order;
+    for (const auto& id : order) async::startDetached(_startInBatch(id), "start account " + id);
+    _endBatchMember();
+}
+
+QCoro::Task<void> AccountsNotifier::_startInBatch(std::string id) {
+    auto alive = _alive;
+    if (AccountRuntime* runtime = _runtime(id)) {
+        auto starting = runtime->start();
+        co_await std::move(starting);
+    }
+    if (!*alive) co_return;
+    _endBatchMember();
+}
+
+void AccountsNotifier::_endBatchMember() {
+    if (_batchPending == 0 || --_batchPending > 0) return;
+    _batchTimer->stop();
+    _flushBatch();
+}
+
+void AccountsNotifier::_flushBatch() {
+    if (_owed) _publish();
+    if (std::exchange(_persistOwed, false) && !_keepStoredText) async::startDetached(_persist(), "persist accounts");
+}
+
+AccountViews AccountsNotifier::accounts() const {
+    // Reading is not a change: the list is only brought up to what the runtimes already hold.
+    const_cast<AccountsNotifier*>(this)->_refresh();
+    return _state;
+}
+
+void AccountsNotifier::_refresh() {
+    if (!_stale || _disposed) return;
+    _stale = false;
+    _state = std::make_shared<const std::vector<AccountView>>(_views());
 }
 
 AccountsNotifier::~AccountsNotifier() {
@@ -96,7 +136,7 @@ AccountRuntime* AccountsNotifier::_runtime(const std::string& id) {
 }
 
 const AccountView* AccountsNotifier::find(const std::string& id) const {
-    for (const auto& v : *_state) {
+    for (const auto& v : *accounts()) {
         if (v.id == id) return &v;
     }
     return nullptr;
@@ -115,6 +155,8 @@ std::vector<AccountView> AccountsNotifier::_views() {
 
 void AccountsNotifier::_publish() {
     if (_disposed) return;
+    _stale = false;
+    _owed = false;
     _state = std::make_shared<const std::vector<AccountView>>(_views());
     Q_EMIT accountsChanged(_state);
 }
@@ -139,11 +181,24 @@ QCoro::Task<void> AccountsNotifier::_persist() {
 
 void AccountsNotifier::_onRuntimeChanged(const AccountView& view) {
     if (_building) return;
-    _publish();
+    if (_batchPending > 0) {
+        _stale = true;
+        _owed = true;
+        if (!_batchTimer->isActive()) _batchTimer->start(kBatchPublishInterval);
+    } else {
+        _publish();
+    }
     auto known = _identities.find(view.id);
     if (known != _identities.end() && known->second != view.accountIdentity) {
         known->second = view.accountIdentity;
-        if (!_keepStoredText) async::startDetached(_persist(), "persist accounts");
+        if (_keepStoredText) return;
+        // The whole list is written: during the batch, once for all the identities learned.
+        if (_batchPending > 0) {
+            _persistOwed = true;
+            if (!_batchTimer->isActive()) _batchTimer->start(kBatchPublishInterval);
+        } else {
+            async::startDetached(_persist(), "persist accounts");
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <map>
 #include <memory>
 #include <optional>
@@ -47,9 +48,14 @@ public:
     // Teardown: every runtime is disposed without waiting.
     ~AccountsNotifier() override;
 
-    // The current list, in registry order; replaced whole on every change.
-    AccountViews accounts() const { return _state; }
+    // The current list, in registry order; replaced whole on every change. While the accounts
+    // loaded at construction are starting, changes are signalled together (see _startBatch) but
+    // read here as they are.
+    AccountViews accounts() const;
     const AccountView* find(const std::string& id) const;
+
+    // How long a change may wait for its signal while the loaded accounts are starting.
+    static constexpr std::chrono::milliseconds kBatchPublishInterval{100};
 
     QCoro::Task<std::string> addAccount(std::string exchange, std::string label) override;
     QCoro::Task<void> removeAccount(std::string id) override;
@@ -77,6 +83,11 @@ private:
     AccountRuntime& _createRuntime(const AccountRecord& record);
     std::vector<AccountView> _views();
     void _publish();
+    // Rebuilds the list from the runtimes when a change has not been taken into it yet.
+    void _refresh();
+    QCoro::Task<void> _startInBatch(std::string id);
+    void _endBatchMember();
+    void _flushBatch();
     QCoro::Task<void> _persist();
     void _onRuntimeChanged(const AccountView& view);
     QCoro::Task<void> _deleteSecrets(std::string id);
@@ -89,12 +100,12 @@ private:
     std::map<std::string, std::unique_ptr<AccountRuntime>> _runtimes;
     std::vector<std::string> _order;
     std::map<std::string, std::optional<std::string>> _identities;
-    struct _UnreadableLimits {
+    struct UnreadableLimits {
         Message message;
         nlohmann::ordered_json stored;
     };
     // Accounts whose stored limits could not be read, until the user applies limits again.
-    std::map<std::string, _UnreadableLimits> _unreadableLimits;
+    std::map<std::string, UnreadableLimits> _unreadableLimits;
     std::uint64_t _idCounter = 0;
     bool _disposed = false;
     bool _building = false;
@@ -103,6 +114,15 @@ private:
     // Some stored records could not be read: keep the stored text until the user changes the list.
     bool _keepStoredText = false;
     AccountViews _state = std::make_shared<const std::vector<AccountView>>();
+    // The start-up batch: runtimes loaded at construction whose start has not ended. Each
+    // republish copies every view, so one per change of each of N starting runtimes made start-up
+    // quadratic in N; during the batch a change only marks the list stale and the signal goes out
+    // at most every kBatchPublishInterval and once when the batch ends.
+    std::size_t _batchPending = 0;
+    bool _stale = false;   // a runtime changed after _state was built
+    bool _owed = false;    // a change has not been signalled yet
+    bool _persistOwed = false;  // an identity learned during the batch is not written yet
+    std::unique_ptr<Timer> _batchTimer;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
