@@ -10,6 +10,142 @@ namespace veltrane {
 
 Q_LOGGING_CATEGORY(lcWs, "veltrane.bybit.ws")
 
+namespace {
+
+// A pushed order row carries some sixty fields and the guard reads a dozen; building all of them
+// into the decoded tree was most of the cost of a push (one tree node and one text per field).
+// This reader builds the same tree as Json::parse minus the members nobody reads: at the top, all
+// but the ones handleMessage reads; in the rows of "data", all but the fields the mappers and the
+// client read. Anything it keeps it keeps whole.
+constexpr std::string_view kTopKeys[] = {"op", "success", "ret_msg", "topic", "data"};
+constexpr std::string_view kRowKeys[] = {
+    // orders
+    "orderId", "orderStatus", "symbol", "price", "triggerPrice", "stopOrderType", "side", "qty", "cumExecQty",
+    "reduceOnly", "orderType", "positionIdx",
+    // positions
+    "size", "markPrice", "positionValue", "avgPrice", "entryPrice", "leverage", "unrealisedPnl", "unrealizedPnl"};
+
+template <std::size_t N>
+bool listed(const std::string_view (&keys)[N], std::string_view key) {
+    for (std::string_view k : keys) {
+        if (k == key) return true;
+    }
+    return false;
+}
+
+class PushReader final : public nlohmann::json_sax<Json> {
+public:
+    Json root;
+
+    bool null() override { return scalar(nullptr); }
+    bool boolean(bool v) override { return scalar(v); }
+    bool number_integer(number_integer_t v) override { return scalar(v); }
+    bool number_unsigned(number_unsigned_t v) override { return scalar(v); }
+    bool number_float(number_float_t v, const string_t&) override { return scalar(v); }
+    bool string(string_t& v) override { return scalar(std::move(v)); }
+    bool binary(binary_t& v) override { return scalar(Json::binary(std::move(v))); }
+
+    bool start_object(std::size_t) override {
+        if (enterSkipped()) return true;
+        Json* made = place(Json::object());
+        // Filtered: the top object, and the rows directly inside the top's "data" array.
+        const bool filtered = _stack.empty() || (_data && _stack.back() == _data);
+        _stack.push_back(made);
+        _filtered.push_back(filtered);
+        return true;
+    }
+    bool key(string_t& k) override {
+        if (_skipDepth > 0) return true;
+        if (_filtered.back()) {
+            const bool top = _stack.size() == 1;
+            if (!(top ? listed(kTopKeys, k) : listed(kRowKeys, k))) {
+                _skipNext = true;
+                return true;
+            }
+            _keyIsData = top && k == "data";
+        }
+        _slot = &(*_stack.back())[k];
+        return true;
+    }
+    bool end_object() override { return leave(); }
+    bool start_array(std::size_t) override {
+        if (enterSkipped()) return true;
+        const bool isData = _keyIsData;
+        Json* made = place(Json::array());
+        if (isData) _data = made;
+        _stack.push_back(made);
+        _filtered.push_back(false);
+        return true;
+    }
+    bool end_array() override { return leave(); }
+    bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override { return false; }
+
+private:
+    // A value under an unread key, and everything inside it, is passed over.
+    bool enterSkipped() {
+        if (_skipDepth > 0) {
+            ++_skipDepth;
+            return true;
+        }
+        if (_skipNext) {
+            _skipNext = false;
+            _skipDepth = 1;
+            return true;
+        }
+        return false;
+    }
+    bool leave() {
+        if (_skipDepth > 0) {
+            --_skipDepth;
+            return true;
+        }
+        _stack.pop_back();
+        _filtered.pop_back();
+        return true;
+    }
+    template <typename V>
+    bool scalar(V&& v) {
+        if (_skipDepth > 0) return true;
+        if (_skipNext) {
+            _skipNext = false;
+            return true;
+        }
+        place(Json(std::forward<V>(v)));
+        return true;
+    }
+    Json* place(Json&& v) {
+        _keyIsData = false;
+        if (_stack.empty()) {
+            root = std::move(v);
+            return &root;
+        }
+        Json& parent = *_stack.back();
+        if (parent.is_array()) {
+            parent.push_back(std::move(v));
+            return &parent.back();
+        }
+        *_slot = std::move(v);
+        return _slot;
+    }
+
+    std::vector<Json*> _stack;
+    std::vector<bool> _filtered;
+    Json* _slot = nullptr;
+    Json* _data = nullptr;
+    bool _keyIsData = false;
+    bool _skipNext = false;
+    int _skipDepth = 0;
+};
+
+// As Json::parse(text, nullptr, false) for what handleMessage reads: discarded when malformed.
+Json parsePush(const std::string& text) {
+    PushReader reader;
+    if (!Json::sax_parse(text, &reader)) return Json(Json::value_t::discarded);
+    return std::move(reader.root);
+}
+
+}  // namespace
+
 BybitPrivateWsClient::BybitPrivateWsClient(Clock& clock, std::function<std::int64_t()> nowMs,
                                            BybitEndpoints endpoints, BybitStreamSettings settings,
                                            BybitStreamHandlers handlers, BybitSocketFactory socketFactory)
@@ -141,7 +277,7 @@ void BybitPrivateWsClient::handleMessage(const std::string& text) {
     _lastMessageAt = _nowMs();
     // Deeply nested messages are dropped like malformed ones (the JSON library recurses on them).
     if (jsonNestsDeeperThan(text)) return;
-    const Json msg = Json::parse(text, nullptr, false);
+    const Json msg = parsePush(text);
     if (msg.is_discarded() || !msg.is_object()) return;
     const std::string op = BybitJson::str(msg, "op");
     if (op == "pong" || op == "ping") return;

@@ -326,5 +326,47 @@ TEST_F(BybitWsClientTest, DisposeIsFinalAndSilent) {
     EXPECT_EQ(fake.wsConnectionsAccepted(), 1);
 }
 
+// A push is decoded without the members nothing reads; what is read must come through whole
+// whatever stands around it: unread members holding nested objects and arrays (passed over,
+// brackets counted), a read member holding an object, a repeated key (the last one wins, as in
+// a full decode), and a malformed text still drops the whole message.
+TEST_F(BybitWsClientTest, PushedRowsKeepEveryReadFieldAroundUnreadNestedMembers) {
+    struct Case {
+        const char* name;
+        const char* text;
+        const char* rows;  // the order rows delivered, or null for none
+    };
+    const Case cases[] = {
+        {"unread nested members before and after",
+         R"({"header":{"a":[1,{"b":[2,3]}],"c":{}},"topic":"order","data":[{"smp":{"x":[[],{}]},"orderId":"o-1","tags":[[1],[2]],"symbol":"BTCUSDT","qty":"0.5","orderStatus":"New"}],"creationTime":1})",
+         R"([{"orderId":"o-1","symbol":"BTCUSDT","qty":"0.5","orderStatus":"New"}])"},
+        {"numbers, booleans and null as the exchange may send them",
+         R"({"topic":"order","data":[{"orderId":"o-2","symbol":"ETHUSDT","price":60500.5,"positionIdx":2,"reduceOnly":true,"triggerPrice":null,"unread":false}]})",
+         R"([{"orderId":"o-2","symbol":"ETHUSDT","price":60500.5,"positionIdx":2,"reduceOnly":true,"triggerPrice":null}])"},
+        {"a read field holding an object is kept whole",
+         R"({"topic":"order","data":[{"orderId":{"inner":[1,{"deep":"x"}]},"symbol":"S"}]})",
+         R"([{"orderId":{"inner":[1,{"deep":"x"}]},"symbol":"S"}])"},
+        {"repeated keys: the last one wins",
+         R"({"topic":"order","data":[{"orderId":"first","orderId":"second","symbol":"S"}],"data":[{"orderId":"third"}]})",
+         R"([{"orderId":"third"}])"},
+        {"rows that are not objects are no rows",
+         R"({"topic":"order","data":[1,"x",[{"orderId":"nested"}],{"orderId":"o-3"}]})", R"([{"orderId":"o-3"}])"},
+        {"malformed text", R"({"topic":"order","data":[{"orderId":"o-4"}])", nullptr},
+        {"trailing text", R"({"topic":"order","data":[{"orderId":"o-5"}]} x)", nullptr},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        make();
+        orderBatches.clear();
+        ws->handleMessage(c.text);
+        if (!c.rows) {
+            EXPECT_TRUE(orderBatches.empty());
+            continue;
+        }
+        ASSERT_EQ(orderBatches.size(), 1u);
+        EXPECT_EQ(orderBatches[0], Json::parse(c.rows));
+    }
+}
+
 }  // namespace
 }  // namespace veltrane
