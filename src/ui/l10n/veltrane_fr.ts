@@ -797,5 +797,320 @@
         <source>the settings file cannot be written</source>
         <translation>le fichier de réglages ne peut pas être écrit</translation>
     </message>
+    <message id="msgOrderOverEntry">
+        <source>Order %1 for %2 is over the entry limit %3</source>
+        <extracomment>%1: symbol; %2: the order's value with USDT; %3: entry limit with USDT. First half of an event, the action follows after a dash</extracomment>
+        <translation>L’ordre %1 de %2 dépasse la limite d’entrée %3</translation>
+    </message>
+    <message id="msgOrderRaisesPosition">
+        <source>Order %1 for %2 would raise the position to %3 with a position limit of %4</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: the position it would make; %4: position limit (all with USDT). First half of an event</extracomment>
+        <translation>L’ordre %1 de %2 porterait la position à %3 pour une limite de position de %4</translation>
+    </message>
+    <message id="msgOrderOpensPosition">
+        <source>Order %1 for %2 would open a position over the position limit %3</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: position limit (with USDT). First half of an event</extracomment>
+        <translation>L’ordre %1 de %2 ouvrirait une position au-delà de la limite de position %3</translation>
+    </message>
+    <message id="msgOrderShrunk">
+        <source>reducing the order to %1 (%2 instead of %3)</source>
+        <extracomment>%1: new value with USDT; %2: new quantity with its coin; %3: old quantity. Second half of an event: what the guard does</extracomment>
+        <translation>je réduis l’ordre à %1 (%2 au lieu de %3)</translation>
+    </message>
+    <message id="msgOrderCancelled">
+        <source>cancelling the order (%1)</source>
+        <extracomment>%1: quantity with its coin. Second half of an event</extracomment>
+        <translation>j’annule l’ordre (%1)</translation>
+    </message>
+    <message id="msgOrderCancelledBelowMinLot">
+        <source>the allowed size is below the minimum lot %1, cancelling the order (%2)</source>
+        <extracomment>%1: minimum lot; %2: the order's quantity (both with the coin). Second half of an event</extracomment>
+        <translation>la taille autorisée est inférieure au lot minimum %1, j’annule l’ordre (%2)</translation>
+    </message>
+    <message id="msgOrderCancelledAlreadyFilled">
+        <source>%1 already filled and cannot be reduced, cancelling the unfilled rest (%2)</source>
+        <extracomment>%1: filled quantity; %2: unfilled rest (both with the coin). Second half of an event</extracomment>
+        <translation>%1 déjà exécuté, impossible de réduire, j’annule le reste non exécuté (%2)</translation>
+    </message>
+    <message id="msgPositionOverLimit">
+        <source>Position %1 of %2 is over the position limit %3</source>
+        <extracomment>%1: symbol; %2: position value; %3: position limit (with USDT). First half of an event</extracomment>
+        <translation>La position %1 de %2 dépasse la limite de position %3</translation>
+    </message>
+    <message id="msgPositionOverBoth">
+        <source>Position %1 of %2 is over the position limit %3 (its entry is over the entry limit %4 too)</source>
+        <extracomment>%1: symbol; %2: position value; %3: position limit; %4: entry limit (with USDT). First half of an event</extracomment>
+        <translation>La position %1 de %2 dépasse la limite de position %3 (l’entrée dépasse aussi la limite d’entrée %4)</translation>
+    </message>
+    <message id="msgEntryOverLimit">
+        <source>Entry in %1 of %2 is over the entry limit %3, the market order could not be caught in time</source>
+        <extracomment>%1: symbol; %2: entry value; %3: entry limit (with USDT). First half of an event</extracomment>
+        <translation>L’entrée sur %1 de %2 dépasse la limite d’entrée %3, l’ordre au marché n’a pas pu être intercepté à temps</translation>
+    </message>
+    <message id="msgEntryOverBoth">
+        <source>Entry in %1 of %2 is over the entry limit %3 (the position is over the position limit %4 too), the market order could not be caught in time</source>
+        <extracomment>%1: symbol; %2: entry value; %3: entry limit; %4: position limit (with USDT). First half of an event</extracomment>
+        <translation>L’entrée sur %1 de %2 dépasse la limite d’entrée %3 (la position dépasse aussi la limite de position %4), l’ordre au marché n’a pas pu être intercepté à temps</translation>
+    </message>
+    <message id="msgPositionReduced">
+        <source>reducing it by %1 (%2)</source>
+        <extracomment>%1: value cut with USDT; %2: quantity cut with its coin. Second half of an event</extracomment>
+        <translation>je réduis de %1 (%2)</translation>
+    </message>
+    <message id="msgPositionReducedAtMinLot">
+        <source>reducing it by %1 (%2, the minimum lot)</source>
+        <extracomment>%1: value cut with USDT; %2: quantity cut with its coin. Second half of an event</extracomment>
+        <translation>je réduis de %1 (%2, le lot minimum)</translation>
+    </message>
+    <message id="msgPositionClosedWhole">
+        <source>the rest would be below the minimum lot %1, closing the whole position for %2 (%3)</source>
+        <extracomment>%1: minimum lot with its coin; %2: value closed with USDT; %3: quantity closed. Second half of an event</extracomment>
+        <translation>le reste serait inférieur au lot minimum %1, je ferme toute la position pour %2 (%3)</translation>
+    </message>
+    <message id="msgSkipPositionNoValue">
+        <source>Position %1: neither its value nor a price is known — skipped</source>
+        <extracomment>%1: symbol</extracomment>
+        <translation>Position %1 : ni sa valeur ni un prix ne sont connus — ignorée</translation>
+    </message>
+    <message id="msgSkipPositionWithinTolerance">
+        <source>Position %1 of %2 is within the %3 tolerance of the limit %4 — left alone</source>
+        <extracomment>%1: symbol; %2: position value; %3: tolerance in per cent; %4: position limit</extracomment>
+        <translation>La position %1 de %2 est dans la tolérance de %3 de la limite %4 — laissée telle quelle</translation>
+    </message>
+    <message id="msgSkipEntryWithinTolerance">
+        <source>Entry in %1 of %2 is within the %3 tolerance of the entry limit %4 — left alone</source>
+        <extracomment>%1: symbol; %2: entry value; %3: tolerance in per cent; %4: entry limit</extracomment>
+        <translation>L’entrée sur %1 de %2 est dans la tolérance de %3 de la limite d’entrée %4 — laissée telle quelle</translation>
+    </message>
+    <message id="msgSkipPositionNoRules">
+        <source>No trading rules for %1 (lot step and minimum size) — the reduction was skipped so as not to send an order the exchange would reject</source>
+        <extracomment>%1: symbol</extracomment>
+        <translation>Aucune règle de trading pour %1 (pas de lot et taille minimale) — réduction ignorée pour ne pas envoyer un ordre que la plateforme refuserait</translation>
+    </message>
+    <message id="msgSkipOrderReduces">
+        <source>Order %1 in %2 reduces the position — left alone</source>
+        <extracomment>%1: order id; %2: symbol</extracomment>
+        <translation>L’ordre %1 sur %2 réduit la position — laissé tel quel</translation>
+    </message>
+    <message id="msgSkipOrderNoPrice">
+        <source>Order %1 in %2: its price is unknown (a market order with no position and no last price) — skipped</source>
+        <extracomment>%1: order id; %2: symbol</extracomment>
+        <translation>Ordre %1 sur %2 : prix inconnu (ordre au marché sans position ni dernier prix) — ignoré</translation>
+    </message>
+    <message id="msgSkipOrderWithinTolerance">
+        <source>Order %1 in %2 for %3 is within the %4 tolerance of the limit — left alone</source>
+        <extracomment>%1: order id; %2: symbol; %3: the order's value with USDT; %4: tolerance in per cent</extracomment>
+        <translation>L’ordre %1 sur %2 de %3 est dans la tolérance de %4 de la limite — laissé tel quel</translation>
+    </message>
+    <message id="msgSkipOrderNoRules">
+        <source>No trading rules for %1 (lot step and minimum size) — order %2 skipped</source>
+        <extracomment>%1: symbol; %2: order id</extracomment>
+        <translation>Aucune règle de trading pour %1 (pas de lot et taille minimale) — ordre %2 ignoré</translation>
+    </message>
+    <message id="msgActionFailed">
+        <source>%1 — failed: %2</source>
+        <extracomment>%1: what the guard did (a whole event); %2: why it failed</extracomment>
+        <translation>%1 — échec : %2</translation>
+    </message>
+    <message id="msgActionOutcomeUnknown">
+        <source>%1 — the connection was lost, the outcome is unknown, checking: %2</source>
+        <extracomment>%1: what the guard did (a whole event); %2: what went wrong</extracomment>
+        <translation>%1 — connexion perdue, résultat inconnu, vérification en cours : %2</translation>
+    </message>
+    <message id="msgActionFilledFirst">
+        <source>%1 — the order filled first, the position limit takes over from here</source>
+        <extracomment>%1: what the guard did (a whole event)</extracomment>
+        <translation>%1 — l’ordre a été exécuté avant, la limite de position prend le relais</translation>
+    </message>
+    <message id="msgEngineFailed">
+        <source>Limit engine: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Moteur de limites : %1</translation>
+    </message>
+    <message id="msgConnectFailed">
+        <source>Connection failed: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Échec de la connexion : %1</translation>
+    </message>
+    <message id="msgPollFailed">
+        <source>Exchange poll: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Interrogation de la plateforme : %1</translation>
+    </message>
+    <message id="msgPositionStreamFailed">
+        <source>Position stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Flux des positions : %1</translation>
+    </message>
+    <message id="msgOrderStreamFailed">
+        <source>Order stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Flux des ordres : %1</translation>
+    </message>
+    <message id="msgStatusStreamFailed">
+        <source>Status stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Flux d’état : %1</translation>
+    </message>
+    <message id="msgLimitsUnreadable">
+        <source>A saved limit does not read as a number: %1 — the limit is not in force, set the limits again</source>
+        <extracomment>%1: each unreadable limit as its name = stored text</extracomment>
+        <translation>Une limite enregistrée n’est pas un nombre lisible : %1 — la limite ne s’applique pas, redéfinissez les limites</translation>
+    </message>
+    <message id="msgKeysNotSaved">
+        <source>The keys could not be saved: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Impossible d’enregistrer les clés : %1</translation>
+    </message>
+    <message id="msgExchangeRefused">
+        <source>the exchange refused</source>
+        <translation>la plateforme a refusé</translation>
+    </message>
+    <message id="msgFailureUnknown">
+        <source>unknown error</source>
+        <translation>erreur inconnue</translation>
+    </message>
+    <message id="msgFailureSecretStore">
+        <source>the system keyring is unavailable: %1</source>
+        <extracomment>%1: the system's own words</extracomment>
+        <translation>le trousseau du système est indisponible : %1</translation>
+    </message>
+    <message id="msgKeyNotFound">
+        <source>The exchange does not know this API key: it was deleted or created on another site of the exchange. Check the site chosen in the API keys section, or paste the key again.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>La plateforme ne connaît pas cette clé API : elle a été supprimée ou créée sur un autre site de la plateforme. Vérifiez le site choisi dans la section Clés API ou collez à nouveau la clé.</translation>
+    </message>
+    <message id="msgSecretMismatch">
+        <source>The secret does not match the API key. Paste the secret again, exactly as the exchange showed it when the key was created.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>Le secret ne correspond pas à la clé API. Collez à nouveau le secret, exactement tel que la plateforme l’a affiché à la création de la clé.</translation>
+    </message>
+    <message id="msgPermissionMissing">
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
+        <translation>Il manque à la clé API l’autorisation nécessaire : Ordres et Positions pour les contrats. Activez-la dans les réglages de la clé sur la plateforme, puis testez à nouveau la connexion.</translation>
+    </message>
+    <message id="msgIpNotAllowed">
+        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>L’adresse IP de cet ordinateur n’est pas dans la liste autorisée de la clé. Ajoutez-la dans les réglages de la clé sur la plateforme ou utilisez une clé sans restriction IP.</translation>
+    </message>
+    <message id="msgKeyExpired">
+        <source>The API key has expired. Create a new key at the exchange and enter it in the API keys section.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>La clé API a expiré. Créez une nouvelle clé sur la plateforme et saisissez-la dans la section Clés API.</translation>
+    </message>
+    <message id="msgClockOutOfSync">
+        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <extracomment>Advice: what is wrong and what is being done</extracomment>
+        <translation>L’horloge de l’ordinateur est décalée par rapport à la plateforme ; resynchronisation et nouvel essai. Si cela se répète, activez l’heure automatique dans les réglages du système.</translation>
+    </message>
+    <message id="msgRateLimited">
+        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <extracomment>Advice: what is wrong and what is being done</extracomment>
+        <translation>La limite de requêtes de la plateforme est atteinte ; nouvel essai sous peu. Rien à faire, sauf si cela se répète sans cesse.</translation>
+    </message>
+    <message id="msgRefusal">
+        <source>the exchange refused: %1 (code %2)</source>
+        <extracomment>%1: the exchange's own words; %2: its code</extracomment>
+        <translation>la plateforme a refusé : %1 (code %2)</translation>
+    </message>
+    <message id="msgSiteRefusesAddress">
+        <source>The exchange site refuses connections from this address (HTTP 403). Choose another site in the API keys section: the one your account was created on.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>Le site de la plateforme refuse les connexions depuis cette adresse (HTTP 403). Choisissez un autre site dans la section Clés API : celui où votre compte a été créé.</translation>
+    </message>
+    <message id="msgHttpError">
+        <source>the exchange answered HTTP %1</source>
+        <extracomment>%1: HTTP status</extracomment>
+        <translation>la plateforme a répondu HTTP %1</translation>
+    </message>
+    <message id="msgHttpErrorText">
+        <source>the exchange answered HTTP %1: %2</source>
+        <extracomment>%1: HTTP status; %2: the exchange's own words</extracomment>
+        <translation>la plateforme a répondu HTTP %1 : %2</translation>
+    </message>
+    <message id="msgRedirect">
+        <source>the exchange answered with a redirect to %1 — not followed</source>
+        <extracomment>%1: address</extracomment>
+        <translation>la plateforme a répondu par une redirection vers %1 — non suivie</translation>
+    </message>
+    <message id="msgAuthFailure">
+        <source>%1 — check the API key and its permissions</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>%1 — vérifiez la clé API et ses autorisations</translation>
+    </message>
+    <message id="msgNoKey">
+        <source>no API key is set</source>
+        <translation>aucune clé API définie</translation>
+    </message>
+    <message id="msgClientClosed">
+        <source>the connection to the exchange is closed</source>
+        <translation>la connexion à la plateforme est fermée</translation>
+    </message>
+    <message id="msgTimeout">
+        <source>no answer within %1</source>
+        <extracomment>%1: time with its unit</extracomment>
+        <translation>pas de réponse en %1</translation>
+    </message>
+    <message id="msgAnswerTooLarge">
+        <source>the exchange's answer is larger than %1 MiB</source>
+        <extracomment>%1: size</extracomment>
+        <translation>la réponse de la plateforme dépasse %1 Mio</translation>
+    </message>
+    <message id="msgAnswerTooDeep">
+        <source>broken exchange answer: nesting deeper than %1</source>
+        <extracomment>%1: depth</extracomment>
+        <translation>réponse de la plateforme corrompue : imbrication de plus de %1 niveaux</translation>
+    </message>
+    <message id="msgBadAnswer">
+        <source>broken exchange answer</source>
+        <translation>réponse de la plateforme corrompue</translation>
+    </message>
+    <message id="msgTooManyPages">
+        <source>the list did not fit into %1 pages — the snapshot may be incomplete</source>
+        <extracomment>%1: page count</extracomment>
+        <translation>la liste ne tenait pas en %1 pages — l’instantané peut être incomplet</translation>
+    </message>
+    <message id="msgKeyCheckFailed">
+        <source>the key check did not pass</source>
+        <translation>la vérification des clés a échoué</translation>
+    </message>
+    <message id="msgAmendNotSmaller">
+        <source>change of the order refused: the new size is not smaller than the current one</source>
+        <translation>modification de l’ordre refusée : la nouvelle taille n’est pas inférieure à l’actuelle</translation>
+    </message>
+    <message id="msgStreamLoginRefused">
+        <source>stream login refused: %1</source>
+        <extracomment>%1: the exchange's own words</extracomment>
+        <translation>connexion au flux refusée : %1</translation>
+    </message>
+    <message id="msgStreamSubscribeRefused">
+        <source>stream subscription refused: %1</source>
+        <extracomment>%1: the exchange's own words</extracomment>
+        <translation>abonnement au flux refusé : %1</translation>
+    </message>
+    <message id="msgStreamFailed">
+        <source>stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>flux : %1</translation>
+    </message>
+    <message id="msgStreamConnectTimeout">
+        <source>could not connect within %1</source>
+        <extracomment>%1: time with its unit</extracomment>
+        <translation>connexion impossible en %1</translation>
+    </message>
+    <message id="msgStreamClosedByExchange">
+        <source>the exchange closed the connection</source>
+        <translation>la plateforme a fermé la connexion</translation>
+    </message>
+    <message id="msgStreamLoginUnanswered">
+        <source>the stream login got no answer</source>
+        <translation>la connexion au flux est restée sans réponse</translation>
+    </message>
+    <message id="msgStreamSilent">
+        <source>the exchange is not answering</source>
+        <translation>la plateforme ne répond pas</translation>
+    </message>
 </context>
 </TS>

@@ -797,5 +797,320 @@
         <source>the settings file cannot be written</source>
         <translation>सेटिंग्स फ़ाइल में लिखा नहीं जा सकता</translation>
     </message>
+    <message id="msgOrderOverEntry">
+        <source>Order %1 for %2 is over the entry limit %3</source>
+        <extracomment>%1: symbol; %2: the order's value with USDT; %3: entry limit with USDT. First half of an event, the action follows after a dash</extracomment>
+        <translation>%2 का ऑर्डर %1 एंट्री सीमा %3 से अधिक है</translation>
+    </message>
+    <message id="msgOrderRaisesPosition">
+        <source>Order %1 for %2 would raise the position to %3 with a position limit of %4</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: the position it would make; %4: position limit (all with USDT). First half of an event</extracomment>
+        <translation>%2 का ऑर्डर %1 पोज़िशन को %3 तक बढ़ा देगा, जबकि पोज़िशन सीमा %4 है</translation>
+    </message>
+    <message id="msgOrderOpensPosition">
+        <source>Order %1 for %2 would open a position over the position limit %3</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: position limit (with USDT). First half of an event</extracomment>
+        <translation>%2 का ऑर्डर %1 पोज़िशन सीमा %3 से बड़ी पोज़िशन खोल देगा</translation>
+    </message>
+    <message id="msgOrderShrunk">
+        <source>reducing the order to %1 (%2 instead of %3)</source>
+        <extracomment>%1: new value with USDT; %2: new quantity with its coin; %3: old quantity. Second half of an event: what the guard does</extracomment>
+        <translation>ऑर्डर को %1 तक घटा रहा हूँ (%3 के बजाय %2)</translation>
+    </message>
+    <message id="msgOrderCancelled">
+        <source>cancelling the order (%1)</source>
+        <extracomment>%1: quantity with its coin. Second half of an event</extracomment>
+        <translation>ऑर्डर रद्द कर रहा हूँ (%1)</translation>
+    </message>
+    <message id="msgOrderCancelledBelowMinLot">
+        <source>the allowed size is below the minimum lot %1, cancelling the order (%2)</source>
+        <extracomment>%1: minimum lot; %2: the order's quantity (both with the coin). Second half of an event</extracomment>
+        <translation>अनुमत आकार न्यूनतम लॉट %1 से कम है, ऑर्डर रद्द कर रहा हूँ (%2)</translation>
+    </message>
+    <message id="msgOrderCancelledAlreadyFilled">
+        <source>%1 already filled and cannot be reduced, cancelling the unfilled rest (%2)</source>
+        <extracomment>%1: filled quantity; %2: unfilled rest (both with the coin). Second half of an event</extracomment>
+        <translation>%1 पहले ही भर चुका है और घटाया नहीं जा सकता, बचा हुआ अपूर्ण हिस्सा रद्द कर रहा हूँ (%2)</translation>
+    </message>
+    <message id="msgPositionOverLimit">
+        <source>Position %1 of %2 is over the position limit %3</source>
+        <extracomment>%1: symbol; %2: position value; %3: position limit (with USDT). First half of an event</extracomment>
+        <translation>%2 की पोज़िशन %1 पोज़िशन सीमा %3 से अधिक है</translation>
+    </message>
+    <message id="msgPositionOverBoth">
+        <source>Position %1 of %2 is over the position limit %3 (its entry is over the entry limit %4 too)</source>
+        <extracomment>%1: symbol; %2: position value; %3: position limit; %4: entry limit (with USDT). First half of an event</extracomment>
+        <translation>%2 की पोज़िशन %1 पोज़िशन सीमा %3 से अधिक है (एंट्री भी एंट्री सीमा %4 से अधिक है)</translation>
+    </message>
+    <message id="msgEntryOverLimit">
+        <source>Entry in %1 of %2 is over the entry limit %3, the market order could not be caught in time</source>
+        <extracomment>%1: symbol; %2: entry value; %3: entry limit (with USDT). First half of an event</extracomment>
+        <translation>%1 में %2 की एंट्री एंट्री सीमा %3 से अधिक है, मार्केट ऑर्डर को समय पर रोका नहीं जा सका</translation>
+    </message>
+    <message id="msgEntryOverBoth">
+        <source>Entry in %1 of %2 is over the entry limit %3 (the position is over the position limit %4 too), the market order could not be caught in time</source>
+        <extracomment>%1: symbol; %2: entry value; %3: entry limit; %4: position limit (with USDT). First half of an event</extracomment>
+        <translation>%1 में %2 की एंट्री एंट्री सीमा %3 से अधिक है (पोज़िशन भी पोज़िशन सीमा %4 से अधिक है), मार्केट ऑर्डर को समय पर रोका नहीं जा सका</translation>
+    </message>
+    <message id="msgPositionReduced">
+        <source>reducing it by %1 (%2)</source>
+        <extracomment>%1: value cut with USDT; %2: quantity cut with its coin. Second half of an event</extracomment>
+        <translation>%1 घटा रहा हूँ (%2)</translation>
+    </message>
+    <message id="msgPositionReducedAtMinLot">
+        <source>reducing it by %1 (%2, the minimum lot)</source>
+        <extracomment>%1: value cut with USDT; %2: quantity cut with its coin. Second half of an event</extracomment>
+        <translation>%1 घटा रहा हूँ (%2, न्यूनतम लॉट)</translation>
+    </message>
+    <message id="msgPositionClosedWhole">
+        <source>the rest would be below the minimum lot %1, closing the whole position for %2 (%3)</source>
+        <extracomment>%1: minimum lot with its coin; %2: value closed with USDT; %3: quantity closed. Second half of an event</extracomment>
+        <translation>बचा हिस्सा न्यूनतम लॉट %1 से कम रह जाता, पूरी पोज़िशन %2 पर बंद कर रहा हूँ (%3)</translation>
+    </message>
+    <message id="msgSkipPositionNoValue">
+        <source>Position %1: neither its value nor a price is known — skipped</source>
+        <extracomment>%1: symbol</extracomment>
+        <translation>पोज़िशन %1: न मूल्य पता है, न कीमत — छोड़ दिया</translation>
+    </message>
+    <message id="msgSkipPositionWithinTolerance">
+        <source>Position %1 of %2 is within the %3 tolerance of the limit %4 — left alone</source>
+        <extracomment>%1: symbol; %2: position value; %3: tolerance in per cent; %4: position limit</extracomment>
+        <translation>%2 की पोज़िशन %1 सीमा %4 की %3 सहनशीलता के भीतर है — छुआ नहीं</translation>
+    </message>
+    <message id="msgSkipEntryWithinTolerance">
+        <source>Entry in %1 of %2 is within the %3 tolerance of the entry limit %4 — left alone</source>
+        <extracomment>%1: symbol; %2: entry value; %3: tolerance in per cent; %4: entry limit</extracomment>
+        <translation>%1 में %2 की एंट्री एंट्री सीमा %4 की %3 सहनशीलता के भीतर है — छुआ नहीं</translation>
+    </message>
+    <message id="msgSkipPositionNoRules">
+        <source>No trading rules for %1 (lot step and minimum size) — the reduction was skipped so as not to send an order the exchange would reject</source>
+        <extracomment>%1: symbol</extracomment>
+        <translation>%1 के लिए ट्रेडिंग नियम नहीं हैं (लॉट चरण और न्यूनतम आकार) — कटौती छोड़ दी, ताकि ऐसा ऑर्डर न भेजा जाए जिसे एक्सचेंज अस्वीकार कर दे</translation>
+    </message>
+    <message id="msgSkipOrderReduces">
+        <source>Order %1 in %2 reduces the position — left alone</source>
+        <extracomment>%1: order id; %2: symbol</extracomment>
+        <translation>%2 पर ऑर्डर %1 पोज़िशन घटाता है — छुआ नहीं</translation>
+    </message>
+    <message id="msgSkipOrderNoPrice">
+        <source>Order %1 in %2: its price is unknown (a market order with no position and no last price) — skipped</source>
+        <extracomment>%1: order id; %2: symbol</extracomment>
+        <translation>%2 पर ऑर्डर %1: कीमत अज्ञात (बिना पोज़िशन और बिना अंतिम कीमत वाला मार्केट ऑर्डर) — छोड़ दिया</translation>
+    </message>
+    <message id="msgSkipOrderWithinTolerance">
+        <source>Order %1 in %2 for %3 is within the %4 tolerance of the limit — left alone</source>
+        <extracomment>%1: order id; %2: symbol; %3: the order's value with USDT; %4: tolerance in per cent</extracomment>
+        <translation>%2 पर %3 का ऑर्डर %1 सीमा की %4 सहनशीलता के भीतर है — छुआ नहीं</translation>
+    </message>
+    <message id="msgSkipOrderNoRules">
+        <source>No trading rules for %1 (lot step and minimum size) — order %2 skipped</source>
+        <extracomment>%1: symbol; %2: order id</extracomment>
+        <translation>%1 के लिए ट्रेडिंग नियम नहीं हैं (लॉट चरण और न्यूनतम आकार) — ऑर्डर %2 छोड़ दिया</translation>
+    </message>
+    <message id="msgActionFailed">
+        <source>%1 — failed: %2</source>
+        <extracomment>%1: what the guard did (a whole event); %2: why it failed</extracomment>
+        <translation>%1 — विफल: %2</translation>
+    </message>
+    <message id="msgActionOutcomeUnknown">
+        <source>%1 — the connection was lost, the outcome is unknown, checking: %2</source>
+        <extracomment>%1: what the guard did (a whole event); %2: what went wrong</extracomment>
+        <translation>%1 — कनेक्शन टूट गया, परिणाम अज्ञात, जाँच रहा हूँ: %2</translation>
+    </message>
+    <message id="msgActionFilledFirst">
+        <source>%1 — the order filled first, the position limit takes over from here</source>
+        <extracomment>%1: what the guard did (a whole event)</extracomment>
+        <translation>%1 — ऑर्डर पहले ही भर गया, आगे पोज़िशन सीमा लागू होगी</translation>
+    </message>
+    <message id="msgEngineFailed">
+        <source>Limit engine: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>सीमा इंजन: %1</translation>
+    </message>
+    <message id="msgConnectFailed">
+        <source>Connection failed: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>कनेक्शन विफल: %1</translation>
+    </message>
+    <message id="msgPollFailed">
+        <source>Exchange poll: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>एक्सचेंज से पूछताछ: %1</translation>
+    </message>
+    <message id="msgPositionStreamFailed">
+        <source>Position stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>पोज़िशन स्ट्रीम: %1</translation>
+    </message>
+    <message id="msgOrderStreamFailed">
+        <source>Order stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>ऑर्डर स्ट्रीम: %1</translation>
+    </message>
+    <message id="msgStatusStreamFailed">
+        <source>Status stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>स्थिति स्ट्रीम: %1</translation>
+    </message>
+    <message id="msgLimitsUnreadable">
+        <source>A saved limit does not read as a number: %1 — the limit is not in force, set the limits again</source>
+        <extracomment>%1: each unreadable limit as its name = stored text</extracomment>
+        <translation>सहेजी गई सीमा संख्या के रूप में नहीं पढ़ी जाती: %1 — सीमा लागू नहीं है, सीमाएँ फिर से तय करें</translation>
+    </message>
+    <message id="msgKeysNotSaved">
+        <source>The keys could not be saved: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>कुंजियाँ सहेजी नहीं जा सकीं: %1</translation>
+    </message>
+    <message id="msgExchangeRefused">
+        <source>the exchange refused</source>
+        <translation>एक्सचेंज ने मना किया</translation>
+    </message>
+    <message id="msgFailureUnknown">
+        <source>unknown error</source>
+        <translation>अज्ञात त्रुटि</translation>
+    </message>
+    <message id="msgFailureSecretStore">
+        <source>the system keyring is unavailable: %1</source>
+        <extracomment>%1: the system's own words</extracomment>
+        <translation>सिस्टम का कुंजी भंडार उपलब्ध नहीं है: %1</translation>
+    </message>
+    <message id="msgKeyNotFound">
+        <source>The exchange does not know this API key: it was deleted or created on another site of the exchange. Check the site chosen in the API keys section, or paste the key again.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>एक्सचेंज इस API कुंजी को नहीं पहचानता: यह हटा दी गई है या एक्सचेंज की किसी दूसरी साइट पर बनी है। API कुंजियाँ अनुभाग में चुनी गई साइट जाँचें या कुंजी फिर से चिपकाएँ।</translation>
+    </message>
+    <message id="msgSecretMismatch">
+        <source>The secret does not match the API key. Paste the secret again, exactly as the exchange showed it when the key was created.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>सीक्रेट इस API कुंजी से मेल नहीं खाता। सीक्रेट फिर से चिपकाएँ, ठीक वैसे ही जैसे कुंजी बनाते समय एक्सचेंज ने दिखाया था।</translation>
+    </message>
+    <message id="msgPermissionMissing">
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
+        <translation>API कुंजी में ज़रूरी अनुमति नहीं है: कॉन्ट्रैक्ट के लिए ऑर्डर और पोज़िशन। एक्सचेंज पर कुंजी की सेटिंग में इसे चालू करें, फिर कनेक्शन दोबारा जाँचें।</translation>
+    </message>
+    <message id="msgIpNotAllowed">
+        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>इस कंप्यूटर का IP पता कुंजी की अनुमत सूची में नहीं है। एक्सचेंज पर कुंजी की सेटिंग में इसे जोड़ें या बिना IP प्रतिबंध वाली कुंजी इस्तेमाल करें।</translation>
+    </message>
+    <message id="msgKeyExpired">
+        <source>The API key has expired. Create a new key at the exchange and enter it in the API keys section.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>API कुंजी की अवधि समाप्त हो गई है। एक्सचेंज पर नई कुंजी बनाएँ और उसे API कुंजियाँ अनुभाग में दर्ज करें।</translation>
+    </message>
+    <message id="msgClockOutOfSync">
+        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <extracomment>Advice: what is wrong and what is being done</extracomment>
+        <translation>कंप्यूटर की घड़ी एक्सचेंज से मेल नहीं खाती; फिर से मिला रहा हूँ और दोबारा कोशिश कर रहा हूँ। अगर यह दोहराता रहे, तो सिस्टम सेटिंग में अपने-आप समय सेट होना चालू करें।</translation>
+    </message>
+    <message id="msgRateLimited">
+        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <extracomment>Advice: what is wrong and what is being done</extracomment>
+        <translation>एक्सचेंज की अनुरोध सीमा पूरी हो गई; थोड़ी देर में दोबारा कोशिश होगी। जब तक यह लगातार न दोहराए, कुछ करने की ज़रूरत नहीं।</translation>
+    </message>
+    <message id="msgRefusal">
+        <source>the exchange refused: %1 (code %2)</source>
+        <extracomment>%1: the exchange's own words; %2: its code</extracomment>
+        <translation>एक्सचेंज ने मना किया: %1 (कोड %2)</translation>
+    </message>
+    <message id="msgSiteRefusesAddress">
+        <source>The exchange site refuses connections from this address (HTTP 403). Choose another site in the API keys section: the one your account was created on.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>एक्सचेंज की साइट इस पते से कनेक्शन अस्वीकार करती है (HTTP 403)। API कुंजियाँ अनुभाग में दूसरी साइट चुनें: वही जिस पर आपका खाता बना था।</translation>
+    </message>
+    <message id="msgHttpError">
+        <source>the exchange answered HTTP %1</source>
+        <extracomment>%1: HTTP status</extracomment>
+        <translation>एक्सचेंज ने HTTP %1 लौटाया</translation>
+    </message>
+    <message id="msgHttpErrorText">
+        <source>the exchange answered HTTP %1: %2</source>
+        <extracomment>%1: HTTP status; %2: the exchange's own words</extracomment>
+        <translation>एक्सचेंज ने HTTP %1 लौटाया: %2</translation>
+    </message>
+    <message id="msgRedirect">
+        <source>the exchange answered with a redirect to %1 — not followed</source>
+        <extracomment>%1: address</extracomment>
+        <translation>एक्सचेंज ने %1 पर रीडायरेक्ट लौटाया — उसका पालन नहीं किया</translation>
+    </message>
+    <message id="msgAuthFailure">
+        <source>%1 — check the API key and its permissions</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>%1 — API कुंजी और उसकी अनुमतियाँ जाँचें</translation>
+    </message>
+    <message id="msgNoKey">
+        <source>no API key is set</source>
+        <translation>कोई API कुंजी सेट नहीं है</translation>
+    </message>
+    <message id="msgClientClosed">
+        <source>the connection to the exchange is closed</source>
+        <translation>एक्सचेंज से कनेक्शन बंद है</translation>
+    </message>
+    <message id="msgTimeout">
+        <source>no answer within %1</source>
+        <extracomment>%1: time with its unit</extracomment>
+        <translation>%1 के भीतर कोई जवाब नहीं</translation>
+    </message>
+    <message id="msgAnswerTooLarge">
+        <source>the exchange's answer is larger than %1 MiB</source>
+        <extracomment>%1: size</extracomment>
+        <translation>एक्सचेंज का जवाब %1 MiB से बड़ा है</translation>
+    </message>
+    <message id="msgAnswerTooDeep">
+        <source>broken exchange answer: nesting deeper than %1</source>
+        <extracomment>%1: depth</extracomment>
+        <translation>एक्सचेंज का जवाब खराब है: नेस्टिंग %1 से गहरी है</translation>
+    </message>
+    <message id="msgBadAnswer">
+        <source>broken exchange answer</source>
+        <translation>एक्सचेंज का जवाब खराब है</translation>
+    </message>
+    <message id="msgTooManyPages">
+        <source>the list did not fit into %1 pages — the snapshot may be incomplete</source>
+        <extracomment>%1: page count</extracomment>
+        <translation>सूची %1 पेज में नहीं समाई — स्नैपशॉट अधूरा हो सकता है</translation>
+    </message>
+    <message id="msgKeyCheckFailed">
+        <source>the key check did not pass</source>
+        <translation>कुंजी जाँच सफल नहीं हुई</translation>
+    </message>
+    <message id="msgAmendNotSmaller">
+        <source>change of the order refused: the new size is not smaller than the current one</source>
+        <translation>ऑर्डर में बदलाव अस्वीकार: नया आकार मौजूदा से छोटा नहीं है</translation>
+    </message>
+    <message id="msgStreamLoginRefused">
+        <source>stream login refused: %1</source>
+        <extracomment>%1: the exchange's own words</extracomment>
+        <translation>स्ट्रीम में लॉगिन अस्वीकार: %1</translation>
+    </message>
+    <message id="msgStreamSubscribeRefused">
+        <source>stream subscription refused: %1</source>
+        <extracomment>%1: the exchange's own words</extracomment>
+        <translation>स्ट्रीम की सदस्यता अस्वीकार: %1</translation>
+    </message>
+    <message id="msgStreamFailed">
+        <source>stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>स्ट्रीम: %1</translation>
+    </message>
+    <message id="msgStreamConnectTimeout">
+        <source>could not connect within %1</source>
+        <extracomment>%1: time with its unit</extracomment>
+        <translation>%1 के भीतर कनेक्ट नहीं हो सका</translation>
+    </message>
+    <message id="msgStreamClosedByExchange">
+        <source>the exchange closed the connection</source>
+        <translation>एक्सचेंज ने कनेक्शन बंद कर दिया</translation>
+    </message>
+    <message id="msgStreamLoginUnanswered">
+        <source>the stream login got no answer</source>
+        <translation>स्ट्रीम लॉगिन का कोई जवाब नहीं</translation>
+    </message>
+    <message id="msgStreamSilent">
+        <source>the exchange is not answering</source>
+        <translation>एक्सचेंज जवाब नहीं दे रहा</translation>
+    </message>
 </context>
 </TS>

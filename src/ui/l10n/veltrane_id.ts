@@ -791,5 +791,320 @@
         <source>the settings file cannot be written</source>
         <translation>file pengaturan tidak dapat ditulis</translation>
     </message>
+    <message id="msgOrderOverEntry">
+        <source>Order %1 for %2 is over the entry limit %3</source>
+        <extracomment>%1: symbol; %2: the order's value with USDT; %3: entry limit with USDT. First half of an event, the action follows after a dash</extracomment>
+        <translation>Order %1 senilai %2 melebihi batas entri %3</translation>
+    </message>
+    <message id="msgOrderRaisesPosition">
+        <source>Order %1 for %2 would raise the position to %3 with a position limit of %4</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: the position it would make; %4: position limit (all with USDT). First half of an event</extracomment>
+        <translation>Order %1 senilai %2 akan menaikkan posisi menjadi %3 dengan batas posisi %4</translation>
+    </message>
+    <message id="msgOrderOpensPosition">
+        <source>Order %1 for %2 would open a position over the position limit %3</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: position limit (with USDT). First half of an event</extracomment>
+        <translation>Order %1 senilai %2 akan membuka posisi di atas batas posisi %3</translation>
+    </message>
+    <message id="msgOrderShrunk">
+        <source>reducing the order to %1 (%2 instead of %3)</source>
+        <extracomment>%1: new value with USDT; %2: new quantity with its coin; %3: old quantity. Second half of an event: what the guard does</extracomment>
+        <translation>memperkecil order menjadi %1 (%2, bukan %3)</translation>
+    </message>
+    <message id="msgOrderCancelled">
+        <source>cancelling the order (%1)</source>
+        <extracomment>%1: quantity with its coin. Second half of an event</extracomment>
+        <translation>membatalkan order (%1)</translation>
+    </message>
+    <message id="msgOrderCancelledBelowMinLot">
+        <source>the allowed size is below the minimum lot %1, cancelling the order (%2)</source>
+        <extracomment>%1: minimum lot; %2: the order's quantity (both with the coin). Second half of an event</extracomment>
+        <translation>ukuran yang diizinkan di bawah lot minimum %1, membatalkan order (%2)</translation>
+    </message>
+    <message id="msgOrderCancelledAlreadyFilled">
+        <source>%1 already filled and cannot be reduced, cancelling the unfilled rest (%2)</source>
+        <extracomment>%1: filled quantity; %2: unfilled rest (both with the coin). Second half of an event</extracomment>
+        <translation>%1 sudah tereksekusi dan tidak bisa diperkecil, membatalkan sisa yang belum tereksekusi (%2)</translation>
+    </message>
+    <message id="msgPositionOverLimit">
+        <source>Position %1 of %2 is over the position limit %3</source>
+        <extracomment>%1: symbol; %2: position value; %3: position limit (with USDT). First half of an event</extracomment>
+        <translation>Posisi %1 senilai %2 melebihi batas posisi %3</translation>
+    </message>
+    <message id="msgPositionOverBoth">
+        <source>Position %1 of %2 is over the position limit %3 (its entry is over the entry limit %4 too)</source>
+        <extracomment>%1: symbol; %2: position value; %3: position limit; %4: entry limit (with USDT). First half of an event</extracomment>
+        <translation>Posisi %1 senilai %2 melebihi batas posisi %3 (entrinya juga melebihi batas entri %4)</translation>
+    </message>
+    <message id="msgEntryOverLimit">
+        <source>Entry in %1 of %2 is over the entry limit %3, the market order could not be caught in time</source>
+        <extracomment>%1: symbol; %2: entry value; %3: entry limit (with USDT). First half of an event</extracomment>
+        <translation>Entri %1 senilai %2 melebihi batas entri %3, order pasar tidak sempat dicegat</translation>
+    </message>
+    <message id="msgEntryOverBoth">
+        <source>Entry in %1 of %2 is over the entry limit %3 (the position is over the position limit %4 too), the market order could not be caught in time</source>
+        <extracomment>%1: symbol; %2: entry value; %3: entry limit; %4: position limit (with USDT). First half of an event</extracomment>
+        <translation>Entri %1 senilai %2 melebihi batas entri %3 (posisinya juga melebihi batas posisi %4), order pasar tidak sempat dicegat</translation>
+    </message>
+    <message id="msgPositionReduced">
+        <source>reducing it by %1 (%2)</source>
+        <extracomment>%1: value cut with USDT; %2: quantity cut with its coin. Second half of an event</extracomment>
+        <translation>mengurangi sebesar %1 (%2)</translation>
+    </message>
+    <message id="msgPositionReducedAtMinLot">
+        <source>reducing it by %1 (%2, the minimum lot)</source>
+        <extracomment>%1: value cut with USDT; %2: quantity cut with its coin. Second half of an event</extracomment>
+        <translation>mengurangi sebesar %1 (%2, lot minimum)</translation>
+    </message>
+    <message id="msgPositionClosedWhole">
+        <source>the rest would be below the minimum lot %1, closing the whole position for %2 (%3)</source>
+        <extracomment>%1: minimum lot with its coin; %2: value closed with USDT; %3: quantity closed. Second half of an event</extracomment>
+        <translation>sisanya akan di bawah lot minimum %1, menutup seluruh posisi senilai %2 (%3)</translation>
+    </message>
+    <message id="msgSkipPositionNoValue">
+        <source>Position %1: neither its value nor a price is known — skipped</source>
+        <extracomment>%1: symbol</extracomment>
+        <translation>Posisi %1: nilai maupun harganya tidak diketahui — dilewati</translation>
+    </message>
+    <message id="msgSkipPositionWithinTolerance">
+        <source>Position %1 of %2 is within the %3 tolerance of the limit %4 — left alone</source>
+        <extracomment>%1: symbol; %2: position value; %3: tolerance in per cent; %4: position limit</extracomment>
+        <translation>Posisi %1 senilai %2 masih dalam toleransi %3 dari batas %4 — dibiarkan</translation>
+    </message>
+    <message id="msgSkipEntryWithinTolerance">
+        <source>Entry in %1 of %2 is within the %3 tolerance of the entry limit %4 — left alone</source>
+        <extracomment>%1: symbol; %2: entry value; %3: tolerance in per cent; %4: entry limit</extracomment>
+        <translation>Entri %1 senilai %2 masih dalam toleransi %3 dari batas entri %4 — dibiarkan</translation>
+    </message>
+    <message id="msgSkipPositionNoRules">
+        <source>No trading rules for %1 (lot step and minimum size) — the reduction was skipped so as not to send an order the exchange would reject</source>
+        <extracomment>%1: symbol</extracomment>
+        <translation>Tidak ada aturan trading untuk %1 (langkah lot dan ukuran minimum) — pengurangan dilewati agar tidak mengirim order yang akan ditolak bursa</translation>
+    </message>
+    <message id="msgSkipOrderReduces">
+        <source>Order %1 in %2 reduces the position — left alone</source>
+        <extracomment>%1: order id; %2: symbol</extracomment>
+        <translation>Order %1 pada %2 mengurangi posisi — dibiarkan</translation>
+    </message>
+    <message id="msgSkipOrderNoPrice">
+        <source>Order %1 in %2: its price is unknown (a market order with no position and no last price) — skipped</source>
+        <extracomment>%1: order id; %2: symbol</extracomment>
+        <translation>Order %1 pada %2: harga tidak diketahui (order pasar tanpa posisi dan tanpa harga terakhir) — dilewati</translation>
+    </message>
+    <message id="msgSkipOrderWithinTolerance">
+        <source>Order %1 in %2 for %3 is within the %4 tolerance of the limit — left alone</source>
+        <extracomment>%1: order id; %2: symbol; %3: the order's value with USDT; %4: tolerance in per cent</extracomment>
+        <translation>Order %1 pada %2 senilai %3 masih dalam toleransi %4 dari batas — dibiarkan</translation>
+    </message>
+    <message id="msgSkipOrderNoRules">
+        <source>No trading rules for %1 (lot step and minimum size) — order %2 skipped</source>
+        <extracomment>%1: symbol; %2: order id</extracomment>
+        <translation>Tidak ada aturan trading untuk %1 (langkah lot dan ukuran minimum) — order %2 dilewati</translation>
+    </message>
+    <message id="msgActionFailed">
+        <source>%1 — failed: %2</source>
+        <extracomment>%1: what the guard did (a whole event); %2: why it failed</extracomment>
+        <translation>%1 — gagal: %2</translation>
+    </message>
+    <message id="msgActionOutcomeUnknown">
+        <source>%1 — the connection was lost, the outcome is unknown, checking: %2</source>
+        <extracomment>%1: what the guard did (a whole event); %2: what went wrong</extracomment>
+        <translation>%1 — koneksi terputus, hasil tidak diketahui, sedang diperiksa: %2</translation>
+    </message>
+    <message id="msgActionFilledFirst">
+        <source>%1 — the order filled first, the position limit takes over from here</source>
+        <extracomment>%1: what the guard did (a whole event)</extracomment>
+        <translation>%1 — order sudah tereksekusi lebih dulu, selanjutnya batas posisi yang bekerja</translation>
+    </message>
+    <message id="msgEngineFailed">
+        <source>Limit engine: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Mesin batas: %1</translation>
+    </message>
+    <message id="msgConnectFailed">
+        <source>Connection failed: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Koneksi gagal: %1</translation>
+    </message>
+    <message id="msgPollFailed">
+        <source>Exchange poll: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Permintaan ke bursa: %1</translation>
+    </message>
+    <message id="msgPositionStreamFailed">
+        <source>Position stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Aliran posisi: %1</translation>
+    </message>
+    <message id="msgOrderStreamFailed">
+        <source>Order stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Aliran order: %1</translation>
+    </message>
+    <message id="msgStatusStreamFailed">
+        <source>Status stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Aliran status: %1</translation>
+    </message>
+    <message id="msgLimitsUnreadable">
+        <source>A saved limit does not read as a number: %1 — the limit is not in force, set the limits again</source>
+        <extracomment>%1: each unreadable limit as its name = stored text</extracomment>
+        <translation>Batas yang tersimpan tidak terbaca sebagai angka: %1 — batas tidak berlaku, atur ulang batasnya</translation>
+    </message>
+    <message id="msgKeysNotSaved">
+        <source>The keys could not be saved: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Kunci tidak bisa disimpan: %1</translation>
+    </message>
+    <message id="msgExchangeRefused">
+        <source>the exchange refused</source>
+        <translation>bursa menolak</translation>
+    </message>
+    <message id="msgFailureUnknown">
+        <source>unknown error</source>
+        <translation>kesalahan tidak dikenal</translation>
+    </message>
+    <message id="msgFailureSecretStore">
+        <source>the system keyring is unavailable: %1</source>
+        <extracomment>%1: the system's own words</extracomment>
+        <translation>penyimpanan kunci sistem tidak tersedia: %1</translation>
+    </message>
+    <message id="msgKeyNotFound">
+        <source>The exchange does not know this API key: it was deleted or created on another site of the exchange. Check the site chosen in the API keys section, or paste the key again.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>Bursa tidak mengenali kunci API ini: kunci sudah dihapus atau dibuat di situs lain milik bursa. Periksa situs yang dipilih di bagian Kunci API, atau tempel ulang kuncinya.</translation>
+    </message>
+    <message id="msgSecretMismatch">
+        <source>The secret does not match the API key. Paste the secret again, exactly as the exchange showed it when the key was created.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>Rahasia tidak cocok dengan kunci API. Tempel ulang rahasianya, persis seperti yang ditampilkan bursa saat kunci dibuat.</translation>
+    </message>
+    <message id="msgPermissionMissing">
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
+        <translation>Kunci API tidak memiliki izin yang diperlukan: Order dan Posisi untuk kontrak. Aktifkan di pengaturan kunci di bursa, lalu uji koneksi lagi.</translation>
+    </message>
+    <message id="msgIpNotAllowed">
+        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>Alamat IP komputer ini tidak ada di daftar izin kunci. Tambahkan di pengaturan kunci di bursa, atau gunakan kunci tanpa batasan IP.</translation>
+    </message>
+    <message id="msgKeyExpired">
+        <source>The API key has expired. Create a new key at the exchange and enter it in the API keys section.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>Kunci API sudah kedaluwarsa. Buat kunci baru di bursa dan masukkan di bagian Kunci API.</translation>
+    </message>
+    <message id="msgClockOutOfSync">
+        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <extracomment>Advice: what is wrong and what is being done</extracomment>
+        <translation>Jam komputer tidak sinkron dengan bursa; sedang menyinkronkan dan mencoba lagi. Jika terus terulang, aktifkan waktu otomatis di pengaturan sistem.</translation>
+    </message>
+    <message id="msgRateLimited">
+        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <extracomment>Advice: what is wrong and what is being done</extracomment>
+        <translation>Batas permintaan bursa tercapai; akan dicoba lagi sebentar lagi. Tidak perlu melakukan apa pun kecuali ini terus terulang.</translation>
+    </message>
+    <message id="msgRefusal">
+        <source>the exchange refused: %1 (code %2)</source>
+        <extracomment>%1: the exchange's own words; %2: its code</extracomment>
+        <translation>bursa menolak: %1 (kode %2)</translation>
+    </message>
+    <message id="msgSiteRefusesAddress">
+        <source>The exchange site refuses connections from this address (HTTP 403). Choose another site in the API keys section: the one your account was created on.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>Situs bursa menolak koneksi dari alamat ini (HTTP 403). Pilih situs lain di bagian Kunci API: situs tempat akun Anda dibuat.</translation>
+    </message>
+    <message id="msgHttpError">
+        <source>the exchange answered HTTP %1</source>
+        <extracomment>%1: HTTP status</extracomment>
+        <translation>bursa menjawab HTTP %1</translation>
+    </message>
+    <message id="msgHttpErrorText">
+        <source>the exchange answered HTTP %1: %2</source>
+        <extracomment>%1: HTTP status; %2: the exchange's own words</extracomment>
+        <translation>bursa menjawab HTTP %1: %2</translation>
+    </message>
+    <message id="msgRedirect">
+        <source>the exchange answered with a redirect to %1 — not followed</source>
+        <extracomment>%1: address</extracomment>
+        <translation>bursa menjawab dengan pengalihan ke %1 — tidak diikuti</translation>
+    </message>
+    <message id="msgAuthFailure">
+        <source>%1 — check the API key and its permissions</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>%1 — periksa kunci API dan izinnya</translation>
+    </message>
+    <message id="msgNoKey">
+        <source>no API key is set</source>
+        <translation>kunci API belum diatur</translation>
+    </message>
+    <message id="msgClientClosed">
+        <source>the connection to the exchange is closed</source>
+        <translation>koneksi ke bursa tertutup</translation>
+    </message>
+    <message id="msgTimeout">
+        <source>no answer within %1</source>
+        <extracomment>%1: time with its unit</extracomment>
+        <translation>tidak ada jawaban dalam %1</translation>
+    </message>
+    <message id="msgAnswerTooLarge">
+        <source>the exchange's answer is larger than %1 MiB</source>
+        <extracomment>%1: size</extracomment>
+        <translation>jawaban bursa lebih besar dari %1 MiB</translation>
+    </message>
+    <message id="msgAnswerTooDeep">
+        <source>broken exchange answer: nesting deeper than %1</source>
+        <extracomment>%1: depth</extracomment>
+        <translation>jawaban bursa rusak: susunan bertingkat lebih dalam dari %1</translation>
+    </message>
+    <message id="msgBadAnswer">
+        <source>broken exchange answer</source>
+        <translation>jawaban bursa rusak</translation>
+    </message>
+    <message id="msgTooManyPages">
+        <source>the list did not fit into %1 pages — the snapshot may be incomplete</source>
+        <extracomment>%1: page count</extracomment>
+        <translation>daftar tidak muat dalam %1 halaman — potret data mungkin tidak lengkap</translation>
+    </message>
+    <message id="msgKeyCheckFailed">
+        <source>the key check did not pass</source>
+        <translation>pemeriksaan kunci tidak lolos</translation>
+    </message>
+    <message id="msgAmendNotSmaller">
+        <source>change of the order refused: the new size is not smaller than the current one</source>
+        <translation>perubahan order ditolak: ukuran baru tidak lebih kecil dari yang sekarang</translation>
+    </message>
+    <message id="msgStreamLoginRefused">
+        <source>stream login refused: %1</source>
+        <extracomment>%1: the exchange's own words</extracomment>
+        <translation>login ke aliran ditolak: %1</translation>
+    </message>
+    <message id="msgStreamSubscribeRefused">
+        <source>stream subscription refused: %1</source>
+        <extracomment>%1: the exchange's own words</extracomment>
+        <translation>langganan aliran ditolak: %1</translation>
+    </message>
+    <message id="msgStreamFailed">
+        <source>stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>aliran: %1</translation>
+    </message>
+    <message id="msgStreamConnectTimeout">
+        <source>could not connect within %1</source>
+        <extracomment>%1: time with its unit</extracomment>
+        <translation>tidak bisa terhubung dalam %1</translation>
+    </message>
+    <message id="msgStreamClosedByExchange">
+        <source>the exchange closed the connection</source>
+        <translation>bursa menutup koneksi</translation>
+    </message>
+    <message id="msgStreamLoginUnanswered">
+        <source>the stream login got no answer</source>
+        <translation>login ke aliran tidak dijawab</translation>
+    </message>
+    <message id="msgStreamSilent">
+        <source>the exchange is not answering</source>
+        <translation>bursa tidak menjawab</translation>
+    </message>
 </context>
 </TS>

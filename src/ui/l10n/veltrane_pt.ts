@@ -797,5 +797,320 @@
         <source>the settings file cannot be written</source>
         <translation>não é possível gravar o arquivo de configurações</translation>
     </message>
+    <message id="msgOrderOverEntry">
+        <source>Order %1 for %2 is over the entry limit %3</source>
+        <extracomment>%1: symbol; %2: the order's value with USDT; %3: entry limit with USDT. First half of an event, the action follows after a dash</extracomment>
+        <translation>A ordem %1 de %2 está acima do limite de entrada %3</translation>
+    </message>
+    <message id="msgOrderRaisesPosition">
+        <source>Order %1 for %2 would raise the position to %3 with a position limit of %4</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: the position it would make; %4: position limit (all with USDT). First half of an event</extracomment>
+        <translation>A ordem %1 de %2 elevaria a posição a %3 com um limite de posição de %4</translation>
+    </message>
+    <message id="msgOrderOpensPosition">
+        <source>Order %1 for %2 would open a position over the position limit %3</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: position limit (with USDT). First half of an event</extracomment>
+        <translation>A ordem %1 de %2 abriria uma posição acima do limite de posição %3</translation>
+    </message>
+    <message id="msgOrderShrunk">
+        <source>reducing the order to %1 (%2 instead of %3)</source>
+        <extracomment>%1: new value with USDT; %2: new quantity with its coin; %3: old quantity. Second half of an event: what the guard does</extracomment>
+        <translation>reduzindo a ordem para %1 (%2 em vez de %3)</translation>
+    </message>
+    <message id="msgOrderCancelled">
+        <source>cancelling the order (%1)</source>
+        <extracomment>%1: quantity with its coin. Second half of an event</extracomment>
+        <translation>cancelando a ordem (%1)</translation>
+    </message>
+    <message id="msgOrderCancelledBelowMinLot">
+        <source>the allowed size is below the minimum lot %1, cancelling the order (%2)</source>
+        <extracomment>%1: minimum lot; %2: the order's quantity (both with the coin). Second half of an event</extracomment>
+        <translation>o tamanho permitido é menor que o lote mínimo %1, cancelando a ordem (%2)</translation>
+    </message>
+    <message id="msgOrderCancelledAlreadyFilled">
+        <source>%1 already filled and cannot be reduced, cancelling the unfilled rest (%2)</source>
+        <extracomment>%1: filled quantity; %2: unfilled rest (both with the coin). Second half of an event</extracomment>
+        <translation>%1 já executado e não pode ser reduzido, cancelando o restante não executado (%2)</translation>
+    </message>
+    <message id="msgPositionOverLimit">
+        <source>Position %1 of %2 is over the position limit %3</source>
+        <extracomment>%1: symbol; %2: position value; %3: position limit (with USDT). First half of an event</extracomment>
+        <translation>A posição %1 de %2 está acima do limite de posição %3</translation>
+    </message>
+    <message id="msgPositionOverBoth">
+        <source>Position %1 of %2 is over the position limit %3 (its entry is over the entry limit %4 too)</source>
+        <extracomment>%1: symbol; %2: position value; %3: position limit; %4: entry limit (with USDT). First half of an event</extracomment>
+        <translation>A posição %1 de %2 está acima do limite de posição %3 (a entrada também está acima do limite de entrada %4)</translation>
+    </message>
+    <message id="msgEntryOverLimit">
+        <source>Entry in %1 of %2 is over the entry limit %3, the market order could not be caught in time</source>
+        <extracomment>%1: symbol; %2: entry value; %3: entry limit (with USDT). First half of an event</extracomment>
+        <translation>A entrada em %1 de %2 está acima do limite de entrada %3, não deu tempo de interceptar a ordem a mercado</translation>
+    </message>
+    <message id="msgEntryOverBoth">
+        <source>Entry in %1 of %2 is over the entry limit %3 (the position is over the position limit %4 too), the market order could not be caught in time</source>
+        <extracomment>%1: symbol; %2: entry value; %3: entry limit; %4: position limit (with USDT). First half of an event</extracomment>
+        <translation>A entrada em %1 de %2 está acima do limite de entrada %3 (a posição também está acima do limite de posição %4), não deu tempo de interceptar a ordem a mercado</translation>
+    </message>
+    <message id="msgPositionReduced">
+        <source>reducing it by %1 (%2)</source>
+        <extracomment>%1: value cut with USDT; %2: quantity cut with its coin. Second half of an event</extracomment>
+        <translation>reduzindo em %1 (%2)</translation>
+    </message>
+    <message id="msgPositionReducedAtMinLot">
+        <source>reducing it by %1 (%2, the minimum lot)</source>
+        <extracomment>%1: value cut with USDT; %2: quantity cut with its coin. Second half of an event</extracomment>
+        <translation>reduzindo em %1 (%2, o lote mínimo)</translation>
+    </message>
+    <message id="msgPositionClosedWhole">
+        <source>the rest would be below the minimum lot %1, closing the whole position for %2 (%3)</source>
+        <extracomment>%1: minimum lot with its coin; %2: value closed with USDT; %3: quantity closed. Second half of an event</extracomment>
+        <translation>o restante ficaria abaixo do lote mínimo %1, fechando a posição inteira por %2 (%3)</translation>
+    </message>
+    <message id="msgSkipPositionNoValue">
+        <source>Position %1: neither its value nor a price is known — skipped</source>
+        <extracomment>%1: symbol</extracomment>
+        <translation>Posição %1: nem o valor nem o preço são conhecidos — ignorada</translation>
+    </message>
+    <message id="msgSkipPositionWithinTolerance">
+        <source>Position %1 of %2 is within the %3 tolerance of the limit %4 — left alone</source>
+        <extracomment>%1: symbol; %2: position value; %3: tolerance in per cent; %4: position limit</extracomment>
+        <translation>A posição %1 de %2 está dentro da tolerância de %3 do limite %4 — sem alteração</translation>
+    </message>
+    <message id="msgSkipEntryWithinTolerance">
+        <source>Entry in %1 of %2 is within the %3 tolerance of the entry limit %4 — left alone</source>
+        <extracomment>%1: symbol; %2: entry value; %3: tolerance in per cent; %4: entry limit</extracomment>
+        <translation>A entrada em %1 de %2 está dentro da tolerância de %3 do limite de entrada %4 — sem alteração</translation>
+    </message>
+    <message id="msgSkipPositionNoRules">
+        <source>No trading rules for %1 (lot step and minimum size) — the reduction was skipped so as not to send an order the exchange would reject</source>
+        <extracomment>%1: symbol</extracomment>
+        <translation>Sem regras de negociação para %1 (passo de lote e tamanho mínimo) — redução ignorada para não enviar uma ordem que a corretora recusaria</translation>
+    </message>
+    <message id="msgSkipOrderReduces">
+        <source>Order %1 in %2 reduces the position — left alone</source>
+        <extracomment>%1: order id; %2: symbol</extracomment>
+        <translation>A ordem %1 em %2 reduz a posição — sem alteração</translation>
+    </message>
+    <message id="msgSkipOrderNoPrice">
+        <source>Order %1 in %2: its price is unknown (a market order with no position and no last price) — skipped</source>
+        <extracomment>%1: order id; %2: symbol</extracomment>
+        <translation>Ordem %1 em %2: preço desconhecido (ordem a mercado sem posição e sem último preço) — ignorada</translation>
+    </message>
+    <message id="msgSkipOrderWithinTolerance">
+        <source>Order %1 in %2 for %3 is within the %4 tolerance of the limit — left alone</source>
+        <extracomment>%1: order id; %2: symbol; %3: the order's value with USDT; %4: tolerance in per cent</extracomment>
+        <translation>A ordem %1 em %2 de %3 está dentro da tolerância de %4 do limite — sem alteração</translation>
+    </message>
+    <message id="msgSkipOrderNoRules">
+        <source>No trading rules for %1 (lot step and minimum size) — order %2 skipped</source>
+        <extracomment>%1: symbol; %2: order id</extracomment>
+        <translation>Sem regras de negociação para %1 (passo de lote e tamanho mínimo) — ordem %2 ignorada</translation>
+    </message>
+    <message id="msgActionFailed">
+        <source>%1 — failed: %2</source>
+        <extracomment>%1: what the guard did (a whole event); %2: why it failed</extracomment>
+        <translation>%1 — falhou: %2</translation>
+    </message>
+    <message id="msgActionOutcomeUnknown">
+        <source>%1 — the connection was lost, the outcome is unknown, checking: %2</source>
+        <extracomment>%1: what the guard did (a whole event); %2: what went wrong</extracomment>
+        <translation>%1 — conexão perdida, resultado desconhecido, verificando: %2</translation>
+    </message>
+    <message id="msgActionFilledFirst">
+        <source>%1 — the order filled first, the position limit takes over from here</source>
+        <extracomment>%1: what the guard did (a whole event)</extracomment>
+        <translation>%1 — a ordem foi executada antes, daqui em diante vale o limite de posição</translation>
+    </message>
+    <message id="msgEngineFailed">
+        <source>Limit engine: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Motor de limites: %1</translation>
+    </message>
+    <message id="msgConnectFailed">
+        <source>Connection failed: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Falha na conexão: %1</translation>
+    </message>
+    <message id="msgPollFailed">
+        <source>Exchange poll: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Consulta à corretora: %1</translation>
+    </message>
+    <message id="msgPositionStreamFailed">
+        <source>Position stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Fluxo de posições: %1</translation>
+    </message>
+    <message id="msgOrderStreamFailed">
+        <source>Order stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Fluxo de ordens: %1</translation>
+    </message>
+    <message id="msgStatusStreamFailed">
+        <source>Status stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Fluxo de status: %1</translation>
+    </message>
+    <message id="msgLimitsUnreadable">
+        <source>A saved limit does not read as a number: %1 — the limit is not in force, set the limits again</source>
+        <extracomment>%1: each unreadable limit as its name = stored text</extracomment>
+        <translation>Um limite salvo não é um número válido: %1 — o limite não está valendo, defina os limites novamente</translation>
+    </message>
+    <message id="msgKeysNotSaved">
+        <source>The keys could not be saved: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Não foi possível salvar as chaves: %1</translation>
+    </message>
+    <message id="msgExchangeRefused">
+        <source>the exchange refused</source>
+        <translation>a corretora recusou</translation>
+    </message>
+    <message id="msgFailureUnknown">
+        <source>unknown error</source>
+        <translation>erro desconhecido</translation>
+    </message>
+    <message id="msgFailureSecretStore">
+        <source>the system keyring is unavailable: %1</source>
+        <extracomment>%1: the system's own words</extracomment>
+        <translation>o chaveiro do sistema não está disponível: %1</translation>
+    </message>
+    <message id="msgKeyNotFound">
+        <source>The exchange does not know this API key: it was deleted or created on another site of the exchange. Check the site chosen in the API keys section, or paste the key again.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>A corretora não reconhece esta chave de API: ela foi excluída ou criada em outro site da corretora. Verifique o site escolhido na seção de chaves de API ou cole a chave novamente.</translation>
+    </message>
+    <message id="msgSecretMismatch">
+        <source>The secret does not match the API key. Paste the secret again, exactly as the exchange showed it when the key was created.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>O segredo não corresponde à chave de API. Cole o segredo novamente, exatamente como a corretora o mostrou ao criar a chave.</translation>
+    </message>
+    <message id="msgPermissionMissing">
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
+        <translation>Falta à chave de API a permissão necessária: Ordens e Posições para contratos. Ative-a nas configurações da chave na corretora e teste a conexão novamente.</translation>
+    </message>
+    <message id="msgIpNotAllowed">
+        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>O endereço IP deste computador não está na lista de permitidos da chave. Adicione-o nas configurações da chave na corretora ou use uma chave sem restrição de IP.</translation>
+    </message>
+    <message id="msgKeyExpired">
+        <source>The API key has expired. Create a new key at the exchange and enter it in the API keys section.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>A chave de API expirou. Crie uma nova chave na corretora e insira-a na seção de chaves de API.</translation>
+    </message>
+    <message id="msgClockOutOfSync">
+        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <extracomment>Advice: what is wrong and what is being done</extracomment>
+        <translation>O relógio do computador está dessincronizado da corretora; sincronizando e tentando de novo. Se isso se repetir, ative a hora automática nas configurações do sistema.</translation>
+    </message>
+    <message id="msgRateLimited">
+        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <extracomment>Advice: what is wrong and what is being done</extracomment>
+        <translation>O limite de requisições da corretora foi atingido; nova tentativa em instantes. Nada a fazer, a menos que isso se repita sempre.</translation>
+    </message>
+    <message id="msgRefusal">
+        <source>the exchange refused: %1 (code %2)</source>
+        <extracomment>%1: the exchange's own words; %2: its code</extracomment>
+        <translation>a corretora recusou: %1 (código %2)</translation>
+    </message>
+    <message id="msgSiteRefusesAddress">
+        <source>The exchange site refuses connections from this address (HTTP 403). Choose another site in the API keys section: the one your account was created on.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>O site da corretora recusa conexões deste endereço (HTTP 403). Escolha outro site na seção de chaves de API: aquele em que sua conta foi criada.</translation>
+    </message>
+    <message id="msgHttpError">
+        <source>the exchange answered HTTP %1</source>
+        <extracomment>%1: HTTP status</extracomment>
+        <translation>a corretora respondeu HTTP %1</translation>
+    </message>
+    <message id="msgHttpErrorText">
+        <source>the exchange answered HTTP %1: %2</source>
+        <extracomment>%1: HTTP status; %2: the exchange's own words</extracomment>
+        <translation>a corretora respondeu HTTP %1: %2</translation>
+    </message>
+    <message id="msgRedirect">
+        <source>the exchange answered with a redirect to %1 — not followed</source>
+        <extracomment>%1: address</extracomment>
+        <translation>a corretora respondeu com um redirecionamento para %1 — não seguido</translation>
+    </message>
+    <message id="msgAuthFailure">
+        <source>%1 — check the API key and its permissions</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>%1 — verifique a chave de API e suas permissões</translation>
+    </message>
+    <message id="msgNoKey">
+        <source>no API key is set</source>
+        <translation>nenhuma chave de API definida</translation>
+    </message>
+    <message id="msgClientClosed">
+        <source>the connection to the exchange is closed</source>
+        <translation>a conexão com a corretora está fechada</translation>
+    </message>
+    <message id="msgTimeout">
+        <source>no answer within %1</source>
+        <extracomment>%1: time with its unit</extracomment>
+        <translation>sem resposta em %1</translation>
+    </message>
+    <message id="msgAnswerTooLarge">
+        <source>the exchange's answer is larger than %1 MiB</source>
+        <extracomment>%1: size</extracomment>
+        <translation>a resposta da corretora é maior que %1 MiB</translation>
+    </message>
+    <message id="msgAnswerTooDeep">
+        <source>broken exchange answer: nesting deeper than %1</source>
+        <extracomment>%1: depth</extracomment>
+        <translation>resposta da corretora corrompida: aninhamento com mais de %1 níveis</translation>
+    </message>
+    <message id="msgBadAnswer">
+        <source>broken exchange answer</source>
+        <translation>resposta da corretora corrompida</translation>
+    </message>
+    <message id="msgTooManyPages">
+        <source>the list did not fit into %1 pages — the snapshot may be incomplete</source>
+        <extracomment>%1: page count</extracomment>
+        <translation>a lista não coube em %1 páginas — o retrato pode estar incompleto</translation>
+    </message>
+    <message id="msgKeyCheckFailed">
+        <source>the key check did not pass</source>
+        <translation>a verificação das chaves não passou</translation>
+    </message>
+    <message id="msgAmendNotSmaller">
+        <source>change of the order refused: the new size is not smaller than the current one</source>
+        <translation>alteração da ordem recusada: o novo tamanho não é menor que o atual</translation>
+    </message>
+    <message id="msgStreamLoginRefused">
+        <source>stream login refused: %1</source>
+        <extracomment>%1: the exchange's own words</extracomment>
+        <translation>login no fluxo recusado: %1</translation>
+    </message>
+    <message id="msgStreamSubscribeRefused">
+        <source>stream subscription refused: %1</source>
+        <extracomment>%1: the exchange's own words</extracomment>
+        <translation>assinatura do fluxo recusada: %1</translation>
+    </message>
+    <message id="msgStreamFailed">
+        <source>stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>fluxo: %1</translation>
+    </message>
+    <message id="msgStreamConnectTimeout">
+        <source>could not connect within %1</source>
+        <extracomment>%1: time with its unit</extracomment>
+        <translation>não foi possível conectar em %1</translation>
+    </message>
+    <message id="msgStreamClosedByExchange">
+        <source>the exchange closed the connection</source>
+        <translation>a corretora fechou a conexão</translation>
+    </message>
+    <message id="msgStreamLoginUnanswered">
+        <source>the stream login got no answer</source>
+        <translation>o login no fluxo ficou sem resposta</translation>
+    </message>
+    <message id="msgStreamSilent">
+        <source>the exchange is not answering</source>
+        <translation>a corretora não responde</translation>
+    </message>
 </context>
 </TS>

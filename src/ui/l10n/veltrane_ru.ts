@@ -803,5 +803,320 @@
         <source>the settings file cannot be written</source>
         <translation>не удаётся записать файл настроек</translation>
     </message>
+    <message id="msgOrderOverEntry">
+        <source>Order %1 for %2 is over the entry limit %3</source>
+        <extracomment>%1: symbol; %2: the order's value with USDT; %3: entry limit with USDT. First half of an event, the action follows after a dash</extracomment>
+        <translation>Ордер %1 на %2 больше лимита входа %3</translation>
+    </message>
+    <message id="msgOrderRaisesPosition">
+        <source>Order %1 for %2 would raise the position to %3 with a position limit of %4</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: the position it would make; %4: position limit (all with USDT). First half of an event</extracomment>
+        <translation>Ордер %1 на %2 поднимет позицию до %3 при лимите объёма %4</translation>
+    </message>
+    <message id="msgOrderOpensPosition">
+        <source>Order %1 for %2 would open a position over the position limit %3</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: position limit (with USDT). First half of an event</extracomment>
+        <translation>Ордер %1 на %2 откроет позицию сверх лимита объёма %3</translation>
+    </message>
+    <message id="msgOrderShrunk">
+        <source>reducing the order to %1 (%2 instead of %3)</source>
+        <extracomment>%1: new value with USDT; %2: new quantity with its coin; %3: old quantity. Second half of an event: what the guard does</extracomment>
+        <translation>уменьшаю ордер до %1 (%2 вместо %3)</translation>
+    </message>
+    <message id="msgOrderCancelled">
+        <source>cancelling the order (%1)</source>
+        <extracomment>%1: quantity with its coin. Second half of an event</extracomment>
+        <translation>снимаю ордер (%1)</translation>
+    </message>
+    <message id="msgOrderCancelledBelowMinLot">
+        <source>the allowed size is below the minimum lot %1, cancelling the order (%2)</source>
+        <extracomment>%1: minimum lot; %2: the order's quantity (both with the coin). Second half of an event</extracomment>
+        <translation>разрешённый размер меньше минимального лота %1, снимаю ордер (%2)</translation>
+    </message>
+    <message id="msgOrderCancelledAlreadyFilled">
+        <source>%1 already filled and cannot be reduced, cancelling the unfilled rest (%2)</source>
+        <extracomment>%1: filled quantity; %2: unfilled rest (both with the coin). Second half of an event</extracomment>
+        <translation>уже исполнено %1, уменьшить нельзя, снимаю неисполненный остаток (%2)</translation>
+    </message>
+    <message id="msgPositionOverLimit">
+        <source>Position %1 of %2 is over the position limit %3</source>
+        <extracomment>%1: symbol; %2: position value; %3: position limit (with USDT). First half of an event</extracomment>
+        <translation>Позиция %1 %2 больше лимита объёма %3</translation>
+    </message>
+    <message id="msgPositionOverBoth">
+        <source>Position %1 of %2 is over the position limit %3 (its entry is over the entry limit %4 too)</source>
+        <extracomment>%1: symbol; %2: position value; %3: position limit; %4: entry limit (with USDT). First half of an event</extracomment>
+        <translation>Позиция %1 %2 больше лимита объёма %3 (вход тоже больше лимита входа %4)</translation>
+    </message>
+    <message id="msgEntryOverLimit">
+        <source>Entry in %1 of %2 is over the entry limit %3, the market order could not be caught in time</source>
+        <extracomment>%1: symbol; %2: entry value; %3: entry limit (with USDT). First half of an event</extracomment>
+        <translation>Вход по %1 %2 больше лимита входа %3, рыночный ордер перехватить не успели</translation>
+    </message>
+    <message id="msgEntryOverBoth">
+        <source>Entry in %1 of %2 is over the entry limit %3 (the position is over the position limit %4 too), the market order could not be caught in time</source>
+        <extracomment>%1: symbol; %2: entry value; %3: entry limit; %4: position limit (with USDT). First half of an event</extracomment>
+        <translation>Вход по %1 %2 больше лимита входа %3 (позиция тоже больше лимита объёма %4), рыночный ордер перехватить не успели</translation>
+    </message>
+    <message id="msgPositionReduced">
+        <source>reducing it by %1 (%2)</source>
+        <extracomment>%1: value cut with USDT; %2: quantity cut with its coin. Second half of an event</extracomment>
+        <translation>сокращаю на %1 (%2)</translation>
+    </message>
+    <message id="msgPositionReducedAtMinLot">
+        <source>reducing it by %1 (%2, the minimum lot)</source>
+        <extracomment>%1: value cut with USDT; %2: quantity cut with its coin. Second half of an event</extracomment>
+        <translation>сокращаю на %1 (%2, минимальный лот)</translation>
+    </message>
+    <message id="msgPositionClosedWhole">
+        <source>the rest would be below the minimum lot %1, closing the whole position for %2 (%3)</source>
+        <extracomment>%1: minimum lot with its coin; %2: value closed with USDT; %3: quantity closed. Second half of an event</extracomment>
+        <translation>остаток был бы меньше минимального лота %1, закрываю позицию целиком на %2 (%3)</translation>
+    </message>
+    <message id="msgSkipPositionNoValue">
+        <source>Position %1: neither its value nor a price is known — skipped</source>
+        <extracomment>%1: symbol</extracomment>
+        <translation>Позиция %1: нет ни стоимости, ни цены — пропускаю</translation>
+    </message>
+    <message id="msgSkipPositionWithinTolerance">
+        <source>Position %1 of %2 is within the %3 tolerance of the limit %4 — left alone</source>
+        <extracomment>%1: symbol; %2: position value; %3: tolerance in per cent; %4: position limit</extracomment>
+        <translation>Позиция %1 %2 в пределах допуска %3 от лимита %4 — не трогаю</translation>
+    </message>
+    <message id="msgSkipEntryWithinTolerance">
+        <source>Entry in %1 of %2 is within the %3 tolerance of the entry limit %4 — left alone</source>
+        <extracomment>%1: symbol; %2: entry value; %3: tolerance in per cent; %4: entry limit</extracomment>
+        <translation>Вход по %1 %2 в пределах допуска %3 от лимита входа %4 — не трогаю</translation>
+    </message>
+    <message id="msgSkipPositionNoRules">
+        <source>No trading rules for %1 (lot step and minimum size) — the reduction was skipped so as not to send an order the exchange would reject</source>
+        <extracomment>%1: symbol</extracomment>
+        <translation>Нет торговых правил по %1 (шаг лота и минимальный размер) — сокращение пропущено, чтобы не отправить ордер, который биржа отклонит</translation>
+    </message>
+    <message id="msgSkipOrderReduces">
+        <source>Order %1 in %2 reduces the position — left alone</source>
+        <extracomment>%1: order id; %2: symbol</extracomment>
+        <translation>Ордер %1 по %2 уменьшает позицию — не трогаю</translation>
+    </message>
+    <message id="msgSkipOrderNoPrice">
+        <source>Order %1 in %2: its price is unknown (a market order with no position and no last price) — skipped</source>
+        <extracomment>%1: order id; %2: symbol</extracomment>
+        <translation>Ордер %1 по %2: цена неизвестна (рыночный ордер без позиции и без последней цены) — пропускаю</translation>
+    </message>
+    <message id="msgSkipOrderWithinTolerance">
+        <source>Order %1 in %2 for %3 is within the %4 tolerance of the limit — left alone</source>
+        <extracomment>%1: order id; %2: symbol; %3: the order's value with USDT; %4: tolerance in per cent</extracomment>
+        <translation>Ордер %1 по %2 на %3 в пределах допуска %4 от лимита — не трогаю</translation>
+    </message>
+    <message id="msgSkipOrderNoRules">
+        <source>No trading rules for %1 (lot step and minimum size) — order %2 skipped</source>
+        <extracomment>%1: symbol; %2: order id</extracomment>
+        <translation>Нет торговых правил по %1 (шаг лота и минимальный размер) — ордер %2 пропущен</translation>
+    </message>
+    <message id="msgActionFailed">
+        <source>%1 — failed: %2</source>
+        <extracomment>%1: what the guard did (a whole event); %2: why it failed</extracomment>
+        <translation>%1 — не удалось: %2</translation>
+    </message>
+    <message id="msgActionOutcomeUnknown">
+        <source>%1 — the connection was lost, the outcome is unknown, checking: %2</source>
+        <extracomment>%1: what the guard did (a whole event); %2: what went wrong</extracomment>
+        <translation>%1 — связь потеряна, результат неизвестен, проверяю: %2</translation>
+    </message>
+    <message id="msgActionFilledFirst">
+        <source>%1 — the order filled first, the position limit takes over from here</source>
+        <extracomment>%1: what the guard did (a whole event)</extracomment>
+        <translation>%1 — ордер уже исполнился, дальше работает лимит позиции</translation>
+    </message>
+    <message id="msgEngineFailed">
+        <source>Limit engine: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Движок лимитов: %1</translation>
+    </message>
+    <message id="msgConnectFailed">
+        <source>Connection failed: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Подключение не удалось: %1</translation>
+    </message>
+    <message id="msgPollFailed">
+        <source>Exchange poll: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Опрос биржи: %1</translation>
+    </message>
+    <message id="msgPositionStreamFailed">
+        <source>Position stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Поток позиций: %1</translation>
+    </message>
+    <message id="msgOrderStreamFailed">
+        <source>Order stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Поток ордеров: %1</translation>
+    </message>
+    <message id="msgStatusStreamFailed">
+        <source>Status stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Поток статуса: %1</translation>
+    </message>
+    <message id="msgLimitsUnreadable">
+        <source>A saved limit does not read as a number: %1 — the limit is not in force, set the limits again</source>
+        <extracomment>%1: each unreadable limit as its name = stored text</extracomment>
+        <translation>Сохранённый лимит не читается как число: %1 — лимит не действует, задайте лимиты заново</translation>
+    </message>
+    <message id="msgKeysNotSaved">
+        <source>The keys could not be saved: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Не удалось сохранить ключи: %1</translation>
+    </message>
+    <message id="msgExchangeRefused">
+        <source>the exchange refused</source>
+        <translation>отказ биржи</translation>
+    </message>
+    <message id="msgFailureUnknown">
+        <source>unknown error</source>
+        <translation>неизвестная ошибка</translation>
+    </message>
+    <message id="msgFailureSecretStore">
+        <source>the system keyring is unavailable: %1</source>
+        <extracomment>%1: the system's own words</extracomment>
+        <translation>системное хранилище ключей недоступно: %1</translation>
+    </message>
+    <message id="msgKeyNotFound">
+        <source>The exchange does not know this API key: it was deleted or created on another site of the exchange. Check the site chosen in the API keys section, or paste the key again.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>Биржа не знает этот API-ключ: он удалён или создан на другом сайте биржи. Проверьте сайт в разделе API-ключей или вставьте ключ заново.</translation>
+    </message>
+    <message id="msgSecretMismatch">
+        <source>The secret does not match the API key. Paste the secret again, exactly as the exchange showed it when the key was created.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>Секрет не подходит к API-ключу. Вставьте секрет заново — в точности как биржа показала его при создании ключа.</translation>
+    </message>
+    <message id="msgPermissionMissing">
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
+        <translation>У API-ключа нет нужного права: «Ордера и позиции» для контрактов. Включите его в настройках ключа на бирже и проверьте подключение снова.</translation>
+    </message>
+    <message id="msgIpNotAllowed">
+        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>IP-адреса этого компьютера нет в списке разрешённых для ключа. Добавьте его в настройках ключа на бирже или используйте ключ без ограничения по IP.</translation>
+    </message>
+    <message id="msgKeyExpired">
+        <source>The API key has expired. Create a new key at the exchange and enter it in the API keys section.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>Срок действия API-ключа истёк. Создайте новый ключ на бирже и введите его в разделе API-ключей.</translation>
+    </message>
+    <message id="msgClockOutOfSync">
+        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <extracomment>Advice: what is wrong and what is being done</extracomment>
+        <translation>Часы компьютера расходятся с биржей — синхронизирую и повторяю. Если это повторяется, включите автоматическую установку времени в настройках системы.</translation>
+    </message>
+    <message id="msgRateLimited">
+        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <extracomment>Advice: what is wrong and what is being done</extracomment>
+        <translation>Достигнут лимит запросов биржи — скоро повторю. Делать ничего не нужно, если это не повторяется постоянно.</translation>
+    </message>
+    <message id="msgRefusal">
+        <source>the exchange refused: %1 (code %2)</source>
+        <extracomment>%1: the exchange's own words; %2: its code</extracomment>
+        <translation>биржа отказала: %1 (код %2)</translation>
+    </message>
+    <message id="msgSiteRefusesAddress">
+        <source>The exchange site refuses connections from this address (HTTP 403). Choose another site in the API keys section: the one your account was created on.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>Сайт биржи не обслуживает адрес, с которого идёт подключение (HTTP 403). Выберите в разделе API-ключей другой сайт — тот, на котором создан аккаунт.</translation>
+    </message>
+    <message id="msgHttpError">
+        <source>the exchange answered HTTP %1</source>
+        <extracomment>%1: HTTP status</extracomment>
+        <translation>биржа ответила HTTP %1</translation>
+    </message>
+    <message id="msgHttpErrorText">
+        <source>the exchange answered HTTP %1: %2</source>
+        <extracomment>%1: HTTP status; %2: the exchange's own words</extracomment>
+        <translation>биржа ответила HTTP %1: %2</translation>
+    </message>
+    <message id="msgRedirect">
+        <source>the exchange answered with a redirect to %1 — not followed</source>
+        <extracomment>%1: address</extracomment>
+        <translation>биржа ответила перенаправлением на %1 — не принято</translation>
+    </message>
+    <message id="msgAuthFailure">
+        <source>%1 — check the API key and its permissions</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>%1 — проверьте API-ключ и его права</translation>
+    </message>
+    <message id="msgNoKey">
+        <source>no API key is set</source>
+        <translation>API-ключ не задан</translation>
+    </message>
+    <message id="msgClientClosed">
+        <source>the connection to the exchange is closed</source>
+        <translation>соединение с биржей закрыто</translation>
+    </message>
+    <message id="msgTimeout">
+        <source>no answer within %1</source>
+        <extracomment>%1: time with its unit</extracomment>
+        <translation>нет ответа за %1</translation>
+    </message>
+    <message id="msgAnswerTooLarge">
+        <source>the exchange's answer is larger than %1 MiB</source>
+        <extracomment>%1: size</extracomment>
+        <translation>ответ биржи больше %1 МиБ</translation>
+    </message>
+    <message id="msgAnswerTooDeep">
+        <source>broken exchange answer: nesting deeper than %1</source>
+        <extracomment>%1: depth</extracomment>
+        <translation>битый ответ биржи: вложенность глубже %1</translation>
+    </message>
+    <message id="msgBadAnswer">
+        <source>broken exchange answer</source>
+        <translation>битый ответ биржи</translation>
+    </message>
+    <message id="msgTooManyPages">
+        <source>the list did not fit into %1 pages — the snapshot may be incomplete</source>
+        <extracomment>%1: page count</extracomment>
+        <translation>список не поместился в %1 страниц — снимок мог оказаться неполным</translation>
+    </message>
+    <message id="msgKeyCheckFailed">
+        <source>the key check did not pass</source>
+        <translation>проверка ключей не прошла</translation>
+    </message>
+    <message id="msgAmendNotSmaller">
+        <source>change of the order refused: the new size is not smaller than the current one</source>
+        <translation>изменение ордера отклонено: новый размер не меньше текущего</translation>
+    </message>
+    <message id="msgStreamLoginRefused">
+        <source>stream login refused: %1</source>
+        <extracomment>%1: the exchange's own words</extracomment>
+        <translation>вход в поток отклонён: %1</translation>
+    </message>
+    <message id="msgStreamSubscribeRefused">
+        <source>stream subscription refused: %1</source>
+        <extracomment>%1: the exchange's own words</extracomment>
+        <translation>подписка на поток отклонена: %1</translation>
+    </message>
+    <message id="msgStreamFailed">
+        <source>stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>поток: %1</translation>
+    </message>
+    <message id="msgStreamConnectTimeout">
+        <source>could not connect within %1</source>
+        <extracomment>%1: time with its unit</extracomment>
+        <translation>не удалось подключиться за %1</translation>
+    </message>
+    <message id="msgStreamClosedByExchange">
+        <source>the exchange closed the connection</source>
+        <translation>биржа закрыла соединение</translation>
+    </message>
+    <message id="msgStreamLoginUnanswered">
+        <source>the stream login got no answer</source>
+        <translation>вход в поток без ответа</translation>
+    </message>
+    <message id="msgStreamSilent">
+        <source>the exchange is not answering</source>
+        <translation>биржа не отвечает</translation>
+    </message>
 </context>
 </TS>

@@ -791,5 +791,320 @@
         <source>the settings file cannot be written</source>
         <translation>无法写入设置文件</translation>
     </message>
+    <message id="msgOrderOverEntry">
+        <source>Order %1 for %2 is over the entry limit %3</source>
+        <extracomment>%1: symbol; %2: the order's value with USDT; %3: entry limit with USDT. First half of an event, the action follows after a dash</extracomment>
+        <translation>订单 %1（%2）超过入场上限 %3</translation>
+    </message>
+    <message id="msgOrderRaisesPosition">
+        <source>Order %1 for %2 would raise the position to %3 with a position limit of %4</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: the position it would make; %4: position limit (all with USDT). First half of an event</extracomment>
+        <translation>订单 %1（%2）将使仓位升至 %3，而仓位上限为 %4</translation>
+    </message>
+    <message id="msgOrderOpensPosition">
+        <source>Order %1 for %2 would open a position over the position limit %3</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: position limit (with USDT). First half of an event</extracomment>
+        <translation>订单 %1（%2）将开出超过仓位上限 %3 的仓位</translation>
+    </message>
+    <message id="msgOrderShrunk">
+        <source>reducing the order to %1 (%2 instead of %3)</source>
+        <extracomment>%1: new value with USDT; %2: new quantity with its coin; %3: old quantity. Second half of an event: what the guard does</extracomment>
+        <translation>将订单缩小至 %1（%2，原为 %3）</translation>
+    </message>
+    <message id="msgOrderCancelled">
+        <source>cancelling the order (%1)</source>
+        <extracomment>%1: quantity with its coin. Second half of an event</extracomment>
+        <translation>撤销订单（%1）</translation>
+    </message>
+    <message id="msgOrderCancelledBelowMinLot">
+        <source>the allowed size is below the minimum lot %1, cancelling the order (%2)</source>
+        <extracomment>%1: minimum lot; %2: the order's quantity (both with the coin). Second half of an event</extracomment>
+        <translation>允许的数量低于最小手数 %1，撤销订单（%2）</translation>
+    </message>
+    <message id="msgOrderCancelledAlreadyFilled">
+        <source>%1 already filled and cannot be reduced, cancelling the unfilled rest (%2)</source>
+        <extracomment>%1: filled quantity; %2: unfilled rest (both with the coin). Second half of an event</extracomment>
+        <translation>已成交 %1，无法缩小，撤销未成交的剩余部分（%2）</translation>
+    </message>
+    <message id="msgPositionOverLimit">
+        <source>Position %1 of %2 is over the position limit %3</source>
+        <extracomment>%1: symbol; %2: position value; %3: position limit (with USDT). First half of an event</extracomment>
+        <translation>仓位 %1（%2）超过仓位上限 %3</translation>
+    </message>
+    <message id="msgPositionOverBoth">
+        <source>Position %1 of %2 is over the position limit %3 (its entry is over the entry limit %4 too)</source>
+        <extracomment>%1: symbol; %2: position value; %3: position limit; %4: entry limit (with USDT). First half of an event</extracomment>
+        <translation>仓位 %1（%2）超过仓位上限 %3（入场也超过入场上限 %4）</translation>
+    </message>
+    <message id="msgEntryOverLimit">
+        <source>Entry in %1 of %2 is over the entry limit %3, the market order could not be caught in time</source>
+        <extracomment>%1: symbol; %2: entry value; %3: entry limit (with USDT). First half of an event</extracomment>
+        <translation>%1 的入场（%2）超过入场上限 %3，市价单未能及时拦截</translation>
+    </message>
+    <message id="msgEntryOverBoth">
+        <source>Entry in %1 of %2 is over the entry limit %3 (the position is over the position limit %4 too), the market order could not be caught in time</source>
+        <extracomment>%1: symbol; %2: entry value; %3: entry limit; %4: position limit (with USDT). First half of an event</extracomment>
+        <translation>%1 的入场（%2）超过入场上限 %3（仓位也超过仓位上限 %4），市价单未能及时拦截</translation>
+    </message>
+    <message id="msgPositionReduced">
+        <source>reducing it by %1 (%2)</source>
+        <extracomment>%1: value cut with USDT; %2: quantity cut with its coin. Second half of an event</extracomment>
+        <translation>减仓 %1（%2）</translation>
+    </message>
+    <message id="msgPositionReducedAtMinLot">
+        <source>reducing it by %1 (%2, the minimum lot)</source>
+        <extracomment>%1: value cut with USDT; %2: quantity cut with its coin. Second half of an event</extracomment>
+        <translation>减仓 %1（%2，最小手数）</translation>
+    </message>
+    <message id="msgPositionClosedWhole">
+        <source>the rest would be below the minimum lot %1, closing the whole position for %2 (%3)</source>
+        <extracomment>%1: minimum lot with its coin; %2: value closed with USDT; %3: quantity closed. Second half of an event</extracomment>
+        <translation>剩余部分将低于最小手数 %1，全部平仓 %2（%3）</translation>
+    </message>
+    <message id="msgSkipPositionNoValue">
+        <source>Position %1: neither its value nor a price is known — skipped</source>
+        <extracomment>%1: symbol</extracomment>
+        <translation>仓位 %1：价值和价格均未知 — 跳过</translation>
+    </message>
+    <message id="msgSkipPositionWithinTolerance">
+        <source>Position %1 of %2 is within the %3 tolerance of the limit %4 — left alone</source>
+        <extracomment>%1: symbol; %2: position value; %3: tolerance in per cent; %4: position limit</extracomment>
+        <translation>仓位 %1（%2）在上限 %4 的 %3 容差之内 — 不处理</translation>
+    </message>
+    <message id="msgSkipEntryWithinTolerance">
+        <source>Entry in %1 of %2 is within the %3 tolerance of the entry limit %4 — left alone</source>
+        <extracomment>%1: symbol; %2: entry value; %3: tolerance in per cent; %4: entry limit</extracomment>
+        <translation>%1 的入场（%2）在入场上限 %4 的 %3 容差之内 — 不处理</translation>
+    </message>
+    <message id="msgSkipPositionNoRules">
+        <source>No trading rules for %1 (lot step and minimum size) — the reduction was skipped so as not to send an order the exchange would reject</source>
+        <extracomment>%1: symbol</extracomment>
+        <translation>没有 %1 的交易规则（数量步长和最小数量）— 已跳过减仓，以免发送会被交易所拒绝的订单</translation>
+    </message>
+    <message id="msgSkipOrderReduces">
+        <source>Order %1 in %2 reduces the position — left alone</source>
+        <extracomment>%1: order id; %2: symbol</extracomment>
+        <translation>%2 上的订单 %1 会减少仓位 — 不处理</translation>
+    </message>
+    <message id="msgSkipOrderNoPrice">
+        <source>Order %1 in %2: its price is unknown (a market order with no position and no last price) — skipped</source>
+        <extracomment>%1: order id; %2: symbol</extracomment>
+        <translation>%2 上的订单 %1：价格未知（无仓位且无最新价的市价单）— 跳过</translation>
+    </message>
+    <message id="msgSkipOrderWithinTolerance">
+        <source>Order %1 in %2 for %3 is within the %4 tolerance of the limit — left alone</source>
+        <extracomment>%1: order id; %2: symbol; %3: the order's value with USDT; %4: tolerance in per cent</extracomment>
+        <translation>%2 上的订单 %1（%3）在上限的 %4 容差之内 — 不处理</translation>
+    </message>
+    <message id="msgSkipOrderNoRules">
+        <source>No trading rules for %1 (lot step and minimum size) — order %2 skipped</source>
+        <extracomment>%1: symbol; %2: order id</extracomment>
+        <translation>没有 %1 的交易规则（数量步长和最小数量）— 已跳过订单 %2</translation>
+    </message>
+    <message id="msgActionFailed">
+        <source>%1 — failed: %2</source>
+        <extracomment>%1: what the guard did (a whole event); %2: why it failed</extracomment>
+        <translation>%1 — 失败：%2</translation>
+    </message>
+    <message id="msgActionOutcomeUnknown">
+        <source>%1 — the connection was lost, the outcome is unknown, checking: %2</source>
+        <extracomment>%1: what the guard did (a whole event); %2: what went wrong</extracomment>
+        <translation>%1 — 连接中断，结果未知，正在核实：%2</translation>
+    </message>
+    <message id="msgActionFilledFirst">
+        <source>%1 — the order filled first, the position limit takes over from here</source>
+        <extracomment>%1: what the guard did (a whole event)</extracomment>
+        <translation>%1 — 订单已先成交，此后由仓位上限接管</translation>
+    </message>
+    <message id="msgEngineFailed">
+        <source>Limit engine: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>限额引擎：%1</translation>
+    </message>
+    <message id="msgConnectFailed">
+        <source>Connection failed: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>连接失败：%1</translation>
+    </message>
+    <message id="msgPollFailed">
+        <source>Exchange poll: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>查询交易所：%1</translation>
+    </message>
+    <message id="msgPositionStreamFailed">
+        <source>Position stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>仓位数据流：%1</translation>
+    </message>
+    <message id="msgOrderStreamFailed">
+        <source>Order stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>订单数据流：%1</translation>
+    </message>
+    <message id="msgStatusStreamFailed">
+        <source>Status stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>状态数据流：%1</translation>
+    </message>
+    <message id="msgLimitsUnreadable">
+        <source>A saved limit does not read as a number: %1 — the limit is not in force, set the limits again</source>
+        <extracomment>%1: each unreadable limit as its name = stored text</extracomment>
+        <translation>已保存的上限无法读取为数字：%1 — 该上限未生效，请重新设置上限</translation>
+    </message>
+    <message id="msgKeysNotSaved">
+        <source>The keys could not be saved: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>无法保存密钥：%1</translation>
+    </message>
+    <message id="msgExchangeRefused">
+        <source>the exchange refused</source>
+        <translation>交易所拒绝</translation>
+    </message>
+    <message id="msgFailureUnknown">
+        <source>unknown error</source>
+        <translation>未知错误</translation>
+    </message>
+    <message id="msgFailureSecretStore">
+        <source>the system keyring is unavailable: %1</source>
+        <extracomment>%1: the system's own words</extracomment>
+        <translation>系统密钥库不可用：%1</translation>
+    </message>
+    <message id="msgKeyNotFound">
+        <source>The exchange does not know this API key: it was deleted or created on another site of the exchange. Check the site chosen in the API keys section, or paste the key again.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>交易所不认识此 API 密钥：它已被删除，或是在交易所的其他站点上创建的。请检查 API 密钥部分中选择的站点，或重新粘贴密钥。</translation>
+    </message>
+    <message id="msgSecretMismatch">
+        <source>The secret does not match the API key. Paste the secret again, exactly as the exchange showed it when the key was created.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>API 私钥与 API 公钥不匹配。请重新粘贴私钥，与创建密钥时交易所显示的完全一致。</translation>
+    </message>
+    <message id="msgPermissionMissing">
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
+        <translation>API 密钥缺少所需权限：合约的“订单和仓位”。请在交易所的密钥设置中开启该权限，然后再次测试连接。</translation>
+    </message>
+    <message id="msgIpNotAllowed">
+        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>此电脑的 IP 地址不在该密钥的白名单中。请在交易所的密钥设置中添加，或使用不限制 IP 的密钥。</translation>
+    </message>
+    <message id="msgKeyExpired">
+        <source>The API key has expired. Create a new key at the exchange and enter it in the API keys section.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>API 密钥已过期。请在交易所创建新密钥，并在 API 密钥部分中填写。</translation>
+    </message>
+    <message id="msgClockOutOfSync">
+        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <extracomment>Advice: what is wrong and what is being done</extracomment>
+        <translation>电脑时钟与交易所不同步；正在重新同步并重试。如果反复出现，请在系统设置中开启自动设置时间。</translation>
+    </message>
+    <message id="msgRateLimited">
+        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <extracomment>Advice: what is wrong and what is being done</extracomment>
+        <translation>已达到交易所的请求频率上限；稍后将重试。除非持续出现，否则无需任何操作。</translation>
+    </message>
+    <message id="msgRefusal">
+        <source>the exchange refused: %1 (code %2)</source>
+        <extracomment>%1: the exchange's own words; %2: its code</extracomment>
+        <translation>交易所拒绝：%1（代码 %2）</translation>
+    </message>
+    <message id="msgSiteRefusesAddress">
+        <source>The exchange site refuses connections from this address (HTTP 403). Choose another site in the API keys section: the one your account was created on.</source>
+        <extracomment>Advice: what is wrong and what to do</extracomment>
+        <translation>交易所站点拒绝来自此地址的连接（HTTP 403）。请在 API 密钥部分中选择其他站点：即创建您账户的那个站点。</translation>
+    </message>
+    <message id="msgHttpError">
+        <source>the exchange answered HTTP %1</source>
+        <extracomment>%1: HTTP status</extracomment>
+        <translation>交易所返回 HTTP %1</translation>
+    </message>
+    <message id="msgHttpErrorText">
+        <source>the exchange answered HTTP %1: %2</source>
+        <extracomment>%1: HTTP status; %2: the exchange's own words</extracomment>
+        <translation>交易所返回 HTTP %1：%2</translation>
+    </message>
+    <message id="msgRedirect">
+        <source>the exchange answered with a redirect to %1 — not followed</source>
+        <extracomment>%1: address</extracomment>
+        <translation>交易所返回重定向到 %1 — 未跟随</translation>
+    </message>
+    <message id="msgAuthFailure">
+        <source>%1 — check the API key and its permissions</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>%1 — 请检查 API 密钥及其权限</translation>
+    </message>
+    <message id="msgNoKey">
+        <source>no API key is set</source>
+        <translation>未设置 API 密钥</translation>
+    </message>
+    <message id="msgClientClosed">
+        <source>the connection to the exchange is closed</source>
+        <translation>与交易所的连接已关闭</translation>
+    </message>
+    <message id="msgTimeout">
+        <source>no answer within %1</source>
+        <extracomment>%1: time with its unit</extracomment>
+        <translation>%1 内无响应</translation>
+    </message>
+    <message id="msgAnswerTooLarge">
+        <source>the exchange's answer is larger than %1 MiB</source>
+        <extracomment>%1: size</extracomment>
+        <translation>交易所的响应大于 %1 兆字节</translation>
+    </message>
+    <message id="msgAnswerTooDeep">
+        <source>broken exchange answer: nesting deeper than %1</source>
+        <extracomment>%1: depth</extracomment>
+        <translation>交易所响应损坏：嵌套深度超过 %1</translation>
+    </message>
+    <message id="msgBadAnswer">
+        <source>broken exchange answer</source>
+        <translation>交易所响应损坏</translation>
+    </message>
+    <message id="msgTooManyPages">
+        <source>the list did not fit into %1 pages — the snapshot may be incomplete</source>
+        <extracomment>%1: page count</extracomment>
+        <translation>列表超出 %1 页 — 快照可能不完整</translation>
+    </message>
+    <message id="msgKeyCheckFailed">
+        <source>the key check did not pass</source>
+        <translation>密钥检查未通过</translation>
+    </message>
+    <message id="msgAmendNotSmaller">
+        <source>change of the order refused: the new size is not smaller than the current one</source>
+        <translation>修改订单被拒绝：新数量不小于当前数量</translation>
+    </message>
+    <message id="msgStreamLoginRefused">
+        <source>stream login refused: %1</source>
+        <extracomment>%1: the exchange's own words</extracomment>
+        <translation>数据流登录被拒绝：%1</translation>
+    </message>
+    <message id="msgStreamSubscribeRefused">
+        <source>stream subscription refused: %1</source>
+        <extracomment>%1: the exchange's own words</extracomment>
+        <translation>数据流订阅被拒绝：%1</translation>
+    </message>
+    <message id="msgStreamFailed">
+        <source>stream: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>数据流：%1</translation>
+    </message>
+    <message id="msgStreamConnectTimeout">
+        <source>could not connect within %1</source>
+        <extracomment>%1: time with its unit</extracomment>
+        <translation>%1 内未能连接</translation>
+    </message>
+    <message id="msgStreamClosedByExchange">
+        <source>the exchange closed the connection</source>
+        <translation>交易所关闭了连接</translation>
+    </message>
+    <message id="msgStreamLoginUnanswered">
+        <source>the stream login got no answer</source>
+        <translation>数据流登录无响应</translation>
+    </message>
+    <message id="msgStreamSilent">
+        <source>the exchange is not answering</source>
+        <translation>交易所无响应</translation>
+    </message>
 </context>
 </TS>
