@@ -2,11 +2,45 @@
 
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <optional>
 
 namespace veltrane::engine_format {
 
+namespace {
+
+// fixedPoint for an inline value: the digits straight from its 64-bit unscaled integer, without
+// the text of toString() cut apart. Every money and percentage in a journal line goes through here.
+std::optional<std::string> inlineFixedPoint(const Decimal& rounded, int decimals) {
+    const auto unscaled = rounded.inlineUnscaled();
+    const int scale = rounded.scale();
+    if (!unscaled || scale > decimals || scale > 18 || decimals > 32) return std::nullopt;
+    const bool negative = *unscaled < 0;
+    const std::uint64_t magnitude = negative ? ~static_cast<std::uint64_t>(*unscaled) + 1u
+                                             : static_cast<std::uint64_t>(*unscaled);
+    std::uint64_t pow = 1;
+    for (int i = 0; i < scale; ++i) pow *= 10;
+    const std::uint64_t whole = magnitude / pow;
+    std::uint64_t frac = magnitude % pow;
+    char buf[80];
+    char* p = buf;
+    if (negative) *p++ = '-';
+    p = std::to_chars(p, buf + 24, whole).ptr;
+    *p++ = '.';
+    for (int i = scale - 1; i >= 0; --i) {
+        p[i] = static_cast<char>('0' + frac % 10);
+        frac /= 10;
+    }
+    p += scale;
+    for (int i = scale; i < decimals; ++i) *p++ = '0';
+    return std::string(buf, p);
+}
+
+}  // namespace
+
 std::string fixedPoint(const Decimal& value, int decimals) {
     const Decimal rounded = value.round(decimals);
+    if (auto fast = inlineFixedPoint(rounded, decimals)) return std::move(*fast);
     std::string digits = rounded.abs().toString();  // shortest form, no sign
     std::string whole = digits, frac;
     if (const auto dot = digits.find('.'); dot != std::string::npos) {
@@ -22,7 +56,11 @@ std::string fixedPoint(const Decimal& value, int decimals) {
     return out;
 }
 
-std::string formatMoney(const Decimal& value) { return _grouped(fixedPoint(value, 2)) + " $"; }
+std::string formatMoney(const Decimal& value) {
+    std::string out = _grouped(fixedPoint(value, 2));
+    out += " $";
+    return out;
+}
 
 Decimal shownQty(const Decimal& qty, const Decimal& step) {
     const int decimals = step.isPositive() ? step.fractionDigits() : 8;
@@ -65,6 +103,7 @@ std::string _trim(std::string text) {
 
 std::string _grouped(std::string_view text) {
     std::string out;
+    out.reserve(text.size() + text.size() / 3 + 3);
     if (!text.empty() && text.front() == '-') {
         out.push_back('-');
         text.remove_prefix(1);

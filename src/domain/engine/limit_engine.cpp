@@ -414,13 +414,13 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const Limits& lim,
         // Under cancel, an order whose rest closes nothing is cancelled as the policy says,
         // however much of it has filled.
         if (N < I.minOrderQty || (!shrink && N <= order.filled)) {
-            Message data = withCode(head, shrink ? msg::orderCancelledBelowMinLot : msg::orderCancelled);
+            Message data = withCode(std::move(head), shrink ? msg::orderCancelledBelowMinLot : msg::orderCancelled);
             if (shrink) data.withQuantity("minLot", qty(I.minOrderQty));
             data.withQuantity("rest", qty(unfilled));
             std::string text = russianText(data);
             actions.emplace_back(CancelOrderAction{symbol, std::move(text), order.orderId, std::move(data)});
         } else if (N <= order.filled) {
-            Message data = withCode(head, msg::orderCancelledAlreadyFilled);
+            Message data = withCode(std::move(head), msg::orderCancelledAlreadyFilled);
             data.withQuantity("filled", qty(order.filled)).withQuantity("rest", qty(unfilled));
             std::string text = russianText(data);
             actions.emplace_back(CancelOrderAction{symbol, std::move(text), order.orderId, std::move(data)});
@@ -428,7 +428,7 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const Limits& lim,
             // Named at the value of the entry that remains: the part of the order that does not
             // close an opposite leg, filled or not.
             const Decimal entryAfter = filledInEntry ? order.filled + (N - kept) : N - kept;
-            Message data = withCode(head, msg::orderShrunk);
+            Message data = withCode(std::move(head), msg::orderShrunk);
             data.withMoney("newValue", entryAfter * *price).withQuantity("newQty", qty(N)).withQuantity("oldQty", qty(order.qty));
             std::string text = russianText(data);
             actions.emplace_back(AmendOrderAction{symbol, std::move(text), order.orderId, N, std::move(data)});

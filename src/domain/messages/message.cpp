@@ -67,54 +67,63 @@ MessageArg makeArg(std::string name, ArgType type) {
     return a;
 }
 
+// The engine's sentences carry up to nine values; growing one at a time moved every value of
+// the message again on each doubling.
+constexpr std::size_t kUsualArgs = 10;
+
+void add(std::vector<MessageArg>& args, MessageArg&& a) {
+    if (args.capacity() == 0) args.reserve(kUsualArgs);
+    args.push_back(std::move(a));
+}
+
 }  // namespace
 
 Message& Message::withText(std::string name, std::string value) {
     MessageArg a = makeArg(std::move(name), ArgType::text);
     a.text = std::move(value);
-    args.push_back(std::move(a));
+    add(args, std::move(a));
     return *this;
 }
 
 Message& Message::withMoney(std::string name, Decimal value) {
     MessageArg a = makeArg(std::move(name), ArgType::money);
     a.number = std::move(value);
-    args.push_back(std::move(a));
+    add(args, std::move(a));
     return *this;
 }
 
 Message& Message::withQuantity(std::string name, Decimal value) {
     MessageArg a = makeArg(std::move(name), ArgType::quantity);
     a.number = std::move(value);
-    args.push_back(std::move(a));
+    add(args, std::move(a));
     return *this;
 }
 
 Message& Message::withPercent(std::string name, Decimal value) {
     MessageArg a = makeArg(std::move(name), ArgType::percent);
     a.number = std::move(value);
-    args.push_back(std::move(a));
+    add(args, std::move(a));
     return *this;
 }
 
 Message& Message::withInteger(std::string name, long long value) {
     MessageArg a = makeArg(std::move(name), ArgType::integer);
     a.integer = value;
-    args.push_back(std::move(a));
+    add(args, std::move(a));
     return *this;
 }
 
 Message& Message::withDuration(std::string name, long long milliseconds) {
     MessageArg a = makeArg(std::move(name), ArgType::duration);
     a.integer = milliseconds;
-    args.push_back(std::move(a));
+    add(args, std::move(a));
     return *this;
 }
 
 Message& Message::withMessage(std::string name, Message value) {
     MessageArg a = makeArg(std::move(name), ArgType::message);
     a.nested = std::make_shared<const Message>(std::move(value));
-    args.push_back(std::move(a));
+    add(args, std::move(a));
     return *this;
 }
 

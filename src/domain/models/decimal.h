@@ -105,6 +105,12 @@ public:
 
     // True when the value is held inline (no heap); exposed for tests and benchmarks.
     bool isInline() const noexcept { return !_big; }
+    // The unscaled integer of an inline value (none when it lives on the heap), for formatters
+    // that would otherwise go through toString().
+    std::optional<std::int64_t> inlineUnscaled() const noexcept {
+        if (_big) return std::nullopt;
+        return _small;
+    }
     BigInt unscaled() const;
 
     std::size_t hash() const;

@@ -16,6 +16,36 @@ TEST(EngineFormat, FormatMoneyRoundsHalfAwayAndGroups) {
     }
 }
 
+// Inline values are written from their 64-bit integer, heap values from their text: both ways
+// must give the same digits at the edges (leading zeros of the fraction, the extremes of 64 bits,
+// values that only fit on the heap, a scale above the places asked for).
+TEST(EngineFormat, FixedPointAtTheEdgesOfInlineValues) {
+    struct Case {
+        const char* value;
+        int decimals;
+        const char* text;
+    };
+    const std::vector<Case> cases = {
+        {"0.05", 2, "0.05"},
+        {"-0.05", 2, "-0.05"},
+        {"0.001", 3, "0.001"},
+        {"7", 3, "7.000"},
+        {"1.5", 0, "2."},
+        {"0.10", 4, "0.1000"},
+        {"-9223372036854775808", 2, "-9223372036854775808.00"},
+        {"9223372036854775807", 1, "9223372036854775807.0"},
+        {"-92233720368547758.08", 2, "-92233720368547758.08"},
+        {"92233720368547758.075", 2, "92233720368547758.08"},
+        {"123456789012345678901234567890.125", 2, "123456789012345678901234567890.13"},
+        {"0.000000000000000001", 18, "0.000000000000000001"},
+        {"1e-19", 18, "0.000000000000000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.value) + " at " + std::to_string(c.decimals));
+        EXPECT_EQ(fixedPoint(Decimal::fromString(c.value), c.decimals), c.text);
+    }
+}
+
 TEST(EngineFormat, FormatQtyUsesTheStepsDecimals) {
     struct Case {
         const char* qty;
