@@ -18,10 +18,11 @@ struct Missing {};
 struct Reader {
     const Message& m;
 
-    std::string text(std::string_view name) const {
-        auto v = m.text(name);
-        if (!v) throw Missing{};
-        return *v;
+    // By reference: a sentence reads the symbol and the cause several times.
+    const std::string& text(std::string_view name) const {
+        const MessageArg* a = m.find(name);
+        if (!a || a->type != ArgType::text) throw Missing{};
+        return a->text;
     }
     std::string money(std::string_view name) const {
         const MessageArg* a = m.find(name);
@@ -32,7 +33,10 @@ struct Reader {
     std::string qty(std::string_view name) const {
         const MessageArg* a = m.find(name);
         if (!a || a->type != ArgType::quantity) throw Missing{};
-        return engine_format::_trim(a->number.toString()) + " " + text("coin");
+        std::string out = engine_format::_trim(a->number.toString());
+        out += ' ';
+        out += text("coin");
+        return out;
     }
     std::string percent(std::string_view name) const {
         const MessageArg* a = m.find(name);
@@ -68,7 +72,7 @@ std::string trimmed(const std::string& s) {
 constexpr const char* kDash = " — ";
 
 std::string orderHead(const Reader& r) {
-    const std::string cause = r.text("cause");
+    const std::string& cause = r.text("cause");
     std::string head = "Ордер " + r.text("symbol") + " на " + r.money("value");
     if (cause == "entry") {
         head += " больше лимита входа " + r.money("entryLimit");
@@ -84,7 +88,7 @@ std::string orderHead(const Reader& r) {
 
 // The other limit is named only when the leg is over both.
 std::string positionHead(const Reader& r) {
-    const std::string cause = r.text("cause");
+    const std::string& cause = r.text("cause");
     if (cause == "position") {
         std::string h = "Позиция " + r.text("symbol") + " " + r.money("value") + " больше лимита объёма " +
                         r.money("positionLimit");
