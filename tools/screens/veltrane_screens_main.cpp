@@ -1,16 +1,22 @@
 // veltrane-screens: renders named screens of the real interface, fed from fixture accounts (no
 // network, no secret store), to PNG files, one per screen state.
-//   veltrane-screens --out DIR [--theme light|dark] [--lang CODE] [--size WxH] [--screen NAME]... [--list]
+//   veltrane-screens --out DIR [--theme light|dark] [--lang CODE] [--size WxH] [--screen NAME]... [--texts] [--list]
+// With --texts, beside each PNG a .json of the same name holds the texts the state shows, so that a
+// test or a reviewer can check a screen's language without reading pixels.
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 #include <QCommandLineParser>
 #include <QDir>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QFile>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QQmlEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -20,6 +26,7 @@
 #include "platform/settings_store_impl.h"
 #include "runtime/settings_notifier.h"
 #include "screen_fixtures.h"
+#include "visible_texts.h"
 #include "ui/app/veltrane_app.h"
 #include "ui/l10n/app_language.h"
 
@@ -62,6 +69,7 @@ int main(int argc, char* argv[]) {
                    QStringLiteral("WxH")});
     cli.addOption({QStringLiteral("screen"), QStringLiteral("A screen to render (repeatable; default all)."),
                    QStringLiteral("NAME")});
+    cli.addOption({QStringLiteral("texts"), QStringLiteral("Also write the visible texts of each state as JSON.")});
     cli.addOption({QStringLiteral("list"), QStringLiteral("List the screens and exit.")});
     cli.process(app);
 
@@ -130,11 +138,22 @@ int main(int argc, char* argv[]) {
         settle(150);
         const QImage image = window->grabWindow();
         const QString file = out.filePath(QStringLiteral("%1-%2-%3.png").arg(f.name, theme, lang));
+        // Read while the state is still up: teardown takes away what arrange opened.
+        std::optional<QJsonArray> texts;
+        if (cli.isSet(QStringLiteral("texts"))) texts = screens::visibleTextsJson(screens::visibleTexts(*window));
         if (f.teardown) {
             screens::ScreenStage stage{*window, shell};
             f.teardown(stage);
         }
         if (image.isNull() || !image.save(file)) return fail("could not write " + file);
+        if (texts) {
+            const QJsonObject dump{{"screen", f.name}, {"theme", theme}, {"language", lang}, {"texts", *texts}};
+            QFile json(out.filePath(QStringLiteral("%1-%2-%3.json").arg(f.name, theme, lang)));
+            if (!json.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+                json.write(QJsonDocument(dump).toJson(QJsonDocument::Indented)) < 0 || !json.flush()) {
+                return fail("could not write " + json.fileName());
+            }
+        }
         std::printf("%s\n", qPrintable(file));
         ++written;
     }
