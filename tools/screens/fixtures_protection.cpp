@@ -12,7 +12,7 @@
 #include "runtime/account_commands.h"
 #include "screen_fixtures.h"
 #include "ui/app/veltrane_app.h"
-#include "ui/screens/card/api_keys_editor.h"
+#include "ui/screens/card/account_card_model.h"
 
 namespace veltrane::screens {
 
@@ -28,8 +28,7 @@ import QtQuick.Controls.Basic
 import Veltrane.Ui
 Rectangle {
     id: host
-    property VeltraneApp app
-    property string accountId
+    required property AccountCardModel card
     property bool showProtection: true
     property bool showKeys: false
     property int sectionWidth: 560
@@ -47,14 +46,12 @@ Rectangle {
             ProtectionSection {
                 visible: host.showProtection
                 width: column.width
-                app: host.app
-                accountId: host.accountId
+                editor: host.card.protection
             }
             ApiKeysSection {
                 visible: host.showKeys
                 width: column.width
-                app: host.app
-                accountId: host.accountId
+                editor: host.card.keys
                 scrollArea: scroll
             }
         }
@@ -114,8 +111,15 @@ std::function<void(ScreenStage&)> hosted(HostOptions options, std::function<void
         if (!engine) return;
         QQmlComponent component(engine);
         component.setData(kHostQml, QUrl(QStringLiteral("qrc:/screens/ProtectionHost.qml")));
-        QVariantMap initial{{QStringLiteral("app"), QVariant::fromValue(&stage.app)},
-                            {QStringLiteral("accountId"), QStringLiteral("acc-main")},
+        // A card of its own for the host, so that what a state does on it (a draft, a running
+        // operation, the cut warning) stays off the workspace's card behind it and ends with it.
+        const AccountView* view = stage.app.accounts()->viewOf(QStringLiteral("acc-main"));
+        if (!view) return;
+        auto* card = new ui::AccountCardModel(QStringLiteral("acc-main"));
+        QQmlEngine::setObjectOwnership(card, QQmlEngine::CppOwnership);
+        card->setLanguage(stage.app.language());
+        card->takeView(view, nullptr);
+        QVariantMap initial{{QStringLiteral("card"), QVariant::fromValue(static_cast<QObject*>(card))},
                             {QStringLiteral("showProtection"), options.protection},
                             {QStringLiteral("showKeys"), options.keys},
                             {QStringLiteral("sectionWidth"), options.width}};
@@ -124,8 +128,10 @@ std::function<void(ScreenStage&)> hosted(HostOptions options, std::function<void
         if (!item) {
             qWarning("protection screens: %s", qPrintable(component.errorString()));
             delete made;
+            delete card;
             return;
         }
+        card->setParent(item);
         item->setObjectName(QString::fromLatin1(kHostName));
         item->setParentItem(stage.window.contentItem());
         item->setZ(1000);
@@ -136,9 +142,12 @@ std::function<void(ScreenStage&)> hosted(HostOptions options, std::function<void
 }
 
 void removeHost(ScreenStage& stage) {
-    // An unapplied edit of one state must not show up in the next.
-    stage.app.workspace()->clearDraft("acc-main");
     if (QQuickItem* h = host(stage)) {
+        // The host's card lets go of the account's view, which the next state replaces, and goes
+        // with the host (an unapplied edit of one state must not show up in the next).
+        if (auto* card = h->findChild<ui::AccountCardModel*>(QString(), Qt::FindDirectChildrenOnly)) {
+            card->takeView(nullptr, nullptr);
+        }
         h->setVisible(false);
         h->deleteLater();
     }

@@ -7,6 +7,7 @@
 #include <QQmlEngine>
 #include <QQuickWindow>
 
+#include "ui/screens/card/account_card_model.h"
 #include "ui/theme/app_theme.h"
 #include "ui/theme/system_color_scheme.h"
 
@@ -38,6 +39,15 @@ VeltraneApp::VeltraneApp(QQmlEngine& engine, SettingsNotifier& settings, Account
               _options.urlOpener ? _options.urlOpener
                                   : UpdateNotice::UrlOpener([](const QUrl& url) { QDesktopServices::openUrl(url); })) {
     if (_options.systemLanguages.isEmpty()) _options.systemLanguages = systemPreferredLanguages();
+    // A card for each account the workspace shows, in the interface language.
+    _accounts.setListenerFactory([this](const AccountView& view) {
+        auto card = std::make_unique<AccountCardModel>(QString::fromStdString(view.id), _accountCommands);
+        QQmlEngine::setObjectOwnership(card.get(), QQmlEngine::CppOwnership);
+        card->setLanguage(language());
+        connect(this, &VeltraneApp::languageChanged, card.get(), [this, c = card.get()] { c->setLanguage(language()); });
+        return card;
+    });
+    connect(&_accounts, &AccountListModel::listChanged, this, [this] { _status.show(_accounts.views()); });
     _workspace.attach(&_accounts, _accountCommands);
     _language.setEngine(&engine);
     _theme = themeOf(engine);
@@ -52,11 +62,13 @@ VeltraneApp::VeltraneApp(QQmlEngine& engine, SettingsNotifier& settings, Account
     connect(&_language, &InterfaceLanguage::changed, this, [this] {
         _settingsModel.retranslate();
         _saveNotice.setLanguage(_language.code());
+        _status.setLanguage(_language.code());
         Q_EMIT languageChanged();
     });
     connect(&_settings, &SettingsNotifier::settingsChanged, this, &VeltraneApp::_apply);
     _apply(_settings.view());
     _saveNotice.setLanguage(_language.code());
+    _status.setLanguage(_language.code());
     if (_theme) _theme->finishAnimation();
 }
 

@@ -9,9 +9,10 @@
 
 #include "runtime/account_commands.h"
 #include "runtime/settings_notifier.h"
-#include "ui/app/account_list_model.h"
 #include "ui/app/interface_language.h"
 #include "ui/app/settings_model.h"
+#include "ui/models/account_list_model.h"
+#include "ui/screens/statusbar/protection_summary.h"
 #include "ui/screens/statusbar/save_notice.h"
 #include "ui/screens/statusbar/update_notice.h"
 #include "ui/screens/workspace/workspace_model.h"
@@ -25,7 +26,9 @@ class AppTheme;
 class SystemColorScheme;
 
 // The root of the interface: applies the user's theme and language from the settings state and
-// holds the view models the screens read. QML receives it as the `app` property of the window.
+// holds the view models the screens read: the account list with a card per account, the
+// workspace, the status summary, the update and save notices. QML receives it as the `app`
+// property of the window, and the workspace hands each screen element only what it reads.
 class VeltraneApp : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -35,6 +38,8 @@ class VeltraneApp : public QObject {
     Q_PROPERTY(veltrane::ui::WorkspaceModel* workspace READ workspace CONSTANT)
     Q_PROPERTY(veltrane::ui::UpdateNotice* update READ update CONSTANT)
     Q_PROPERTY(veltrane::ui::SaveNotice* saveNotice READ saveNotice CONSTANT)
+    // The protection summary over all accounts (the status bar's).
+    Q_PROPERTY(veltrane::ui::StatusSummary* status READ status CONSTANT)
     // The language the interface speaks now (a code of the sixteen).
     Q_PROPERTY(QString language READ language NOTIFY languageChanged)
 
@@ -61,6 +66,7 @@ public:
     UpdateNotice* update() { return &_update; }
     // Whether the changes reach the disk, following the settings' store.
     SaveNotice* saveNotice() { return &_saveNotice; }
+    StatusSummary* status() { return &_status; }
     AppTheme* theme() const;
     QString language() const { return _language.code(); }
     AccountCommands* accountCommands() const { return _accountCommands; }
@@ -91,6 +97,7 @@ private:
     WorkspaceModel _workspace;
     UpdateNotice _update;
     SaveNotice _saveNotice;
+    StatusSummary _status;
     InterfaceLanguage _language;
     QPointer<AppTheme> _theme;
     std::unique_ptr<SystemColorScheme> _scheme;

@@ -1,4 +1,4 @@
-#include "ui/app/account_list_model.h"
+#include "ui/models/account_list_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

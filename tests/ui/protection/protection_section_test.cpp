@@ -40,7 +40,7 @@ protected:
     bool fieldMarked(const char* field) const {
         return text((std::string(field) + "StatusText").c_str()) == QStringLiteral("Not applied");
     }
-    bool draftStored() const { return app->workspace()->draft("acc-1").has_value(); }
+    bool draftStored() const { return card()->draft().has_value(); }
     QObject* dialog() const {
         for (QObject* o : window->findChildren<QObject*>()) {
             if (o->objectName() == QLatin1String("cutWarningDialog")) return o;
@@ -71,7 +71,7 @@ TEST_F(ProtectionSectionTest, TypingAValueAndDeletingItBackLeavesNothingDirtyAnd
     ASSERT_TRUE(waitFor([&] { return dirtyShown(); }));
     EXPECT_TRUE(fieldMarked("positionLimitField"));
     EXPECT_TRUE(draftStored());
-    EXPECT_EQ(app->workspace()->draft("acc-1")->maxPositionValue, "12000"_d);
+    EXPECT_EQ(card()->draft()->maxPositionValue, "12000"_d);
     EXPECT_TRUE(item("applyButton")->isEnabled());
 
     type("positionLimitField", "\b\b\b\b\b5000");
@@ -154,7 +154,7 @@ TEST_F(ProtectionSectionTest, CommaReadsAsAPointAndTheInputRulesRefuseWhatCannot
     type("entryLimitField", "1,5");
     EXPECT_EQ(text("entryLimitField"), "1,5");
     ASSERT_TRUE(waitFor([&] { return draftStored(); }));
-    EXPECT_EQ(app->workspace()->draft("acc-1")->maxEntryValue, "1.5"_d);
+    EXPECT_EQ(card()->draft()->maxEntryValue, "1.5"_d);
     type("entryLimitField", ".,x");
     EXPECT_EQ(text("entryLimitField"), "1,5") << "a second separator and a letter are refused";
     type("entryLimitField", "\b\b\b123456789012345678");
@@ -203,14 +203,11 @@ TEST_F(ProtectionSectionTest, AppliedLimitsChangedElsewhereReachACleanDraftButNo
 }
 
 TEST_F(ProtectionSectionTest, StoredDraftComesBackWhenTheAccountIsShownAgain) {
-    RiskLimits draft;
-    draft.maxPositionValue = "777"_d;
-    // A draft left by an earlier card of this account.
+    // A draft left on the account's card by sections shown earlier.
     store.values.clear();
     start({account("5000"_d, std::nullopt)});
-    app->workspace()->setDraft("acc-1", draft);
-    window->setProperty("accountId", QString());
-    window->setProperty("accountId", QStringLiteral("acc-1"));
+    card()->protection()->setPositionLimit(QStringLiteral("777"));
+    openWindow();
     ASSERT_TRUE(waitFor([&] { return text("positionLimitField") == "777"; }));
     EXPECT_TRUE(dirtyShown());
 }

@@ -16,13 +16,16 @@
 #include "support/quick_items.h"
 #include "runtime/settings_notifier.h"
 #include "support/fake_stores.h"
-#include "ui/app/account_list_model.h"
 #include "ui/app/veltrane_app.h"
+#include "ui/models/account_list_model.h"
+#include "ui/screens/card/account_card_model.h"
 
 namespace veltrane::testing {
 
 // The two sections of the card in a window of their own, in a scrolling column as the card has
-// them (protection first, a tall filler, the keys last), over the real application object.
+// them (protection first, a tall filler, the keys last), over the card the real application
+// makes for the account. openWindow() again puts fresh sections on the same card, as showing the
+// account again does.
 class SectionRig : public ::testing::Test {
 protected:
     void start(std::vector<AccountView> views, int width = 700, int height = 700) {
@@ -32,6 +35,12 @@ protected:
         app = std::make_unique<ui::VeltraneApp>(engine, *settings, &commands,
                                             ui::VeltraneApp::Options{{QStringLiteral("en-US")}, false});
         publish(std::move(views));
+        openWindow(width, height);
+    }
+
+    // A new window with fresh sections over the account's card.
+    void openWindow(int width = 700, int height = 700) {
+        window.reset();
         QQmlComponent component(&engine);
         component.setData(R"(
 import QtQuick
@@ -39,8 +48,7 @@ import QtQuick.Controls.Basic
 import Veltrane.Ui
 Window {
     id: w
-    property VeltraneApp app
-    property string accountId
+    required property AccountCardModel card
     color: Theme.background
     Flickable {
         id: scroll
@@ -54,16 +62,14 @@ Window {
             spacing: 16
             ProtectionSection {
                 width: column.width
-                app: w.app
-                accountId: w.accountId
+                editor: w.card.protection
                 onKeysRequested: keys.keysRequest += 1
             }
             Item { width: 1; height: 1400 }
             ApiKeysSection {
                 id: keys
                 width: column.width
-                app: w.app
-                accountId: w.accountId
+                editor: w.card.keys
                 scrollArea: scroll
             }
             Item { width: 1; height: 200 }
@@ -72,8 +78,7 @@ Window {
 }
 )",
                           QUrl(QStringLiteral("qrc:/test/SectionRig.qml")));
-        QVariantMap initial{{QStringLiteral("app"), QVariant::fromValue(app.get())},
-                            {QStringLiteral("accountId"), QString::fromStdString(accountId)}};
+        QVariantMap initial{{QStringLiteral("card"), QVariant::fromValue(static_cast<QObject*>(card()))}};
         if (!component.isReady()) {
             ADD_FAILURE() << component.errorString().toStdString();
             std::abort();  // every later step needs the window
@@ -92,6 +97,10 @@ Window {
     }
 
     void publish(std::vector<AccountView> views) { app->accounts()->apply(views); }
+    // The card of the rig's account, as the application makes it.
+    ui::AccountCardModel* card() const {
+        return qobject_cast<ui::AccountCardModel*>(app->accounts()->listenerOf(QString::fromStdString(accountId)));
+    }
 
     QQuickItem* item(const char* name) const { return findItem(window->contentItem(), QString::fromLatin1(name)); }
     QObject* popupItem(const char* name) const {

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "support/fake_account_commands.h"
-#include "ui/app/account_list_model.h"
+#include "ui/models/account_list_model.h"
 #include "ui/l10n/texts.h"
 #include "ui/screens/workspace/account_rows_model.h"
 #include "ui/theme/tone.h"
@@ -29,28 +29,6 @@ TEST(WorkspaceModel, CompactBelow900) {
     EXPECT_TRUE(isCompactWidth(899.5));
     EXPECT_FALSE(isCompactWidth(900));
     EXPECT_FALSE(isCompactWidth(1400));
-}
-
-TEST(WorkspaceModel, DraftsArePerAccountAndSignalOnlyRealChanges) {
-    WorkspaceModel model;
-    QSignalSpy changed(&model, &WorkspaceModel::draftChanged);
-    veltrane::RiskLimits a;
-    a.maxPositionValue = veltrane::Decimal::fromString("12000");
-
-    EXPECT_FALSE(model.draft("a").has_value());
-    model.setDraft("a", a);
-    model.setDraft("a", a);  // the same draft again is no change
-    ASSERT_EQ(changed.count(), 1);
-    EXPECT_EQ(changed.at(0).at(0).toString(), QStringLiteral("a"));
-    ASSERT_TRUE(model.draft("a").has_value());
-    EXPECT_EQ(*model.draft("a"), a);
-    EXPECT_FALSE(model.draft("b").has_value()) << "a draft belongs to one account";
-
-    model.clearDraft("b");  // nothing to clear
-    EXPECT_EQ(changed.count(), 1);
-    model.clearDraft("a");
-    EXPECT_EQ(changed.count(), 2);
-    EXPECT_FALSE(model.draft("a").has_value());
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,15 +1,21 @@
-// The account card's model over the account list: what a poll changes and what it leaves alone,
-// the tables' rows as QML reads them, the events limit and the stale notice's timer.
+// The account card's model, made by the account list for one account: what a poll changes and
+// what it leaves alone, the tables' rows as QML reads them, the events limit, the stale notice's
+// timer, and the card's commands.
 #include "ui/screens/card/account_card_model.h"
 
 #include <chrono>
+#include <functional>
+
+#include <QCoreApplication>
+#include <QPointer>
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <gtest/gtest.h>
 
 #include "data/bybit/bybit_mappers.h"
-#include "ui/app/account_list_model.h"
+#include "support/fake_account_commands.h"
+#include "ui/models/account_list_model.h"
 #include "ui/l10n/texts.h"
 #include "../qstring_printer.h"
 
@@ -70,16 +76,34 @@ struct TableSignals {
     QSignalSpy reset, layout, inserted, removed, moved, changed;
 };
 
+// The account list with cards made as the application makes them (over `commands`, when given).
+AccountListModel::ListenerFactory cardsOver(AccountCommands* commands) {
+    return [commands](const AccountView& view) {
+        return std::make_unique<AccountCardModel>(QString::fromStdString(view.id), commands);
+    };
+}
+
+AccountCardModel& cardOf(AccountListModel& accounts, const char* id) {
+    auto* card = qobject_cast<AccountCardModel*>(accounts.listenerOf(QString::fromLatin1(id)));
+    EXPECT_TRUE(card) << "no card for " << id;
+    if (!card) std::abort();  // every later step reads the card
+    return *card;
+}
+
 struct CardRig {
     Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
     AccountListModel accounts;
-    AccountCardModel card;
+    AccountCardModel& card;
 
-    explicit CardRig(const AccountView& view) {
-        accounts.apply(std::vector<AccountView>{view});
+    explicit CardRig(const AccountView& view, AccountCommands* commands = nullptr) : card(make(view, commands)) {
         card.setNow([this] { return now; });
-        card.setAccounts(&accounts);
-        card.setAccountId(QString::fromStdString(view.id));
+    }
+
+private:
+    AccountCardModel& make(const AccountView& view, AccountCommands* commands) {
+        accounts.setListenerFactory(cardsOver(commands));
+        accounts.apply(std::vector<AccountView>{view});
+        return cardOf(accounts, view.id.c_str());
     }
 };
 
@@ -383,6 +407,143 @@ TEST(AccountCardModel, StaleNoticeAndItsTimer) {
     rig.accounts.apply(std::vector<AccountView>{v});
     EXPECT_FALSE(rig.card.staleShown());
     EXPECT_FALSE(rig.card.staleTimerActive()) << "never synchronised: no notice, no timer";
+}
+
+// ---------------------------------------------------------------------------------------------
+// One card per account: what reaches it, and what it asks of the registry.
+
+namespace {
+
+// A card that writes down the id of every view it is handed ("gone" when its account left).
+class RecordingCard : public AccountCardModel {
+public:
+    using AccountCardModel::AccountCardModel;
+    std::vector<std::string> seen;
+    void takeView(const AccountView* view, const AccountView* before) override {
+        seen.push_back(view ? view->id : std::string("gone"));
+        AccountCardModel::takeView(view, before);
+    }
+};
+
+AccountView named(AccountView v, const char* id) {
+    v.id = id;
+    v.label = id;
+    return v;
+}
+
+}  // namespace
+
+TEST(AccountCardModel, ACardHearsOfItsOwnAccountAndOfNoOther) {
+    const Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
+    AccountView a = named(protecting(now), "a");
+    AccountView b = named(protecting(now), "b");
+    AccountView c = named(protecting(now), "c");
+    AccountListModel accounts;
+    accounts.setListenerFactory(
+        [](const AccountView& view) { return std::make_unique<RecordingCard>(QString::fromStdString(view.id)); });
+    accounts.apply(std::vector<AccountView>{a, b, c});
+    auto* cardA = static_cast<RecordingCard*>(accounts.listenerOf(QStringLiteral("a")));
+    auto* cardB = static_cast<RecordingCard*>(accounts.listenerOf(QStringLiteral("b")));
+    ASSERT_TRUE(cardA && cardB);
+    EXPECT_EQ(accounts.listenerOf(QStringLiteral("a")), cardA) << "one card per account, made once";
+    QSignalSpy aChanged(cardA, &AccountCardModel::viewChanged);
+
+    // Others change, move, arrive and leave; `a` itself stays as it was.
+    b.equity = d("5");
+    accounts.apply(std::vector<AccountView>{a, b, c});
+    c.equity = d("6");
+    accounts.apply(std::vector<AccountView>{c, b, a});
+    accounts.apply(std::vector<AccountView>{c, b, a, named(protecting(now), "d")});
+    b.equity = d("7");
+    accounts.apply(std::vector<AccountView>{b, a});
+    EXPECT_EQ(cardA->seen, (std::vector<std::string>{"a"})) << "only its first view";
+    EXPECT_EQ(aChanged.count(), 0);
+    EXPECT_EQ(cardB->seen, (std::vector<std::string>{"b", "b", "b"}));
+    EXPECT_EQ(cardB->equity(), QStringLiteral("7.00"));
+
+    // Its own change reaches it, read from the list's row as it is now.
+    a.equity = d("8");
+    accounts.apply(std::vector<AccountView>{b, a});
+    EXPECT_EQ(cardA->seen, (std::vector<std::string>{"a", "a"}));
+    EXPECT_EQ(cardA->equity(), QStringLiteral("8.00"));
+
+    // Its account leaves: told once, then deleted; the other card hears nothing of it.
+    QPointer<RecordingCard> leaving(cardB);
+    accounts.apply(std::vector<AccountView>{a});
+    EXPECT_EQ(cardB->seen.back(), "gone");
+    EXPECT_FALSE(cardB->present());
+    EXPECT_EQ(cardA->seen.size(), 2u);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(leaving.isNull());
+}
+
+// The limits typed on one account's card stay on that card, through polls and a reorder, until
+// they are applied or discarded; another account's card has none.
+TEST(AccountCardModel, DraftsArePerAccountAndSignalOnlyRealChanges) {
+    const Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
+    AccountView a = named(protecting(now), "a");
+    AccountView b = named(protecting(now), "b");
+    AccountListModel accounts;
+    accounts.setListenerFactory(cardsOver(nullptr));
+    accounts.apply(std::vector<AccountView>{a, b});
+    AccountCardModel& cardA = cardOf(accounts, "a");
+    AccountCardModel& cardB = cardOf(accounts, "b");
+    QSignalSpy changed(cardA.protection(), &ProtectionEditor::changed);
+
+    EXPECT_FALSE(cardA.draft().has_value());
+    cardA.protection()->setPositionLimit(QStringLiteral("12000"));
+    cardA.protection()->setPositionLimit(QStringLiteral("12000"));  // the same draft again is no change
+    ASSERT_EQ(changed.count(), 1);
+    ASSERT_TRUE(cardA.draft().has_value());
+    EXPECT_EQ(cardA.draft()->maxPositionValue, d("12000"));
+    EXPECT_FALSE(cardB.draft().has_value()) << "a draft belongs to one account";
+
+    a.lastSyncAt = now;
+    b.limits.maxEntryValue = d("1");
+    accounts.apply(std::vector<AccountView>{b, a});
+    ASSERT_TRUE(cardA.draft().has_value()) << "a poll and a reorder keep the typed limits";
+    EXPECT_EQ(cardA.draft()->maxPositionValue, d("12000"));
+    EXPECT_EQ(changed.count(), 1);
+
+    cardB.protection()->discard();  // nothing to discard there
+    EXPECT_EQ(changed.count(), 1);
+    cardA.protection()->discard();
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_FALSE(cardA.draft().has_value());
+}
+
+// Every command of the card goes to the registry for the card's own account.
+TEST(AccountCardModel, CommandsReachTheRegistryForItsAccount) {
+    const Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
+    const struct {
+        const char* name;
+        std::function<void(AccountCardModel&)> act;
+        std::string call;
+    } cases[] = {
+        {"Retry", [](AccountCardModel& c) { c.reconnect(); }, "reconnect b"},
+        {"Apply",
+         [](AccountCardModel& c) {
+             c.protection()->setPositionLimit(QStringLiteral("20000"));
+             c.protection()->apply();
+         },
+         "updateLimits b"},
+        {"test with typed keys",
+         [](AccountCardModel& c) { c.keys()->testConnection(QStringLiteral(" k "), QStringLiteral(" s "), true); },
+         "saveCredentials b|demo"},
+        {"test with the stored keys", [](AccountCardModel& c) { c.keys()->testConnection({}, {}, false); },
+         "reconnect b"},
+        {"remove keys", [](AccountCardModel& c) { c.keys()->removeKeys(); }, "clearCredentials b"},
+        {"another site", [](AccountCardModel& c) { c.keys()->chooseSite(1); }, "changeSite b"},
+    };
+    for (const auto& c : cases) {
+        veltrane::testing::FakeAccountCommands commands;
+        AccountListModel accounts;
+        accounts.setListenerFactory(cardsOver(&commands));
+        accounts.apply(std::vector<AccountView>{named(protecting(now), "a"), named(protecting(now), "b")});
+        c.act(cardOf(accounts, "b"));
+        for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
+        EXPECT_EQ(commands.calls, (std::vector<std::string>{c.call})) << c.name;
+    }
 }
 
 TEST(AccountCardModel, ColumnsFollowTheSectionWidth) {

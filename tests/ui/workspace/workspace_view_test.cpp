@@ -1,12 +1,14 @@
 // Drives the real workspace QML offscreen over a recording registry: adding, selecting,
 // renaming, removing and reordering accounts with the mouse and keyboard, the compact sidebar,
 // the settings section and back, and a poll that must leave the screen alone.
+#include <functional>
 #include <memory>
 
 #include <QDeadlineTimer>
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QSet>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -15,6 +17,7 @@
 #include "support/fake_account_commands.h"
 #include "support/fake_stores.h"
 #include "ui/app/veltrane_app.h"
+#include "ui/screens/card/account_card_model.h"
 #include "../qstring_printer.h"
 
 using namespace veltrane;
@@ -91,9 +94,14 @@ protected:
     void typeText(const QString& text) {
         for (QChar c : text) QTest::keyClick(window.get(), c.toLatin1());
     }
+    // The account of the card on screen ("" without one).
     QString shownAccount() const {
-        QQuickItem* card = item("cardScroll");
+        QQuickItem* scroll = item("cardScroll");
+        QObject* card = scroll ? scroll->property("card").value<QObject*>() : nullptr;
         return card ? card->property("accountId").toString() : QString();
+    }
+    AccountCardModel* cardOf(const char* accountId) const {
+        return qobject_cast<AccountCardModel*>(app->accounts()->listenerOf(QString::fromLatin1(accountId)));
     }
     void settle() { QTest::qWait(50); }
 
@@ -235,7 +243,9 @@ TEST_F(WorkspaceView, SettingsAndBackKeepTheCardItsScrollAndTheDraft) {
     card->setProperty("contentY", 200);
     RiskLimits draft;
     draft.maxEntryValue = Decimal::fromString("1234");
-    app->workspace()->setDraft("a", draft);
+    ASSERT_TRUE(cardOf("a"));
+    cardOf("a")->protection()->setPositionLimit(QString());
+    cardOf("a")->protection()->setEntryLimit(QStringLiteral("1234"));
 
     click(item("settingsButton"));
     ASSERT_TRUE(waitFor([&] { return item("settingsSection") != nullptr; }));
@@ -243,8 +253,8 @@ TEST_F(WorkspaceView, SettingsAndBackKeepTheCardItsScrollAndTheDraft) {
     ASSERT_TRUE(waitFor([&] { return item("settingsSection") == nullptr && item("cardScroll") != nullptr; }));
     EXPECT_EQ(item("cardScroll"), card) << "the same card, not a new one";
     EXPECT_EQ(card->property("contentY").toDouble(), 200);
-    ASSERT_TRUE(app->workspace()->draft("a").has_value());
-    EXPECT_EQ(*app->workspace()->draft("a"), draft);
+    ASSERT_TRUE(cardOf("a")->draft().has_value());
+    EXPECT_EQ(*cardOf("a")->draft(), draft);
 }
 
 TEST_F(WorkspaceView, APollLeavesScrollMenusDialogsAndTypedTextAlone) {
@@ -281,4 +291,80 @@ TEST_F(WorkspaceView, APollLeavesScrollMenusDialogsAndTypedTextAlone) {
     EXPECT_EQ(card->property("contentY").toDouble(), 150);
     EXPECT_EQ(item("cardScroll"), card);
     EXPECT_EQ(item("eventRow"), firstEvent) << "the rows of the card were not rebuilt";
+}
+
+// ---------------------------------------------------------------------------------------------
+// The card of each account, handed down from the workspace.
+
+namespace {
+
+// Every object of the window that holds a property named `app`, by objectName: items (popups'
+// contents live under the overlay) and the objects beside them.
+QStringList holdersOfApp(QQuickWindow& window) {
+    QSet<QObject*> all;
+    std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
+        all.insert(i);
+        for (QObject* o : i->findChildren<QObject*>()) all.insert(o);
+        for (QQuickItem* child : i->childItems()) walk(child);
+    };
+    walk(window.contentItem()->parentItem() ? window.contentItem()->parentItem() : window.contentItem());
+    for (QObject* o : window.findChildren<QObject*>()) all.insert(o);
+    QStringList out;
+    for (QObject* o : all) {
+        if (o->metaObject()->indexOfProperty("app") >= 0) out << o->objectName();
+    }
+    out.sort();
+    return out;
+}
+
+}  // namespace
+
+TEST_F(WorkspaceView, BelowTheWorkspaceNothingHoldsTheApplicationAndTheCardIsTheAccountsOwn) {
+    AccountView b = account("b", "Beta");
+    b.connection = ConnectionState::error;
+    b.lastError = "API key is invalid";
+    start({account("a", "Alpha"), b});
+    ASSERT_TRUE(item("cardScroll"));
+    EXPECT_EQ(holdersOfApp(*window), (QStringList{"appShell", "workspace"}));
+
+    auto shownCard = [&] { return item("cardScroll")->property("card").value<QObject*>(); };
+    EXPECT_EQ(shownCard(), cardOf("a"));
+    click(row("b"));
+    ASSERT_TRUE(waitFor([&] { return shownAccount() == QLatin1String("b"); }));
+    EXPECT_EQ(shownCard(), cardOf("b"));
+    EXPECT_EQ(item("protectionSection")->property("editor").value<QObject*>(), cardOf("b")->protection());
+    EXPECT_EQ(item("apiKeysSection")->property("editor").value<QObject*>(), cardOf("b")->keys());
+    EXPECT_EQ(holdersOfApp(*window), (QStringList{"appShell", "workspace"}));
+
+    // The error note's Retry reconnects the account shown.
+    ASSERT_TRUE(waitFor([&] { return item("retryButton") != nullptr; }));
+    click(item("retryButton"));
+    ASSERT_TRUE(waitFor([&] { return !commands.calls.empty(); }));
+    EXPECT_EQ(commands.calls, (std::vector<std::string>{"reconnect b"}));
+}
+
+TEST_F(WorkspaceView, ALimitTypedButNotAppliedStaysWithItsAccountAcrossASwitch) {
+    start({account("a", "Alpha"), account("b", "Beta")});
+    auto fieldText = [&] { return item("positionLimitField")->property("text").toString(); };
+    ASSERT_EQ(fieldText(), QStringLiteral("10000"));
+    QQuickItem* field = item("positionLimitField");
+    field->forceActiveFocus();
+    ASSERT_TRUE(waitFor([&] { return field->hasActiveFocus(); }));
+    for (int i = 0; i < 5; ++i) QTest::keyClick(window.get(), Qt::Key_Backspace);
+    typeText(QStringLiteral("12000"));
+    ASSERT_TRUE(waitFor([&] { return item("dirtyLine") != nullptr; }));
+    ASSERT_TRUE(cardOf("a")->draft().has_value());
+    EXPECT_EQ(cardOf("a")->draft()->maxPositionValue, Decimal::fromString("12000"));
+
+    click(row("b"));
+    ASSERT_TRUE(waitFor([&] { return shownAccount() == QLatin1String("b"); }));
+    EXPECT_EQ(fieldText(), QStringLiteral("10000"));
+    EXPECT_EQ(item("dirtyLine"), nullptr) << "the other account has nothing unapplied";
+    EXPECT_FALSE(cardOf("b")->draft().has_value());
+
+    click(row("a"));
+    ASSERT_TRUE(waitFor([&] { return shownAccount() == QLatin1String("a"); }));
+    EXPECT_EQ(fieldText(), QStringLiteral("12000"));
+    EXPECT_NE(item("dirtyLine"), nullptr);
+    EXPECT_TRUE(commands.calls.empty()) << "nothing applied";
 }

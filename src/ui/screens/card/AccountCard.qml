@@ -2,25 +2,16 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Veltrane.Ui
 
-// The card of one account in its own scrolling area. It is made for one account id and replaced
-// when another account is shown, so nothing typed into it reaches another account's card.
+// The card of one account in its own scrolling area. It is made for one account's card and
+// replaced when another account is shown, so nothing typed into it reaches another account's card.
 ScrollArea {
     id: scroll
 
-    required property VeltraneApp app
-    required property string accountId
+    required property AccountCardModel card
     // Raised each time the protection section asks for API keys; the keys section opens on it.
     property int keysRequest: 0
-    readonly property AccountCardModel card: cardModel
 
     objectName: "cardScroll"
-
-    AccountCardModel {
-        id: cardModel
-        accounts: scroll.app.accounts
-        accountId: scroll.accountId
-        language: scroll.app.language
-    }
 
     Item {
         width: scroll.width
@@ -43,41 +34,39 @@ ScrollArea {
 
                 StaleDataNotice {
                     width: parent.width
-                    card: cardModel
+                    card: scroll.card
                 }
                 ErrorNote {
                     objectName: "errorNote"
                     width: parent.width
-                    visible: cardModel.showErrorNote
-                    message: cardModel.lastError
+                    visible: scroll.card.showErrorNote
+                    message: scroll.card.lastError
                     retryable: true
-                    onRetry: scroll.app.workspace.reconnect(scroll.accountId)
+                    onRetry: scroll.card.reconnect()
                 }
                 ProtectionSection {
                     width: parent.width
-                    app: scroll.app
-                    accountId: scroll.accountId
+                    editor: scroll.card.protection
                     onKeysRequested: scroll.keysRequest += 1
                 }
                 PositionsSection {
                     width: parent.width
-                    card: cardModel
+                    card: scroll.card
                 }
                 OrdersSection {
                     width: parent.width
-                    card: cardModel
+                    card: scroll.card
                 }
                 EventsSection {
                     width: parent.width
-                    card: cardModel
+                    card: scroll.card
                 }
                 HairlineDivider {
                     width: parent.width
                 }
                 ApiKeysSection {
                     width: parent.width
-                    app: scroll.app
-                    accountId: scroll.accountId
+                    editor: scroll.card.keys
                     keysRequest: scroll.keysRequest
                     scrollArea: scroll
                 }

@@ -8,31 +8,29 @@ import Veltrane.Ui
 Item {
     id: section
 
-    required property VeltraneApp app
-    required property string accountId
+    // The card's API-keys editor: the section's state and what it does.
+    required property ApiKeysEditor editor
     // The card's count of keys requests; each increase asks the section to open and show itself.
     property int keysRequest: 0
     // The card's scrolling area, to bring the section into view.
     property Flickable scrollArea: null
 
-    property bool expanded: false
+    // Open without stored keys. Bound from the start, so that a card shown for such an account
+    // opens at once rather than fading in; _reset() and the header change it later.
+    property bool expanded: !editor.hasCredentials
     // The user picked "Other address" and has not applied it yet.
     property bool _otherPicked: false
     // The state starts once the account is known (open without stored keys).
     property bool _started: false
 
-    readonly property alias editor: editor
-
     objectName: "apiKeysSection"
     implicitHeight: box.implicitHeight
 
-    ApiKeysEditor {
-        id: editor
-        app: section.app
-        accountId: section.accountId
-        onIsDemoChanged: demoCheck.checked = editor.isDemo
-        onChanged: if (!section._started && editor.known) section._reset()
-        onBecameConnected: {
+    Connections {
+        target: section.editor
+        function onIsDemoChanged() { demoCheck.checked = section.editor.isDemo }
+        function onChanged() { if (!section._started && section.editor.known) section._reset() }
+        function onBecameConnected() {
             // Typed keys do not stay on screen after a successful connection.
             if (section.expanded) {
                 section.expanded = false
@@ -54,7 +52,6 @@ Item {
     }
 
     Component.onCompleted: _reset()
-    onAccountIdChanged: _reset()
 
     onKeysRequestChanged: {
         expanded = true

@@ -9,26 +9,23 @@ import Veltrane.Ui
 Item {
     id: section
 
-    required property VeltraneApp app
-    required property string accountId
+    // The card's protection editor: the section's state and what it does.
+    required property ProtectionEditor editor
 
     // Raised by "Enter API keys" while the section is blocked; the card opens its keys section.
     signal keysRequested()
 
-    readonly property alias editor: editor
     readonly property bool wide: width >= 520
 
     objectName: "protectionSection"
     implicitHeight: panel.implicitHeight
 
-    ProtectionEditor {
-        id: editor
-        app: section.app
-        accountId: section.accountId
-        onCutWarningRequested: {
-            cutDialog.positions = editor.cutPositions
-            cutDialog.excess = editor.cutExcess
-            cutDialog.orders = editor.cutOrders
+    Connections {
+        target: section.editor
+        function onCutWarningRequested() {
+            cutDialog.positions = section.editor.cutPositions
+            cutDialog.excess = section.editor.cutExcess
+            cutDialog.orders = section.editor.cutOrders
             cutDialog.open()
         }
     }

@@ -2,12 +2,17 @@
 
 #include <chrono>
 
-#include "ui/app/account_list_model.h"
+#include <QLoggingCategory>
+
+#include "async/async_util.h"
+#include "runtime/account_commands.h"
 #include "ui/format/formatters.h"
 #include "ui/format/limit_sentences.h"
 #include "ui/l10n/app_language.h"
 
 namespace veltrane::ui {
+
+Q_LOGGING_CATEGORY(lcCard, "veltrane.ui.card")
 
 namespace {
 
@@ -21,29 +26,15 @@ QVariantList columnsOf(const std::vector<MiniColumn>& columns) {
 
 }  // namespace
 
-AccountCardModel::AccountCardModel(QObject* parent)
-    : QObject(parent), _now([] { return std::chrono::time_point_cast<Duration>(std::chrono::system_clock::now()); }) {
+AccountCardModel::AccountCardModel(QString accountId, AccountCommands* commands, QObject* parent)
+    : AccountListener(parent),
+      _accountId(std::move(accountId)),
+      _commands(commands),
+      _protection(commands),
+      _keys(commands),
+      _now([] { return std::chrono::time_point_cast<Duration>(std::chrono::system_clock::now()); }) {
     _staleTimer.setTimerType(Qt::CoarseTimer);
     connect(&_staleTimer, &QTimer::timeout, this, &AccountCardModel::refreshStale);
-}
-
-void AccountCardModel::setAccounts(AccountListModel* accounts) {
-    if (accounts == _accounts) return;
-    for (const auto& c : _listConnections) disconnect(c);
-    _listConnections.clear();
-    _accounts = accounts;
-    if (_accounts) {
-        _listConnections << connect(_accounts, &AccountListModel::listChanged, this, &AccountCardModel::_reload);
-    }
-    Q_EMIT accountsChanged();
-    _reload();
-}
-
-void AccountCardModel::setAccountId(const QString& id) {
-    if (id == _accountId) return;
-    _accountId = id;
-    Q_EMIT accountIdChanged();
-    _reload();
 }
 
 void AccountCardModel::setLanguage(const QString& code) {
@@ -65,25 +56,28 @@ AccountCardModel::Summary AccountCardModel::_summary() const {
     return {present(), equity(), showErrorNote(), lastError(), positionCount(), orderCount(), eventCount()};
 }
 
-void AccountCardModel::_reload() {
-    const AccountView* found = _accounts ? _accounts->viewOf(_accountId) : nullptr;
-    std::optional<AccountView> next;
-    if (found) next = *found;
-    // Another account changed, or a poll brought the same data: nothing on this card moves.
-    if (next == _view) return;
-    const Summary before = _summary();
-    _view = std::move(next);
+void AccountCardModel::takeView(const AccountView* view, const AccountView* before) {
+    // What the card showed: the summary over the view it had.
+    _view = before;
+    const Summary shown = _summary();
+    _view = view;
     _showTables();
-    if (!(_summary() == before)) Q_EMIT viewChanged();
+    _protection.takeView(view, before);
+    _keys.takeView(view, before);
+    if (!(_summary() == shown)) Q_EMIT viewChanged();
     refreshStale();
+}
+
+void AccountCardModel::reconnect() {
+    if (!_commands || _accountId.isEmpty()) return;
+    async::startDetached(lcCard(), _commands->reconnect(_accountId.toStdString()), "reconnect");
 }
 
 void AccountCardModel::_showTables() {
     const L texts = _texts();
-    const AccountView* view = _view ? &*_view : nullptr;
-    _positions.show(view, texts);
-    _orders.show(view, texts);
-    _events.show(view, texts);
+    _positions.show(_view, texts);
+    _orders.show(_view, texts);
+    _events.show(_view, texts);
 }
 
 QString AccountCardModel::equity() const { return _view && _view->equity ? formatMoney(*_view->equity) : QString(); }

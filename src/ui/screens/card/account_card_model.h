@@ -4,7 +4,6 @@
 #include <optional>
 
 #include <QObject>
-#include <QPointer>
 #include <QStringList>
 #include <QTimer>
 #include <QVariantList>
@@ -13,24 +12,35 @@
 #include "app_state/account_view.h"
 #include "domain/models/timestamp.h"
 #include "ui/l10n/texts.h"
+#include "ui/models/account_list_model.h"
+#include "ui/screens/card/api_keys_editor.h"
 #include "ui/screens/card/card_rules.h"
 #include "ui/screens/card/card_tables.h"
+#include "ui/screens/card/protection_editor.h"
+
+namespace veltrane {
+class AccountCommands;
+}
 
 namespace veltrane::ui {
 
-class AccountListModel;
-
-// Everything the account card shows for one account, worked out from its current view in the
-// interface language: the stale notice, the error note, and the positions, orders and events
-// tables as list models updated in place. It follows the account list: a poll that leaves the
-// account's shown values unchanged (a newer sync time alone) emits nothing here, so the card
-// keeps its scroll position, menus and typed text, and nothing on it repaints.
-class AccountCardModel : public QObject {
+// The card of one account: everything it shows, worked out from the account's current view in
+// the interface language (the stale notice, the error note, the positions, orders and events
+// tables as list models updated in place, the protection and API-keys sections), and what can be
+// done on it (apply or discard limits, Retry, the keys operations). The account list makes it for
+// one account and hands it that account's view whenever it changes, and nothing of any other
+// account. A poll that leaves the shown values unchanged (a newer sync time alone) emits nothing
+// here, so the card keeps its scroll position, menus and typed text, and nothing on it repaints.
+// It lives as long as the account is listed: a draft left unapplied while another account is
+// shown is still here when this one comes back.
+class AccountCardModel : public AccountListener {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(veltrane::ui::AccountListModel* accounts READ accounts WRITE setAccounts NOTIFY accountsChanged)
-    Q_PROPERTY(QString accountId READ accountId WRITE setAccountId NOTIFY accountIdChanged)
-    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    QML_UNCREATABLE("Made by the account list for one account")
+    Q_PROPERTY(QString accountId READ accountId CONSTANT)
+    Q_PROPERTY(QString language READ language NOTIFY languageChanged)
+    Q_PROPERTY(veltrane::ui::ProtectionEditor* protection READ protection CONSTANT)
+    Q_PROPERTY(veltrane::ui::ApiKeysEditor* keys READ keys CONSTANT)
 
     Q_PROPERTY(bool present READ present NOTIFY viewChanged)
     Q_PROPERTY(QString equity READ equity NOTIFY viewChanged)
@@ -38,9 +48,9 @@ class AccountCardModel : public QObject {
     Q_PROPERTY(QString lastError READ lastError NOTIFY viewChanged)
     // The tables' rows, and the numbers their headers count (the events header counts all events,
     // the table holds the newest kShownEvents).
-    Q_PROPERTY(veltrane::ui::PositionTableModel* positions READ positions CONSTANT)
-    Q_PROPERTY(veltrane::ui::OrderTableModel* orders READ orders CONSTANT)
-    Q_PROPERTY(veltrane::ui::EventTableModel* events READ events CONSTANT)
+    Q_PROPERTY(veltrane::ui::CardTableModel* positions READ positions CONSTANT)
+    Q_PROPERTY(veltrane::ui::CardTableModel* orders READ orders CONSTANT)
+    Q_PROPERTY(veltrane::ui::CardTableModel* events READ events CONSTANT)
     Q_PROPERTY(int positionCount READ positionCount NOTIFY viewChanged)
     Q_PROPERTY(int orderCount READ orderCount NOTIFY viewChanged)
     Q_PROPERTY(int eventCount READ eventCount NOTIFY viewChanged)
@@ -60,24 +70,28 @@ class AccountCardModel : public QObject {
     Q_PROPERTY(int markerGap READ markerGap CONSTANT)
 
 public:
-    explicit AccountCardModel(QObject* parent = nullptr);
+    // The card of `accountId`; its commands go to `commands` (none: they do nothing).
+    explicit AccountCardModel(QString accountId = {}, AccountCommands* commands = nullptr, QObject* parent = nullptr);
 
-    AccountListModel* accounts() const { return _accounts; }
-    void setAccounts(AccountListModel* accounts);
+    void takeView(const AccountView* view, const AccountView* before) override;
+
     QString accountId() const { return _accountId; }
-    void setAccountId(const QString& id);
     QString language() const { return _language; }
     void setLanguage(const QString& code);
     // The wall clock the stale notice ages against; the system clock by default.
     void setNow(std::function<Timestamp()> now);
 
-    bool present() const { return _view.has_value(); }
+    bool present() const { return _view != nullptr; }
     QString equity() const;
     bool showErrorNote() const;
     QString lastError() const;
     PositionTableModel* positions() { return &_positions; }
     OrderTableModel* orders() { return &_orders; }
     EventTableModel* events() { return &_events; }
+    ProtectionEditor* protection() { return &_protection; }
+    ApiKeysEditor* keys() { return &_keys; }
+    // The limits typed on this card but not applied; none when there are none.
+    std::optional<RiskLimits> draft() const { return _protection.unapplied(); }
     int positionCount() const { return _view ? static_cast<int>(_view->positions.size()) : 0; }
     int orderCount() const { return _view ? static_cast<int>(_view->openOrders.size()) : 0; }
     int eventCount() const { return _view ? static_cast<int>(_view->events.size()) : 0; }
@@ -90,6 +104,8 @@ public:
     bool staleTimerActive() const { return _staleTimer.isActive(); }
     // Recomputes the age now (the timer's work).
     Q_INVOKABLE void refreshStale();
+    // The error note's Retry: the account connects again.
+    Q_INVOKABLE void reconnect();
 
     // The kept columns of the tables for a section this wide: {column (a TableColumn), width}.
     Q_INVOKABLE QVariantList positionColumns(double sectionWidth) const;
@@ -103,8 +119,6 @@ public:
     static int markerGap() { return kMarkerGap; }
 
 Q_SIGNALS:
-    void accountsChanged();
-    void accountIdChanged();
     void languageChanged();
     void viewChanged();
     void staleChanged();
@@ -122,21 +136,22 @@ private:
         friend bool operator==(const Summary&, const Summary&) = default;
     };
     Summary _summary() const;
-    void _reload();
     void _showTables();
     L _texts() const;
 
-    QPointer<AccountListModel> _accounts;
     QString _accountId;
+    AccountCommands* _commands;
     QString _language = QStringLiteral("en");
-    std::optional<AccountView> _view;
+    // The list's row of the account; null before the first view and once the account is gone.
+    const AccountView* _view = nullptr;
     PositionTableModel _positions;
     OrderTableModel _orders;
     EventTableModel _events;
+    ProtectionEditor _protection;
+    ApiKeysEditor _keys;
     std::function<Timestamp()> _now;
     std::optional<long long> _staleSeconds;
     QTimer _staleTimer;
-    QList<QMetaObject::Connection> _listConnections;
 };
 
 }  // namespace veltrane::ui

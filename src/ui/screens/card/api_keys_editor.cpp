@@ -3,8 +3,7 @@
 #include <QLoggingCategory>
 
 #include "async/async_util.h"
-#include "ui/app/account_list_model.h"
-#include "ui/app/veltrane_app.h"
+#include "ui/screens/card/announced_values.h"
 #include "ui/screens/card/protection_rules.h"
 
 namespace veltrane::ui {
@@ -58,28 +57,22 @@ QString siteProblemTextId(SiteAddressProblem problem, bool stream) {
     return {};
 }
 
-ApiKeysEditor::ApiKeysEditor(QObject* parent) : AccountFollower(parent) {}
+ApiKeysEditor::ApiKeysEditor(AccountCommands* commands, QObject* parent) : QObject(parent), _commands(commands) {}
 
 ApiKeysEditor::~ApiKeysEditor() { *_alive = false; }
 
-void ApiKeysEditor::_reload() {
-    const AccountView* current = _listed();
-    if (!current) {
-        if (!_view) return;
-        _view.reset();
-        Q_EMIT changed();
-        return;
+void ApiKeysEditor::takeView(const AccountView* view, const AccountView* before) {
+    // What the section showed: the same properties read over the view it had.
+    const QMetaMethod announcing = QMetaMethod::fromSignal(&ApiKeysEditor::changed);
+    _view = before;
+    const QVariantList shown = valuesAnnouncedBy(*this, announcing);
+    _view = view;
+    if (valuesAnnouncedBy(*this, announcing) != shown) Q_EMIT changed();
+    if (!view) return;
+    if (!before || before->isDemo != view->isDemo) Q_EMIT isDemoChanged();
+    if (before && before->connection != ConnectionState::connected && view->connection == ConnectionState::connected) {
+        Q_EMIT becameConnected();
     }
-    if (_view && *_view == *current) return;
-    const bool sameAccount = _view && _view->id == current->id;
-    const bool demoChanged = !_view || _view->isDemo != current->isDemo;
-    const bool nowConnected = sameAccount && _view->connection != ConnectionState::connected &&
-                              current->connection == ConnectionState::connected;
-    const QVariantList shown = _valuesAnnouncedBy(QMetaMethod::fromSignal(&ApiKeysEditor::changed));
-    _view = *current;
-    if (_valuesAnnouncedBy(QMetaMethod::fromSignal(&ApiKeysEditor::changed)) != shown) Q_EMIT changed();
-    if (demoChanged) Q_EMIT isDemoChanged();
-    if (nowConnected) Q_EMIT becameConnected();
 }
 
 QString ApiKeysEditor::lastError() const {
@@ -133,13 +126,8 @@ void ApiKeysEditor::_setProblems(QString rest, QString stream) {
 
 void ApiKeysEditor::clearSiteProblems() { _setProblems({}, {}); }
 
-AccountCommands* ApiKeysEditor::_commands() const {
-    if (_commandsOverride) return _commandsOverride;
-    return _app ? _app->accountCommands() : nullptr;
-}
-
 void ApiKeysEditor::_run(std::function<QCoro::Task<void>()> operation) {
-    if (_busy || !_view || !_commands()) return;
+    if (_busy || !_view || !_commands) return;
     _setBusy(true);
     auto alive = _alive;
     auto done = [this, alive] {
@@ -149,8 +137,8 @@ void ApiKeysEditor::_run(std::function<QCoro::Task<void>()> operation) {
 }
 
 void ApiKeysEditor::testConnection(const QString& apiKey, const QString& apiSecret, bool demo) {
-    if (!_view || !_app) return;
-    AccountCommands* commands = _commands();
+    if (!_view) return;
+    AccountCommands* commands = _commands;
     const std::string id = _view->id;
     std::string key = trimmed(apiKey);
     std::string secret = trimmed(apiSecret);
@@ -164,18 +152,18 @@ void ApiKeysEditor::testConnection(const QString& apiKey, const QString& apiSecr
 }
 
 void ApiKeysEditor::removeKeys() {
-    if (!_view || !_app) return;
-    AccountCommands* commands = _commands();
+    if (!_view) return;
+    AccountCommands* commands = _commands;
     const std::string id = _view->id;
     _run([commands, id] { return commands->clearCredentials(id); });
 }
 
 void ApiKeysEditor::chooseSite(int index) {
     const auto& regions = ExchangeSite::regions();
-    if (!_view || !_app || index < 0 || index >= static_cast<int>(regions.size())) return;
+    if (!_view || index < 0 || index >= static_cast<int>(regions.size())) return;
     if (regions[index] == ExchangeSite::Region::other) return;
     _setProblems({}, {});
-    AccountCommands* commands = _commands();
+    AccountCommands* commands = _commands;
     const std::string id = _view->id;
     const ExchangeSite site{regions[index], {}, {}};
     if (site == _view->site) return;
@@ -183,11 +171,11 @@ void ApiKeysEditor::chooseSite(int index) {
 }
 
 bool ApiKeysEditor::chooseOtherSite(const QString& restBase, const QString& streamUrl) {
-    if (!_view || !_app) return false;
+    if (!_view) return false;
     const SiteAddressCheck check = checkOtherAddress(restBase.toStdString(), streamUrl.toStdString());
     _setProblems(siteProblemTextId(check.rest, false), siteProblemTextId(check.stream, true));
     if (!check.ok()) return false;
-    AccountCommands* commands = _commands();
+    AccountCommands* commands = _commands;
     const std::string id = _view->id;
     const ExchangeSite site = *check.site;
     if (site == _view->site) return true;

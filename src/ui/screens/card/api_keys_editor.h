@@ -15,7 +15,6 @@
 #include "app_state/account_view.h"
 #include "domain/ports/exchange_site.h"
 #include "runtime/account_commands.h"
-#include "ui/screens/card/account_follower.h"
 #include "ui/screens/card/protection_rules.h"
 
 namespace veltrane::ui {
@@ -23,13 +22,14 @@ namespace veltrane::ui {
 // Text ids of the other-address messages under a field ("" when the address is fine).
 QString siteProblemTextId(SiteAddressProblem problem, bool stream);
 
-// The API-keys section of one account: the header status, the exchange site and the operations
-// (save or reconnect, remove keys, change site), one at a time. The typed key and secret pass
-// through here straight to AccountCommands; nothing keeps, logs or shows them, and stored keys
-// are never read back.
-class ApiKeysEditor : public AccountFollower {
+// The API-keys section of one account, part of its card: the header status, the exchange site and
+// the operations (save or reconnect, remove keys, change site), one at a time. The typed key and
+// secret pass through here straight to AccountCommands; nothing keeps, logs or shows them, and
+// stored keys are never read back.
+class ApiKeysEditor : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("Part of the account card")
     Q_PROPERTY(bool known READ known NOTIFY changed)
     Q_PROPERTY(bool hasCredentials READ hasCredentials NOTIFY changed)
     Q_PROPERTY(bool isDemo READ isDemo NOTIFY isDemoChanged)
@@ -51,10 +51,15 @@ class ApiKeysEditor : public AccountFollower {
     Q_PROPERTY(QString streamProblem READ streamProblem NOTIFY siteProblemChanged)
 
 public:
-    explicit ApiKeysEditor(QObject* parent = nullptr);
+    // Without `commands` (a rig with no registry) the operations do nothing.
+    explicit ApiKeysEditor(AccountCommands* commands = nullptr, QObject* parent = nullptr);
     ~ApiKeysEditor() override;
 
-    bool known() const { return _view.has_value(); }
+    // The account's view from its card (AccountListener::takeView): the list's row, or null once
+    // the account is gone; `before` is the view shown until now.
+    void takeView(const AccountView* view, const AccountView* before);
+
+    bool known() const { return _view != nullptr; }
     bool hasCredentials() const { return _view && _view->hasCredentials; }
     bool isDemo() const { return _view ? _view->isDemo : true; }
     bool connected() const { return _view && _view->connection == ConnectionState::connected; }
@@ -82,8 +87,8 @@ public:
     Q_INVOKABLE bool chooseOtherSite(const QString& restBase, const QString& streamUrl);
     Q_INVOKABLE void clearSiteProblems();
 
-    // Acts through `commands` instead of the application's (the screen rig, which has none).
-    void setCommands(AccountCommands* commands) { _commandsOverride = commands; }
+    // Acts through `commands` from now on (the screen rig, whose registry has none).
+    void setCommands(AccountCommands* commands) { _commands = commands; }
 
 Q_SIGNALS:
     void changed();
@@ -94,16 +99,14 @@ Q_SIGNALS:
     void becameConnected();
 
 private:
-    void _reload() override;
-    void _accountSwitched() override { _setProblems({}, {}); }
     void _setBusy(bool busy);
     // Runs one operation unless one is already running.
     void _run(std::function<QCoro::Task<void>()> operation);
     void _setProblems(QString rest, QString stream);
-    AccountCommands* _commands() const;
 
+    AccountCommands* _commands;
+    const AccountView* _view = nullptr;
     bool _busy = false;
-    AccountCommands* _commandsOverride = nullptr;
     QString _restProblem;
     QString _streamProblem;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

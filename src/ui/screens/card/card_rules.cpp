@@ -8,17 +8,6 @@
 
 namespace veltrane::ui {
 
-QString toneName(Tone tone) {
-    switch (tone) {
-        case Tone::ink: return QStringLiteral("ink");
-        case Tone::positive: return QStringLiteral("positive");
-        case Tone::negative: return QStringLiteral("negative");
-        case Tone::warning: return QStringLiteral("warning");
-        case Tone::muted: return QStringLiteral("muted");
-    }
-    return QStringLiteral("ink");
-}
-
 ProtectionStatusOf protectionStatusOf(const AccountView& view) {
     using T = ProtectionStatusText;
     if (view.lastError && !view.lastError->empty()) return {ProtectionStatus::error, T::errorMessage};

@@ -34,9 +34,6 @@ Q_ENUM_NS(KeysStatus)
 using CardKinds::KeysStatus;
 using CardKinds::ProtectionStatus;
 
-// A tone by its name ("positive"), for the status bar, which still looks its colour up by name.
-QString toneName(Tone tone);
-
 // Which of the status texts says why the protection is in its state.
 enum class ProtectionStatusText { errorMessage, error, protecting, noKeys, switchOff, noLimits, connecting, disconnected };
 struct ProtectionStatusOf {

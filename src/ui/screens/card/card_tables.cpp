@@ -100,11 +100,23 @@ void CardTableModel::_update(int row, TableRow& next) {
 
 // ---- PositionTableModel ----
 
-PositionTableModel::PositionTableModel(QObject* parent)
-    : CardTableModel({"symbol", "sideText", "sideTone", "size", "value", "pnl", "pnlTone", "hasUsage", "usageFill",
-                      "barTone", "captionTone", "caption", "alarm"},
+template <>
+PositionTableModel::CardTable(QObject* parent)
+    : CardTableModel({"symbol",
+                      "sideText",  // "Long 10x"
+                      "sideTone", "size", "value", "pnl", "pnlTone",
+                      "hasUsage",   // false without a position limit: no bar, no caption
+                      "usageFill",  // 0..1
+                      "barTone", "captionTone", "caption",
+                      "alarm"},  // red from 90 % of the limit: the tile's border
                      parent) {}
 
+template <>
+std::span<const Position> PositionTableModel::itemsOf(const AccountView& view) {
+    return view.positions;
+}
+
+template <>
 TableRow PositionTableModel::rowOf(const AccountView& view, const Position& position, const L& texts) {
     const bool isLong = position.side == PositionSide::long_;
     const Tone pnlTone = position.unrealisedPnl.isPositive()   ? Tone::positive
@@ -130,22 +142,23 @@ TableRow PositionTableModel::rowOf(const AccountView& view, const Position& posi
     return row;
 }
 
-void PositionTableModel::show(const AccountView* view, const L& texts) {
-    std::vector<TableRow> rows;
-    if (view) {
-        rows.reserve(view->positions.size());
-        for (const Position& p : view->positions) rows.push_back(rowOf(*view, p, texts));
-    }
-    _setRows(std::move(rows));
-}
-
 // ---- OrderTableModel ----
 
-OrderTableModel::OrderTableModel(QObject* parent)
-    : CardTableModel({"symbol", "sideText", "sideTone", "overLimit", "overLimitTooltip", "reduceOnly",
-                      "reduceOnlyTooltip", "size", "filledTooltip", "price", "value", "valueTone"},
+template <>
+OrderTableModel::CardTable(QObject* parent)
+    : CardTableModel({"symbol",
+                      "sideText",  // "Long" for a buy, "Short" for a sell
+                      "sideTone", "overLimit", "overLimitTooltip", "reduceOnly", "reduceOnlyTooltip", "size",
+                      "filledTooltip",  // "" while nothing is filled
+                      "price", "value", "valueTone"},
                      parent) {}
 
+template <>
+std::span<const OpenOrder> OrderTableModel::itemsOf(const AccountView& view) {
+    return view.openOrders;
+}
+
+template <>
 TableRow OrderTableModel::rowOf(const AccountView& view, const OpenOrder& order, const L& texts) {
     // The side as the mapper read it: the one rule that also values the order.
     const bool buy = order.isBuy();
@@ -169,21 +182,26 @@ TableRow OrderTableModel::rowOf(const AccountView& view, const OpenOrder& order,
     return row;
 }
 
-void OrderTableModel::show(const AccountView* view, const L& texts) {
-    std::vector<TableRow> rows;
-    if (view) {
-        rows.reserve(view->openOrders.size());
-        for (const OpenOrder& o : view->openOrders) rows.push_back(rowOf(*view, o, texts));
-    }
-    _setRows(std::move(rows));
-}
-
 // ---- EventTableModel ----
 
-EventTableModel::EventTableModel(QObject* parent)
-    : CardTableModel({"glyph", "tone", "tooltip", "time", "symbol", "message"}, parent) {}
+template <>
+EventTableModel::CardTable(QObject* parent)
+    : CardTableModel({"glyph",    // the icon's
+                      "tone",
+                      "tooltip",  // date and time
+                      "time",
+                      "symbol",  // "" for an event of the whole account
+                      "message"},
+                     parent) {}
 
-TableRow EventTableModel::rowOf(const EnforcementEvent& event, const L& texts) {
+// The newest first, as the view keeps them; the header counts all.
+template <>
+std::span<const EnforcementEvent> EventTableModel::itemsOf(const AccountView& view) {
+    return std::span<const EnforcementEvent>(view.events).first(std::min<std::size_t>(kShownEvents, view.events.size()));
+}
+
+template <>
+TableRow EventTableModel::rowOf(const AccountView&, const EnforcementEvent& event, const L& texts) {
     const EventLook look = eventLookOf(event);
     const QString key = QString::number(event.at.time_since_epoch().count()) + QLatin1Char('|') +
                         QString::number(static_cast<int>(event.kind)) + QLatin1Char(event.success ? '+' : '-') +
@@ -199,16 +217,6 @@ TableRow EventTableModel::rowOf(const EnforcementEvent& event, const L& texts) {
         eventMessageOf(texts, event),
     };
     return row;
-}
-
-void EventTableModel::show(const AccountView* view, const L& texts) {
-    std::vector<TableRow> rows;
-    if (view) {
-        const std::size_t shown = std::min<std::size_t>(kShownEvents, view->events.size());
-        rows.reserve(shown);
-        for (std::size_t i = 0; i < shown; ++i) rows.push_back(rowOf(view->events[i], texts));
-    }
-    _setRows(std::move(rows));
 }
 
 }  // namespace veltrane::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <span>
 #include <vector>
 
 #include <QAbstractListModel>
@@ -54,83 +55,47 @@ private:
     std::vector<TableRow> _rows;
 };
 
+// A card table listing one kind of the account's records (`Item`), one row each; the three tables
+// differ only in which records they take and how a record reads as a row.
+template <class Item>
+class CardTable final : public CardTableModel {
+public:
+    explicit CardTable(QObject* parent = nullptr);
+
+    // The rows of `view`'s records in `texts`' language; none without a view.
+    void show(const AccountView* view, const L& texts) {
+        std::vector<TableRow> rows;
+        if (view) {
+            const std::span<const Item> items = itemsOf(*view);
+            rows.reserve(items.size());
+            for (const Item& item : items) rows.push_back(rowOf(*view, item, texts));
+        }
+        _setRows(std::move(rows));
+    }
+    // The records the table lists, in order.
+    static std::span<const Item> itemsOf(const AccountView& view);
+    // One record as a row: its key and its values in the order of the roles.
+    static TableRow rowOf(const AccountView& view, const Item& item, const L& texts);
+};
+
+// The three tables; each one's roles are named in its constructor (card_tables.cpp).
 // The open positions: one row per leg (symbol and position index), with its usage of the position
 // limit when one is set.
-class PositionTableModel : public CardTableModel {
-    Q_OBJECT
-    QML_ANONYMOUS
-
-public:
-    enum Role {
-        SymbolRole = Qt::UserRole + 1,
-        SideTextRole,  // "Long 10x"
-        SideToneRole,  // Tone
-        SizeRole,
-        ValueRole,
-        PnlRole,
-        PnlToneRole,
-        HasUsageRole,  // false without a position limit: no bar, no caption
-        UsageFillRole,  // 0..1
-        BarToneRole,
-        CaptionToneRole,
-        CaptionRole,
-        AlarmRole,  // red from 90 % of the limit: the tile's border
-    };
-    Q_ENUM(Role)
-
-    explicit PositionTableModel(QObject* parent = nullptr);
-    // The rows of `view`'s positions in `texts`' language; none without a view.
-    void show(const AccountView* view, const L& texts);
-    static TableRow rowOf(const AccountView& view, const Position& position, const L& texts);
-};
-
+using PositionTableModel = CardTable<Position>;
 // The open orders: one row per order id.
-class OrderTableModel : public CardTableModel {
-    Q_OBJECT
-    QML_ANONYMOUS
-
-public:
-    enum Role {
-        SymbolRole = Qt::UserRole + 1,
-        SideTextRole,  // "Long" for a buy, "Short" for a sell
-        SideToneRole,
-        OverLimitRole,
-        OverLimitTooltipRole,
-        ReduceOnlyRole,
-        ReduceOnlyTooltipRole,
-        SizeRole,
-        FilledTooltipRole,  // "" while nothing is filled
-        PriceRole,
-        ValueRole,
-        ValueToneRole,
-    };
-    Q_ENUM(Role)
-
-    explicit OrderTableModel(QObject* parent = nullptr);
-    void show(const AccountView* view, const L& texts);
-    static TableRow rowOf(const AccountView& view, const OpenOrder& order, const L& texts);
-};
-
+using OrderTableModel = CardTable<OpenOrder>;
 // What protection did: the newest kShownEvents events, newest first; an event is identified by
 // everything it holds.
-class EventTableModel : public CardTableModel {
-    Q_OBJECT
-    QML_ANONYMOUS
+using EventTableModel = CardTable<EnforcementEvent>;
 
-public:
-    enum Role {
-        GlyphRole = Qt::UserRole + 1,  // the icon's glyph
-        ToneRole,
-        TooltipRole,  // date and time
-        TimeRole,
-        SymbolRole,  // "" for an event of the whole account
-        MessageRole,
-    };
-    Q_ENUM(Role)
-
-    explicit EventTableModel(QObject* parent = nullptr);
-    void show(const AccountView* view, const L& texts);
-    static TableRow rowOf(const EnforcementEvent& event, const L& texts);
-};
+template <> PositionTableModel::CardTable(QObject* parent);
+template <> std::span<const Position> PositionTableModel::itemsOf(const AccountView& view);
+template <> TableRow PositionTableModel::rowOf(const AccountView& view, const Position& position, const L& texts);
+template <> OrderTableModel::CardTable(QObject* parent);
+template <> std::span<const OpenOrder> OrderTableModel::itemsOf(const AccountView& view);
+template <> TableRow OrderTableModel::rowOf(const AccountView& view, const OpenOrder& order, const L& texts);
+template <> EventTableModel::CardTable(QObject* parent);
+template <> std::span<const EnforcementEvent> EventTableModel::itemsOf(const AccountView& view);
+template <> TableRow EventTableModel::rowOf(const AccountView& view, const EnforcementEvent& event, const L& texts);
 
 }  // namespace veltrane::ui

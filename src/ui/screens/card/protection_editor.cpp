@@ -1,10 +1,11 @@
 #include "ui/screens/card/protection_editor.h"
 
+#include <QLoggingCategory>
+
 #include "async/async_util.h"
-#include "ui/app/account_list_model.h"
-#include "ui/app/veltrane_app.h"
+#include "runtime/account_commands.h"
 #include "ui/format/formatters.h"
-#include "ui/screens/workspace/workspace_model.h"
+#include "ui/screens/card/announced_values.h"
 
 namespace veltrane::ui {
 
@@ -18,33 +19,24 @@ QString decimalText(const std::optional<Decimal>& value) {
 
 }  // namespace
 
-ProtectionEditor::ProtectionEditor(QObject* parent) : AccountFollower(parent) {}
+ProtectionEditor::ProtectionEditor(AccountCommands* commands, QObject* parent) : QObject(parent), _commands(commands) {}
 
-void ProtectionEditor::_reload() {
-    const AccountView* current = _listed();
-    if (!current) {
-        if (!_view) return;
-        _view.reset();
-        Q_EMIT changed();
-        return;
-    }
-    const QVariantList shown = _valuesAnnouncedBy(QMetaMethod::fromSignal(&ProtectionEditor::changed));
-    if (!_view || _view->id != current->id) {
-        // A new account on show: its unapplied draft, else what is applied.
-        const std::optional<RiskLimits> stored = _app->workspace()->draft(current->id);
-        _draft = stored ? *stored : current->limits;
-    } else if (!(_view->limits == current->limits)) {
+void ProtectionEditor::takeView(const AccountView* view, const AccountView* before) {
+    // What the section showed: the same properties read over the view it had.
+    const QMetaMethod announcing = QMetaMethod::fromSignal(&ProtectionEditor::changed);
+    _view = before;
+    const QVariantList shown = valuesAnnouncedBy(*this, announcing);
+    if (view && !before) {
+        // The account's first view: nothing typed yet, the draft is what is applied.
+        _draft = view->limits;
+    } else if (view && !(before->limits == view->limits)) {
         // The applied limits changed elsewhere (or an apply landed): a clean draft follows them,
         // unapplied edits stay.
-        if (!limitsDiffer(_draft, _view->limits)) _draft = current->limits;
-    } else if (*_view == *current) {
-        return;
+        if (!limitsDiffer(_draft, before->limits)) _draft = view->limits;
     }
     // Taken whatever it changed: a later Apply weighs the positions and orders of now.
-    _view = *current;
-    // Limits applied elsewhere that equal the draft leave nothing unapplied to keep.
-    if (!dirty() && _app->workspace()->draft(_view->id)) _app->workspace()->clearDraft(_view->id);
-    if (_valuesAnnouncedBy(QMetaMethod::fromSignal(&ProtectionEditor::changed)) != shown) Q_EMIT changed();
+    _view = view;
+    if (valuesAnnouncedBy(*this, announcing) != shown) Q_EMIT changed();
 }
 
 QString ProtectionEditor::positionValue() const { return decimalText(_draft.maxPositionValue); }
@@ -117,13 +109,10 @@ void ProtectionEditor::setProtectionEnabled(bool on) {
 }
 
 void ProtectionEditor::_edit(const RiskLimits& limits) {
-    if (!_view || !_app) return;
+    // The same draft again changes nothing shown.
+    if (!_view || limits == _draft) return;
     _draft = limits;
-    if (dirty()) {
-        _app->workspace()->setDraft(_view->id, _draft);
-    } else {
-        _app->workspace()->clearDraft(_view->id);
-    }
+    _handedOver = false;
     Q_EMIT changed();
 }
 
@@ -148,16 +137,14 @@ void ProtectionEditor::confirmCut() {
 void ProtectionEditor::cancelCut() { _cutPending = false; }
 
 void ProtectionEditor::_commit() {
-    AccountCommands* commands = _app->accountCommands();
-    const std::string id = _view->id;
-    if (commands) async::startDetached(lcProtection(), commands->updateLimits(id, _draft), "apply limits");
-    _app->workspace()->clearDraft(id);
+    _handedOver = true;
+    if (_commands) async::startDetached(lcProtection(), _commands->updateLimits(_view->id, _draft), "apply limits");
 }
 
 void ProtectionEditor::discard() {
     if (!dirty()) return;
     _draft = _view->limits;
-    _app->workspace()->clearDraft(_view->id);
+    _handedOver = false;
     Q_EMIT changed();
 }
 

@@ -9,20 +9,24 @@
 
 #include "app_state/account_view.h"
 #include "domain/models/risk_limits.h"
-#include "ui/screens/card/account_follower.h"
 #include "ui/screens/card/protection_rules.h"
+
+namespace veltrane {
+class AccountCommands;
+}
 
 namespace veltrane::ui {
 
-// The protection section of one account: the draft of its limits against the applied ones, the
-// header's status, the example under the fields and the cut warning. The draft starts from the
-// workspace's stored draft (an edit left unapplied while another account was shown), else the
-// applied limits; every edit stores or clears that draft. Limits are applied through
+// The protection section of one account, part of its card: the draft of its limits against the
+// applied ones, the header's status, the example under the fields and the cut warning. The draft
+// starts from the applied limits and lives as long as the card, so an edit left unapplied while
+// another account is shown is still there when this one comes back. Limits are applied through
 // AccountCommands::updateLimits without waiting: the section stays dirty until the registry
 // publishes a view whose limits equal the draft.
-class ProtectionEditor : public AccountFollower {
+class ProtectionEditor : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    QML_UNCREATABLE("Part of the account card")
     // Everything below follows the account and the draft.
     Q_PROPERTY(bool known READ known NOTIFY changed)
     Q_PROPERTY(bool blocked READ blocked NOTIFY changed)
@@ -55,9 +59,14 @@ class ProtectionEditor : public AccountFollower {
     Q_PROPERTY(int cutOrders READ cutOrders NOTIFY cutChanged)
 
 public:
-    explicit ProtectionEditor(QObject* parent = nullptr);
+    // Without `commands` (a rig with no registry) Apply changes nothing but the draft.
+    explicit ProtectionEditor(AccountCommands* commands = nullptr, QObject* parent = nullptr);
 
-    bool known() const { return _view.has_value(); }
+    // The account's view from its card (AccountListener::takeView): the list's row, or null once
+    // the account is gone; `before` is the view shown until now.
+    void takeView(const AccountView* view, const AccountView* before);
+
+    bool known() const { return _view != nullptr; }
     bool blocked() const { return _view && !_view->hasCredentials; }
     bool dirty() const { return _view && limitsDiffer(_draft, _view->limits); }
     bool canApply() const { return dirty() && !blocked(); }
@@ -80,6 +89,11 @@ public:
     int cutOrders() const { return _cut.ordersOverLimit; }
 
     const RiskLimits& draft() const { return _draft; }
+    // The limits typed and not yet handed to the registry; none while the draft equals the applied
+    // limits, and none after Apply (the section stays dirty until the registry publishes them).
+    std::optional<RiskLimits> unapplied() const {
+        return dirty() && !_handedOver ? std::optional<RiskLimits>(_draft) : std::nullopt;
+    }
 
     // The field's value as decimal text; "" (or text that is no positive amount) clears the limit.
     Q_INVOKABLE void setPositionLimit(const QString& value);
@@ -99,12 +113,15 @@ Q_SIGNALS:
     void cutWarningRequested();
 
 private:
-    void _reload() override;
     void _edit(const RiskLimits& limits);
     void _commit();
     std::optional<Decimal> _parsed(const QString& value) const;
 
+    AccountCommands* _commands;
+    const AccountView* _view = nullptr;
     RiskLimits _draft;
+    // Apply sent the draft; the next edit or Discard makes it the user's again.
+    bool _handedOver = false;
     LimitImpact _cut;
     bool _cutPending = false;
 };

@@ -11,33 +11,25 @@ import Veltrane.Ui
 Rectangle {
     id: bar
 
-    required property VeltraneApp app
-
-    function toneColor(tone) {
-        switch (tone) {
-        case "positive": return Theme.positive
-        case "negative": return Theme.negative
-        case "warning": return Theme.warning
-        }
-        return Theme.muted
-    }
+    // The protection summary over all accounts.
+    required property StatusSummary summary
+    // Whether changes reach the disk.
+    required property SaveNotice saveNotice
+    // The update information and the running version.
+    required property UpdateNotice update
+    // The section shown, which the settings entry toggles.
+    required property WorkspaceModel workspace
 
     objectName: "statusBar"
     implicitHeight: saveBand.height + 38
     color: Theme.panelFill
-
-    StatusSummary {
-        id: summary
-        accounts: bar.app.accounts
-        language: bar.app.language
-    }
 
     Rectangle {
         id: saveBand
         objectName: "saveNotice"
         anchors.top: parent.top
         width: parent.width
-        visible: bar.app.saveNotice.shown
+        visible: bar.saveNotice.shown
         height: visible ? saveText.implicitHeight + 16 : 0
         color: Theme.alpha(Theme.negative, 0.14)
 
@@ -59,7 +51,7 @@ Rectangle {
             x: 14 + 18 + 8
             y: 8
             width: parent.width - x - 14
-            text: bar.app.saveNotice.text
+            text: bar.saveNotice.text
             color: Theme.negative
             font.pixelSize: 13
             font.weight: Font.DemiBold
@@ -85,15 +77,15 @@ Rectangle {
 
         ShieldIcon {
             objectName: "statusShield"
-            filled: summary.filledShield
-            color: bar.toneColor(summary.tone)
+            filled: bar.summary.filledShield
+            color: Theme.toneColors[bar.summary.tone]
             behind: bar.color
         }
         Label {
             objectName: "statusSummary"
             Layout.fillWidth: true
-            text: summary.text
-            color: bar.toneColor(summary.tone)
+            text: bar.summary.text
+            color: Theme.toneColors[bar.summary.tone]
             font.bold: true
             font.pixelSize: 13
             elide: Text.ElideRight
@@ -102,7 +94,7 @@ Rectangle {
 
         RowLayout {
             objectName: "updateEntry"
-            visible: bar.app.update.prompt === UpdateNotice.Available
+            visible: bar.update.prompt === UpdateNotice.Available
             spacing: 4
             // Only as wide as its content: the summary takes the free width.
             Layout.fillWidth: false
@@ -118,7 +110,7 @@ Rectangle {
                 // Shrinks (with an ellipsis) when the bar is narrow, never grows past its text.
                 Layout.fillWidth: true
                 Layout.maximumWidth: implicitWidth
-                text: qsTrId("updateAvailable").arg(bar.app.update.latestVersion)
+                text: qsTrId("updateAvailable").arg(bar.update.latestVersion)
                 color: Theme.muted
                 font.pixelSize: 13
                 elide: Text.ElideRight
@@ -130,7 +122,7 @@ Rectangle {
                 implicitWidth: actionLabel.implicitWidth + 20
                 hoverEnabled: true
                 text: qsTrId("updateAction")
-                onClicked: bar.app.update.requestUpdate()
+                onClicked: bar.update.requestUpdate()
                 contentItem: Label {
                     id: actionLabel
                     text: updateAction.text
@@ -153,21 +145,21 @@ Rectangle {
             Layout.maximumWidth: bar.width * 0.4
             glyph: Icons.gear
             text: qsTrId("settingsTitle")
-            highlighted: bar.app.workspace.section === WorkspaceSection.Settings
-            onClicked: bar.app.workspace.toggleSection(WorkspaceSection.Settings)
+            highlighted: bar.workspace.section === WorkspaceSection.Settings
+            onClicked: bar.workspace.toggleSection(WorkspaceSection.Settings)
         }
     }
 
     UpdateDialog {
         id: dialog
-        openPositions: summary.openPositions
-        notes: bar.app.update.notes
-        onAccepted: bar.app.update.openDownloadPage()
+        openPositions: bar.summary.openPositions
+        notes: bar.update.notes
+        onAccepted: bar.update.openDownloadPage()
     }
     Connections {
-        target: bar.app.update
+        target: bar.update
         function onDialogRequested() { dialog.open() }
         // Without information there is nothing to update to.
-        function onChanged() { if (!bar.app.update.hasInfo) dialog.close() }
+        function onChanged() { if (!bar.update.hasInfo) dialog.close() }
     }
 }

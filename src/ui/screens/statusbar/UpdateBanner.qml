@@ -7,8 +7,8 @@ import Veltrane.Ui
 Rectangle {
     id: banner
 
-    required property VeltraneApp app
-    readonly property bool shown: app.update.prompt === UpdateNotice.Unsupported
+    required property UpdateNotice update
+    readonly property bool shown: update.prompt === UpdateNotice.Unsupported
 
     objectName: "updateBanner"
     visible: shown
@@ -36,7 +36,7 @@ Rectangle {
         fillColor: Theme.negative
         glyph: Icons.openInNew
         text: qsTrId("updateAction")
-        onClicked: banner.app.update.requestUpdate()
+        onClicked: banner.update.requestUpdate()
     }
     Column {
         id: texts
@@ -57,7 +57,7 @@ Rectangle {
         Label {
             objectName: "updateUnsupportedBody"
             width: parent.width
-            text: qsTrId("updateUnsupportedBody").arg(banner.app.update.runningVersion)
+            text: qsTrId("updateUnsupportedBody").arg(banner.update.runningVersion)
             color: Theme.ink
             font.pixelSize: 13
             wrapMode: Text.Wrap

@@ -1,6 +1,5 @@
 #include "ui/screens/statusbar/protection_summary.h"
 
-#include "ui/app/account_list_model.h"
 #include "ui/l10n/app_language.h"
 
 namespace veltrane::ui {
@@ -33,36 +32,21 @@ ProtectionSummary protectionSummary(const std::vector<const AccountView*>& accou
 
 StatusSummary::StatusSummary(QObject* parent) : QObject(parent) { _refresh(); }
 
-void StatusSummary::setAccounts(AccountListModel* accounts) {
-    if (accounts == _accounts) return;
-    if (_accounts) _accounts->disconnect(this);
+void StatusSummary::show(const std::vector<const AccountView*>& accounts) {
     _accounts = accounts;
-    if (_accounts) {
-        connect(_accounts, &AccountListModel::listChanged, this, &StatusSummary::_refresh);
-    }
-    Q_EMIT accountsChanged();
     _refresh();
 }
 
 void StatusSummary::setLanguage(const QString& language) {
     if (language == _language || !languageByCode(language)) return;
     _language = language;
-    Q_EMIT languageChanged();
     _refresh();
 }
 
 void StatusSummary::_refresh() {
-    std::vector<const AccountView*> views;
     int positions = 0;
-    if (_accounts) {
-        for (int row = 0; row < _accounts->count(); ++row) {
-            if (const AccountView* view = _accounts->viewAt(row)) {
-                views.push_back(view);
-                positions += static_cast<int>(view->positions.size());
-            }
-        }
-    }
-    ProtectionSummary next = protectionSummary(views, lookupL(_language));
+    for (const AccountView* view : _accounts) positions += static_cast<int>(view->positions.size());
+    ProtectionSummary next = protectionSummary(_accounts, lookupL(_language));
     if (next == _summary && positions == _openPositions) return;
     _summary = std::move(next);
     _openPositions = positions;

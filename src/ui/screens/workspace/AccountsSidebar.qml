@@ -8,7 +8,9 @@ import Veltrane.Ui
 Rectangle {
     id: sidebar
 
-    required property VeltraneApp app
+    // The selection and the account operations, and the rows to list.
+    required property WorkspaceModel workspace
+    required property AccountRowsModel rows
     property bool compact: false
 
     signal menuRequested(string accountId, Item anchor, real x, real y, bool atPointer)
@@ -16,12 +18,6 @@ Rectangle {
     objectName: "sidebar"
     implicitWidth: compact ? 64 : 320
     color: Theme.background
-
-    AccountRowsModel {
-        id: rows
-        accounts: sidebar.app.accounts
-        language: sidebar.app.language
-    }
 
     ColumnLayout {
         anchors.fill: parent
@@ -38,7 +34,7 @@ Rectangle {
             glyph: Icons.plus
             text: sidebar.compact ? "" : qsTrId("accountAdd")
             toolTip: sidebar.compact ? qsTrId("accountAdd") : ""
-            onClicked: sidebar.app.workspace.addAccount()
+            onClicked: sidebar.workspace.addAccount()
         }
         HairlineDivider {
             Layout.fillWidth: true
@@ -52,7 +48,7 @@ Rectangle {
             spacing: 4
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height
-            model: rows
+            model: sidebar.rows
             ScrollBar.vertical: ScrollBar {}
 
             // The place a lifted row would take: past the middle of a row below it, or above the
@@ -74,10 +70,10 @@ Rectangle {
                 id: delegateRow
                 width: ListView.view.width
                 compact: sidebar.compact
-                selected: accountId === sidebar.app.workspace.selectedId
-                onSelectRequested: sidebar.app.workspace.select(accountId)
+                selected: accountId === sidebar.workspace.selectedId
+                onSelectRequested: sidebar.workspace.select(accountId)
                 onMenuRequested: (anchor, x, y, atPointer) => sidebar.menuRequested(accountId, anchor, x, y, atPointer)
-                onDropped: sidebar.app.workspace.reorder(index, list.targetIndex(index, delegateRow))
+                onDropped: sidebar.workspace.reorder(index, list.targetIndex(index, delegateRow))
             }
         }
     }

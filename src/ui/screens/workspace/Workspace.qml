@@ -6,7 +6,8 @@ import Veltrane.Ui
 
 // The whole content of the window: the accounts sidebar at the left, the pane of the current
 // section beside it, and the status line along the bottom. Both sections stay alive while the
-// other one shows, with their scroll positions and typed text.
+// other one shows, with their scroll positions and typed text. The application stops here: each
+// element below is handed only the objects it reads.
 Item {
     id: workspace
 
@@ -15,6 +16,13 @@ Item {
     readonly property bool compact: model.compactFor(width)
 
     objectName: "workspace"
+
+    // The sidebar's rows: the account list in the interface language.
+    AccountRowsModel {
+        id: rowsModel
+        accounts: workspace.app.accounts
+        language: workspace.app.language
+    }
 
     // The account menu, from a row's menu button (below it) or a right click (at the pointer).
     function openAccountMenu(accountId, anchor, x, y, atPointer) {
@@ -41,7 +49,7 @@ Item {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
             visible: implicitHeight > 0
-            app: workspace.app
+            update: workspace.app.update
         }
 
         // Sidebar and pane side by side. Plain anchors: a row layout kept the sidebar's first width
@@ -56,7 +64,8 @@ Item {
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
                 width: workspace.compact ? 64 : 320
-                app: workspace.app
+                workspace: workspace.model
+                rows: rowsModel
                 compact: workspace.compact
                 onMenuRequested: (accountId, anchor, x, y, atPointer) =>
                                  workspace.openAccountMenu(accountId, anchor, x, y, atPointer)
@@ -102,15 +111,14 @@ Item {
                         }
                     }
 
-                    // Keyed by the account id: another account gets a fresh card.
+                    // Keyed by the account's card: another account gets a fresh card on screen.
                     Repeater {
-                        model: workspace.model.selectedId === "" ? [] : [workspace.model.selectedId]
+                        model: workspace.model.selectedCard ? [workspace.model.selectedCard] : []
                         AccountCard {
-                            required property string modelData
+                            required property AccountCardModel modelData
                             width: accountsSection.width
                             height: accountsSection.height
-                            app: workspace.app
-                            accountId: modelData
+                            card: modelData
                         }
                     }
                 }
@@ -153,7 +161,10 @@ Item {
         StatusBar {
             Layout.fillWidth: true
             Layout.preferredHeight: implicitHeight
-            app: workspace.app
+            summary: workspace.app.status
+            saveNotice: workspace.app.saveNotice
+            update: workspace.app.update
+            workspace: workspace.model
         }
     }
 

@@ -2,7 +2,7 @@
 
 #include <QRegularExpression>
 
-#include "ui/app/account_list_model.h"
+#include "ui/models/account_list_model.h"
 #include "ui/format/formatters.h"
 #include "ui/l10n/app_language.h"
 #include "ui/l10n/streak_texts.h"

@@ -5,7 +5,7 @@
 
 #include "async/async_util.h"
 #include "runtime/account_commands.h"
-#include "ui/app/account_list_model.h"
+#include "ui/models/account_list_model.h"
 
 namespace veltrane::ui {
 
@@ -86,6 +86,11 @@ void WorkspaceModel::_refreshSelected() {
     Q_EMIT selectedChanged();
 }
 
+AccountCardModel* WorkspaceModel::selectedCard() const {
+    if (!_accounts || !_selected) return nullptr;
+    return qobject_cast<AccountCardModel*>(_accounts->listenerOf(QString::fromStdString(*_selected)));
+}
+
 void WorkspaceModel::setSection(WorkspaceSection::Value section) {
     if (section == _section) return;
     _section = section;
@@ -93,11 +98,6 @@ void WorkspaceModel::setSection(WorkspaceSection::Value section) {
 }
 
 void WorkspaceModel::toggleSection(WorkspaceSection::Value section) { setSection(toggledSection(_section, section)); }
-
-void WorkspaceModel::adoptSelectedId(const std::optional<std::string>& id) {
-    _selectedId = id;
-    _refreshSelected();
-}
 
 void WorkspaceModel::select(const QString& accountId) {
     _selectedId = accountId.toStdString();
@@ -153,34 +153,9 @@ void WorkspaceModel::reorder(int from, int to) {
     async::startDetached(_commands->reorderAccounts(reorderedIds(ids, from, to)), "reorder accounts");
 }
 
-void WorkspaceModel::reconnect(const QString& accountId) {
-    if (!_commands) return;
-    async::startDetached(_commands->reconnect(accountId.toStdString()), "reconnect");
-}
-
 QString WorkspaceModel::labelOf(const QString& accountId) const {
     const AccountView* view = _accounts ? _accounts->viewOf(accountId) : nullptr;
     return view ? QString::fromStdString(view->label) : QString();
-}
-
-std::optional<RiskLimits> WorkspaceModel::draft(const std::string& accountId) const {
-    const auto it = _drafts.find(accountId);
-    if (it == _drafts.end()) return std::nullopt;
-    return it->second;
-}
-
-void WorkspaceModel::setDraft(const std::string& accountId, const RiskLimits& limits) {
-    auto [it, inserted] = _drafts.try_emplace(accountId, limits);
-    if (!inserted) {
-        if (it->second == limits) return;
-        it->second = limits;
-    }
-    Q_EMIT draftChanged(QString::fromStdString(accountId));
-}
-
-void WorkspaceModel::clearDraft(const std::string& accountId) {
-    if (_drafts.erase(accountId) == 0) return;
-    Q_EMIT draftChanged(QString::fromStdString(accountId));
 }
 
 }  // namespace veltrane::ui

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -12,7 +11,7 @@
 
 #include <QCoro/QCoroTask>
 
-#include "domain/models/risk_limits.h"
+#include "ui/screens/card/account_card_model.h"
 
 namespace veltrane {
 class AccountCommands;
@@ -60,17 +59,18 @@ bool canSaveLabel(const QString& typed);
 // The rename field refuses typing beyond this many characters.
 inline constexpr int kLabelMaxLength = 40;
 
-// Interface state of the workspace that outlives one screen element: the account selected, the
-// section shown and the limit drafts typed but not applied, per account (kept in memory only, for
-// the window's life, so an edit survives switching to another account and back). Registry
-// operations go to the account commands; without them (a rig with no registry) they do nothing.
+// Interface state of the workspace that outlives one screen element: the account selected, its
+// card (the list's card of that account, with the limits typed but not applied on it) and the
+// section shown. Registry operations go to the account commands; without them (a rig with no
+// registry) they do nothing.
 class WorkspaceModel : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_UNCREATABLE("Owned by the application")
     Q_PROPERTY(veltrane::ui::WorkspaceSection::Value section READ section WRITE setSection NOTIFY sectionChanged)
-    // The id of the account shown ("" without accounts).
+    // The id of the account shown ("" without accounts), and its card (null without accounts).
     Q_PROPERTY(QString selectedId READ selectedId NOTIFY selectedChanged)
+    Q_PROPERTY(veltrane::ui::AccountCardModel* selectedCard READ selectedCard NOTIFY selectedChanged)
     Q_PROPERTY(int labelMaxLength READ labelMaxLength CONSTANT)
 
 public:
@@ -86,9 +86,8 @@ public:
     Q_INVOKABLE bool compactFor(double width) const { return isCompactWidth(width); }
 
     QString selectedId() const { return QString::fromStdString(_selected.value_or(std::string())); }
+    AccountCardModel* selectedCard() const;
     int labelMaxLength() const { return kLabelMaxLength; }
-    // The application-level selection: adopted when it changes.
-    void adoptSelectedId(const std::optional<std::string>& id);
 
     // `_select`: shows the account and returns to the accounts section.
     Q_INVOKABLE void select(const QString& accountId);
@@ -100,21 +99,13 @@ public:
     Q_INVOKABLE void removeAccount(const QString& accountId);
     // A row dragged from `from` to `to`: the registry gets the complete new order.
     Q_INVOKABLE void reorder(int from, int to);
-    // The card's Retry.
-    Q_INVOKABLE void reconnect(const QString& accountId);
     Q_INVOKABLE bool canSaveLabel(const QString& typed) const { return veltrane::ui::canSaveLabel(typed); }
     // An account's label as stored ("" for an unknown id), for the rename and remove dialogs.
     Q_INVOKABLE QString labelOf(const QString& accountId) const;
 
-    // The unapplied limits of an account; none when there is no draft.
-    std::optional<RiskLimits> draft(const std::string& accountId) const;
-    void setDraft(const std::string& accountId, const RiskLimits& limits);
-    void clearDraft(const std::string& accountId);
-
 Q_SIGNALS:
     void sectionChanged();
     void selectedChanged();
-    void draftChanged(const QString& accountId);
 
 private:
     std::vector<std::string> _ids() const;
@@ -128,7 +119,6 @@ private:
     AccountCommands* _commands = nullptr;
     std::optional<std::string> _selectedId;  // what the user picked
     std::optional<std::string> _selected;    // what is shown
-    std::map<std::string, RiskLimits> _drafts;
 };
 
 }  // namespace veltrane::ui

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -9,6 +10,21 @@
 #include "app_state/account_view.h"
 
 namespace veltrane::ui {
+
+// An object the account list makes for one account and tells of that account's changes alone
+// (the account card). The list owns it for as long as the account is listed.
+class AccountListener : public QObject {
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+    // The account changed. `view` is the list's own row: it stays valid, and unchanged, until the
+    // next call. `before` is what the row held until now, valid during the call only; null on the
+    // first call. A null `view` says the account has left the list: the object is deleted soon
+    // after and hears nothing more.
+    virtual void takeView(const AccountView* view, const AccountView* before) = 0;
+};
 
 // The registry's published account list as one QML list model. A new list is applied row by
 // row: rows whose view changed get dataChanged, new accounts are inserted, vanished ones removed
@@ -36,7 +52,11 @@ public:
         LastErrorRole,
     };
 
+    // Makes the listener of an account, on the first request for it.
+    using ListenerFactory = std::function<std::unique_ptr<AccountListener>(const AccountView& view)>;
+
     explicit AccountListModel(QObject* parent = nullptr);
+    ~AccountListModel() override;
 
     // Brings the rows to `views`, in its order, changing only what differs.
     void apply(const std::vector<AccountView>& views);
@@ -46,8 +66,17 @@ public:
     const AccountView* viewAt(int row) const;
     // The view of an account id; null when it is not listed.
     const AccountView* viewOf(const QString& accountId) const { return viewAt(indexOf(accountId)); }
+    // Every listed view, in order.
+    std::vector<const AccountView*> views() const;
     // The row of an account id; -1 when it is not listed.
     Q_INVOKABLE int indexOf(const QString& accountId) const;
+
+    // How listeners are made (set once, by the application).
+    void setListenerFactory(ListenerFactory make) { _makeListener = std::move(make); }
+    // The listener of the account in `row`, made and handed its view on the first request; null
+    // without a factory or for a row that does not exist.
+    AccountListener* listenerAt(int row);
+    AccountListener* listenerOf(const QString& accountId) { return listenerAt(indexOf(accountId)); }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
@@ -56,11 +85,21 @@ public:
 Q_SIGNALS:
     void countChanged();
     // Once per apply() that changed anything, after all its row signals: for those that follow
-    // one account or the whole list rather than rows.
+    // the whole list rather than rows.
     void listChanged();
 
 private:
-    std::vector<AccountView> _rows;
+    // Held by pointer so that a view keeps its address while rows move: a listener reads the
+    // list's row rather than a copy of its own.
+    struct Row {
+        AccountView view;
+        AccountListener* listener = nullptr;  // a child of the model
+    };
+    // Takes `next` into row `row` and tells its listener; false when nothing differs.
+    bool _update(int row, const AccountView& next);
+
+    std::vector<std::unique_ptr<Row>> _rows;
+    ListenerFactory _makeListener;
 };
 
 }  // namespace veltrane::ui

@@ -1,4 +1,4 @@
-#include "ui/app/account_list_model.h"
+#include "ui/models/account_list_model.h"
 
 #include <algorithm>
 
@@ -22,6 +22,11 @@ const char* connectionName(ConnectionState s) {
 
 AccountListModel::AccountListModel(QObject* parent) : QAbstractListModel(parent) {}
 
+// The listeners go before the rows they read.
+AccountListModel::~AccountListModel() {
+    for (const auto& r : _rows) delete r->listener;
+}
+
 void AccountListModel::apply(const std::shared_ptr<const std::vector<AccountView>>& views) {
     static const std::vector<AccountView> none;
     apply(views ? *views : none);
@@ -33,12 +38,18 @@ void AccountListModel::apply(const std::vector<AccountView>& views) {
 
     // 1. Accounts that are gone, from the back so the rows ahead keep their places.
     for (int row = count() - 1; row >= 0; --row) {
-        const auto& id = _rows[static_cast<std::size_t>(row)].id;
+        const auto& id = _rows[static_cast<std::size_t>(row)]->view.id;
         const bool kept = std::any_of(views.begin(), views.end(), [&](const AccountView& v) { return v.id == id; });
         if (kept) continue;
         beginRemoveRows({}, row, row);
+        std::unique_ptr<Row> gone = std::move(_rows[static_cast<std::size_t>(row)]);
         _rows.erase(_rows.begin() + row);
         endRemoveRows();
+        // Told after the removal, so that whoever shows it has moved on to another account first.
+        if (gone->listener) {
+            gone->listener->takeView(nullptr, &gone->view);
+            gone->listener->deleteLater();
+        }
         changed = true;
     }
 
@@ -46,34 +57,24 @@ void AccountListModel::apply(const std::vector<AccountView>& views) {
     for (std::size_t i = 0; i < views.size(); ++i) {
         const AccountView& next = views[i];
         const int target = static_cast<int>(i);
-        if (i < _rows.size() && _rows[i].id == next.id) {
-            if (!(_rows[i] == next)) {
-                _rows[i] = next;
-                const QModelIndex at = index(target);
-                Q_EMIT dataChanged(at, at);
-                changed = true;
-            }
+        if (i < _rows.size() && _rows[i]->view.id == next.id) {
+            if (_update(target, next)) changed = true;
             continue;
         }
         auto found = std::find_if(_rows.begin() + static_cast<std::ptrdiff_t>(i), _rows.end(),
-                                  [&](const AccountView& v) { return v.id == next.id; });
+                                  [&](const std::unique_ptr<Row>& r) { return r->view.id == next.id; });
         if (found != _rows.end()) {
             const int from = static_cast<int>(found - _rows.begin());
             beginMoveRows({}, from, from, {}, target);
-            AccountView moved = std::move(*found);
+            std::unique_ptr<Row> moved = std::move(*found);
             _rows.erase(found);
             _rows.insert(_rows.begin() + target, std::move(moved));
             endMoveRows();
             changed = true;
-            if (!(_rows[i] == next)) {
-                _rows[i] = next;
-                const QModelIndex at = index(target);
-                Q_EMIT dataChanged(at, at);
-                changed = true;
-            }
+            _update(target, next);
         } else {
             beginInsertRows({}, target, target);
-            _rows.insert(_rows.begin() + target, next);
+            _rows.insert(_rows.begin() + target, std::make_unique<Row>(Row{next}));
             endInsertRows();
             changed = true;
         }
@@ -82,17 +83,55 @@ void AccountListModel::apply(const std::vector<AccountView>& views) {
     if (changed) Q_EMIT listChanged();
 }
 
+bool AccountListModel::_update(int row, const AccountView& next) {
+    Row& r = *_rows[static_cast<std::size_t>(row)];
+    if (r.view == next) return false;
+    if (r.listener) {
+        // The previous view is moved aside, not copied, for the listener to compare against.
+        AccountView previous = std::move(r.view);
+        r.view = next;
+        const QModelIndex at = index(row);
+        Q_EMIT dataChanged(at, at);
+        r.listener->takeView(&r.view, &previous);
+    } else {
+        r.view = next;
+        const QModelIndex at = index(row);
+        Q_EMIT dataChanged(at, at);
+    }
+    return true;
+}
+
 const AccountView* AccountListModel::viewAt(int row) const {
     if (row < 0 || row >= count()) return nullptr;
-    return &_rows[static_cast<std::size_t>(row)];
+    return &_rows[static_cast<std::size_t>(row)]->view;
+}
+
+std::vector<const AccountView*> AccountListModel::views() const {
+    std::vector<const AccountView*> out;
+    out.reserve(_rows.size());
+    for (const auto& r : _rows) out.push_back(&r->view);
+    return out;
 }
 
 int AccountListModel::indexOf(const QString& accountId) const {
     const std::string id = accountId.toStdString();
     for (int row = 0; row < count(); ++row) {
-        if (_rows[static_cast<std::size_t>(row)].id == id) return row;
+        if (_rows[static_cast<std::size_t>(row)]->view.id == id) return row;
     }
     return -1;
+}
+
+AccountListener* AccountListModel::listenerAt(int row) {
+    if (row < 0 || row >= count() || !_makeListener) return nullptr;
+    Row& r = *_rows[static_cast<std::size_t>(row)];
+    if (!r.listener) {
+        std::unique_ptr<AccountListener> made = _makeListener(r.view);
+        if (!made) return nullptr;
+        made->setParent(this);
+        r.listener = made.release();
+        r.listener->takeView(&r.view, nullptr);
+    }
+    return r.listener;
 }
 
 int AccountListModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : count(); }
