@@ -1,8 +1,5 @@
 #include "composition/composition_scope.h"
 
-#include <QDesktopServices>
-#include <QUrl>
-
 #include "platform/noop_append_only_log.h"
 #include "platform/system_clock.h"
 
@@ -17,10 +14,6 @@ namespace {
 
 QCoro::Task<bool> passThroughAutostart(bool wanted) { co_return wanted; }
 QCoro::Task<void> ignoreMinimizeToTray(bool) { co_return; }
-QCoro::Task<void> openExternally(std::string url) {
-    QDesktopServices::openUrl(QUrl(QString::fromStdString(url)));
-    co_return;
-}
 
 }  // namespace
 
@@ -29,7 +22,6 @@ CompositionScope::CompositionScope()
       runtimeConfig("runtimeConfig", [] { return std::make_unique<const RuntimeConfig>(); }),
       autostartHook("autostartHook", passThroughAutostart),
       minimizeToTrayHook("minimizeToTrayHook", ignoreMinimizeToTray),
-      urlOpener("urlOpener", openExternally),
       clock("clock", [] { return std::make_unique<SystemClock>(); }) {}
 
 CompositionScope::~CompositionScope() = default;

@@ -15,7 +15,6 @@
 #include "runtime/accounts_notifier.h"
 #include "runtime/limit_engine_port.h"
 #include "runtime/runtime_config.h"
-#include "runtime/selected_account_id.h"
 #include "runtime/settings_notifier.h"
 
 namespace veltrane {
@@ -81,7 +80,6 @@ private:
 
 using AutostartHook = QCoro::Task<bool>(bool wanted);
 using MinimizeToTrayHook = QCoro::Task<void>(bool enabled);
-using UrlOpener = QCoro::Task<void>(std::string url);
 using ExchangeClientFactoryFn = std::unique_ptr<ExchangeClient>(const std::string& name, const ExchangeSite& site);
 
 // The services the application state reads. main fills the slots before the root application
@@ -98,7 +96,6 @@ public:
     Slot<const RuntimeConfig> runtimeConfig;
     FunctionSlot<AutostartHook> autostartHook;
     FunctionSlot<MinimizeToTrayHook> minimizeToTrayHook;
-    FunctionSlot<UrlOpener> urlOpener;
     // Wall clock and timers for everything that waits; the system clock unless a test supplies one.
     Slot<Clock> clock;
 
@@ -113,15 +110,11 @@ public:
     SettingsCommands& settingsCommands() { return settings(); }
     bool hasSettings() const { return static_cast<bool>(_settings); }
 
-    // The account selected at application level; none until someone sets it.
-    SelectedAccountIdNotifier& selectedAccountId() { return _selectedAccountId; }
-
     ~CompositionScope();
 
 private:
     std::unique_ptr<AccountsNotifier> _accounts;
     std::unique_ptr<SettingsNotifier> _settings;
-    SelectedAccountIdNotifier _selectedAccountId;
 };
 
 }  // namespace veltrane

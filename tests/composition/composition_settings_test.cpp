@@ -49,14 +49,3 @@ TEST(CompositionScopeSettings, SettingsWithoutAStoreFailWithTheSlotName) {
     EXPECT_THROW(scope.settings(), SlotNotSupplied);
     EXPECT_FALSE(scope.hasSettings());
 }
-
-TEST(CompositionScopeSettings, SelectedAccountIdStartsEmptyAndSignalsChanges) {
-    CompositionScope scope;
-    EXPECT_FALSE(scope.selectedAccountId().value());
-    int changes = 0;
-    QObject::connect(&scope.selectedAccountId(), &SelectedAccountIdNotifier::changed, [&] { ++changes; });
-    scope.selectedAccountId().set("a1");
-    scope.selectedAccountId().set("a1");
-    EXPECT_EQ(scope.selectedAccountId().value(), std::optional<std::string>("a1"));
-    EXPECT_EQ(changes, 1);
-}
