@@ -36,14 +36,14 @@ void TrayManagerAppTray::initialize(std::function<void()> exitAction, std::funct
                 _connections.push_back(connect(item, &QAction::triggered, this, [this, k] { _choose(k); }));
             }
         };
-        addItem("show", QStringLiteral("Показать"), true);
+        addItem("show", _texts.show, true);
         menu->addSeparator();
-        addItem("status", QStringLiteral("Защита: определяется…"), false);
+        addItem("status", _texts.status, false);
         menu->addSeparator();
-        addItem("exit", QStringLiteral("Выход"), true);
+        addItem("exit", _texts.exit, true);
 
         auto icon = std::make_unique<QSystemTrayIcon>(image);
-        icon->setToolTip(QStringLiteral("Veltrane"));
+        icon->setToolTip(_texts.toolTip);
         icon->setContextMenu(menu.get());
         _connections.push_back(connect(icon.get(), &QSystemTrayIcon::activated, this, &TrayManagerAppTray::_onActivated));
         icon->show();
@@ -53,6 +53,23 @@ void TrayManagerAppTray::initialize(std::function<void()> exitAction, std::funct
     } catch (const std::exception& e) {
         qCWarning(lcVeltraneTray).noquote() << "Tray: не смог создать иконку в трее: " + QString::fromUtf8(e.what());
     }
+}
+
+void TrayManagerAppTray::setTexts(const TrayTexts& texts) {
+    if (texts == _texts) return;
+    _texts = texts;
+    _showTexts();
+}
+
+void TrayManagerAppTray::_showTexts() {
+    if (!_created) return;
+    const auto label = [this](const char* key, const QString& text) {
+        if (QAction* item = menuItem(QString::fromLatin1(key))) item->setText(text);
+    };
+    label("show", _texts.show);
+    label("status", _texts.status);
+    label("exit", _texts.exit);
+    _icon->setToolTip(_texts.toolTip);
 }
 
 bool TrayManagerAppTray::isAvailable() const { return _created && QSystemTrayIcon::isSystemTrayAvailable(); }

@@ -13,16 +13,29 @@
 
 namespace veltrane {
 
+// The words of the tray in the interface language: its two menu items, the status item (the
+// protection summary the status bar shows) and the tooltip.
+struct TrayTexts {
+    QString show;
+    QString status;
+    QString exit;
+    QString toolTip;
+    friend bool operator==(const TrayTexts&, const TrayTexts&) = default;
+};
+
 // The icon in the system tray with its small menu.
 class AppTray {
 public:
     virtual ~AppTray() = default;
     virtual void initialize(std::function<void()> exitAction, std::function<void()> showAction) = 0;
+    // Replaces the words of the menu and the tooltip; kept for an icon created later.
+    virtual void setTexts(const TrayTexts& texts) = 0;
     // Stops listening and removes the icon.
     virtual QCoro::Task<void> dispose() = 0;
 };
 
-// A QSystemTrayIcon with the menu "Показать", "Защита: определяется…" (disabled) and "Выход";
+// A QSystemTrayIcon with the menu "Показать", "Защита: определяется…" (disabled) and "Выход"
+// until the program gives it the words of the interface language (setTexts);
 // a left click on the icon shows the window. The picture is the icon theme's under
 // `themeIconName` when the theme has one (the installed program's own icons; the tray of the
 // desktop then gets the name and draws it at its size), else the built-in `iconAsset`.
@@ -36,6 +49,8 @@ public:
 
     void initialize(std::function<void()> exitAction, std::function<void()> showAction) override;
     QCoro::Task<void> dispose() override;
+    void setTexts(const TrayTexts& texts) override;
+    const TrayTexts& texts() const { return _texts; }
 
     // Whether the icon exists.
     bool isCreated() const { return _created; }
@@ -49,9 +64,12 @@ public:
 private:
     void _onActivated(QSystemTrayIcon::ActivationReason reason);
     void _choose(const QString& key);
+    void _showTexts();
 
     QString _iconAsset;
     QString _themeIconName;
+    TrayTexts _texts{QStringLiteral("Показать"), QStringLiteral("Защита: определяется…"), QStringLiteral("Выход"),
+                     QStringLiteral("Veltrane")};
     std::function<void()> _exitAction;
     std::function<void()> _showAction;
     std::unique_ptr<QMenu> _menu;

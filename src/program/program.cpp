@@ -18,6 +18,8 @@
 #include "asset_paths.h"
 #include "composition/create_exchange.h"
 #include "platform/update_feed.h"
+#include "ui/app/interface_language.h"
+#include "ui/screens/statusbar/protection_summary.h"
 #include "veltrane_build.h"
 
 Q_LOGGING_CATEGORY(lcVeltraneStartup, "veltrane.startup")
@@ -141,6 +143,7 @@ QCoro::Task<void> Program::start() {
         _ui->accounts()->apply(accounts.accounts());
         connect(&accounts, &AccountsNotifier::accountsChanged, _ui.get(),
                 [ui = _ui.get()](const AccountViews& views) { ui->accounts()->apply(views); });
+        _startTrayCaption();
         if (_rootWindow) _ui->show(*_rootWindow);
         _startUpdateFeed();
     } catch (const std::exception& e) {
@@ -148,6 +151,27 @@ QCoro::Task<void> Program::start() {
     }
     _started = true;
     if (_exitRequested) _services->requestExit();
+}
+
+// The tray in the interface language, its status item and tooltip the status bar's summary of
+// the registry's accounts; both follow the list and a language switch.
+void Program::_startTrayCaption() {
+    const QStringList preferred =
+        _options.systemLanguages.isEmpty() ? ui::systemPreferredLanguages() : _options.systemLanguages;
+    const auto languageOf = [preferred](const SettingsView& view) {
+        return ui::interfaceLanguageFor(QString::fromStdString(view.locale), preferred);
+    };
+    AccountsNotifier* accounts = &_scope.accounts();
+    _trayCaption = std::make_unique<TrayCaption>(
+        _services->tray(),
+        [accounts](const ui::L& texts) {
+            const AccountViews views = accounts->accounts();
+            return ui::protectionSummary(views ? *views : std::vector<AccountView>{}, texts).text;
+        },
+        languageOf(_scope.settings().view()));
+    connect(accounts, &AccountsNotifier::accountsChanged, this, [this] { _trayCaption->refresh(); });
+    connect(&_scope.settings(), &SettingsNotifier::settingsChanged, this,
+            [this, languageOf](const SettingsView& view) { _trayCaption->setLanguage(languageOf(view)); });
 }
 
 void Program::_supplyExchangeClients() {

@@ -18,6 +18,7 @@
 #include "composition/engine_adapter.h"
 #include "platform/platform_services.h"
 #include "platform/update_feed.h"
+#include "program/tray_caption.h"
 #include "ui/app/veltrane_app.h"
 
 class QQuickWindow;
@@ -82,6 +83,7 @@ private:
     void _supplyExchangeClients();
     QCoro::Task<void> _saveWindowGeometry();
     void _startUpdateFeed();
+    void _startTrayCaption();
 
     Options _options;
     QElapsedTimer _sinceStart;
@@ -92,6 +94,7 @@ private:
     QQmlApplicationEngine _qml;
     std::unique_ptr<ui::VeltraneApp> _ui;
     std::unique_ptr<UpdateFeed> _updateFeed;
+    std::unique_ptr<TrayCaption> _trayCaption;
     // The window goes first, before the view models its bindings read and the engine.
     std::unique_ptr<QQuickWindow> _ownedWindow;
     QPointer<QQuickWindow> _rootWindow;

@@ -88,6 +88,29 @@ TEST_F(TrayTest, MenuHasItsFiveItemsInOrder) {
     }
 }
 
+TEST_F(TrayTest, TextsGivenBeforeOrAfterTheIconAreWhatItShows) {
+    const TrayTexts german{QStringLiteral("Anzeigen"), QStringLiteral("Schutz ist aktiv"), QStringLiteral("Beenden"),
+                           QStringLiteral("Veltrane — Schutz ist aktiv")};
+    const TrayTexts english{QStringLiteral("Show"), QStringLiteral("Protection is partial · 1 of 2"),
+                            QStringLiteral("Quit"), QStringLiteral("Veltrane — Protection is partial · 1 of 2")};
+    const auto shown = [this] {
+        return TrayTexts{tray->menuItem("show")->text(), tray->menuItem("status")->text(),
+                         tray->menuItem("exit")->text(), tray->icon()->toolTip()};
+    };
+    tray = std::make_unique<TrayManagerAppTray>(QString::fromLatin1(TrayManagerAppTray::defaultIconAsset));
+    tray->setTexts(german);
+    tray->initialize([this] { ++exits; }, [this] { ++shows; });
+    ASSERT_TRUE(tray->isCreated());
+    EXPECT_EQ(shown(), german);
+
+    tray->setTexts(english);  // a language switch or a new summary, while the icon is up
+    EXPECT_EQ(shown(), english);
+    // The items keep their keys and what they do.
+    tray->menuItem("exit")->trigger();
+    EXPECT_EQ(exits, 1);
+    EXPECT_FALSE(tray->menuItem("status")->isEnabled());
+}
+
 TEST_F(TrayTest, ItemsAndClicksRunTheirActions) {
     start();
     tray->menuItem("show")->trigger();

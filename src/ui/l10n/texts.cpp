@@ -264,6 +264,8 @@ const std::array<TextKey, kTextKeyCount> kTextKeys = {{
     TextKey{"msgStreamClosedByExchange", 0, false},
     TextKey{"msgStreamLoginUnanswered", 0, false},
     TextKey{"msgStreamSilent", 0, false},
+    TextKey{"trayShow", 0, false},
+    TextKey{"trayQuit", 0, false},
 }};
 
 namespace {

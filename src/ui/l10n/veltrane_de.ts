@@ -1112,5 +1112,15 @@
         <source>the exchange is not answering</source>
         <translation>die Börse antwortet nicht</translation>
     </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu: brings the window back</extracomment>
+        <translation>Anzeigen</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu: ends the program</extracomment>
+        <translation>Beenden</translation>
+    </message>
 </context>
 </TS>

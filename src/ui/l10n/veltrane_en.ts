@@ -1141,5 +1141,15 @@ May stay as written: MiB</extracomment>
         <source>the exchange is not answering</source>
         <translation>the exchange is not answering</translation>
     </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu: brings the window back</extracomment>
+        <translation>Show</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu: ends the program</extracomment>
+        <translation>Quit</translation>
+    </message>
 </context>
 </TS>

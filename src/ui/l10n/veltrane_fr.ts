@@ -1112,5 +1112,15 @@
         <source>the exchange is not answering</source>
         <translation>la plateforme ne répond pas</translation>
     </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu: brings the window back</extracomment>
+        <translation>Afficher</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu: ends the program</extracomment>
+        <translation>Quitter</translation>
+    </message>
 </context>
 </TS>

@@ -1112,5 +1112,15 @@
         <source>the exchange is not answering</source>
         <translation>एक्सचेंज जवाब नहीं दे रहा</translation>
     </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu: brings the window back</extracomment>
+        <translation>दिखाएँ</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu: ends the program</extracomment>
+        <translation>बाहर निकलें</translation>
+    </message>
 </context>
 </TS>

@@ -1106,5 +1106,15 @@
         <source>the exchange is not answering</source>
         <translation>bursa tidak menjawab</translation>
     </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu: brings the window back</extracomment>
+        <translation>Tampilkan</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu: ends the program</extracomment>
+        <translation>Keluar</translation>
+    </message>
 </context>
 </TS>

@@ -1112,5 +1112,15 @@
         <source>the exchange is not answering</source>
         <translation>l’exchange non risponde</translation>
     </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu: brings the window back</extracomment>
+        <translation>Mostra</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu: ends the program</extracomment>
+        <translation>Esci</translation>
+    </message>
 </context>
 </TS>

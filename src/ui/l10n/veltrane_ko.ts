@@ -1106,5 +1106,15 @@
         <source>the exchange is not answering</source>
         <translation>거래소가 응답하지 않음</translation>
     </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu: brings the window back</extracomment>
+        <translation>표시</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu: ends the program</extracomment>
+        <translation>종료</translation>
+    </message>
 </context>
 </TS>

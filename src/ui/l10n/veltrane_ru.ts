@@ -1118,5 +1118,15 @@
         <source>the exchange is not answering</source>
         <translation>биржа не отвечает</translation>
     </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu: brings the window back</extracomment>
+        <translation>Показать</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu: ends the program</extracomment>
+        <translation>Выход</translation>
+    </message>
 </context>
 </TS>

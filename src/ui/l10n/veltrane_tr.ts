@@ -1106,5 +1106,15 @@
         <source>the exchange is not answering</source>
         <translation>borsa yanıt vermiyor</translation>
     </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu: brings the window back</extracomment>
+        <translation>Göster</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu: ends the program</extracomment>
+        <translation>Çıkış</translation>
+    </message>
 </context>
 </TS>

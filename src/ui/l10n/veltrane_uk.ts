@@ -1118,5 +1118,15 @@
         <source>the exchange is not answering</source>
         <translation>біржа не відповідає</translation>
     </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu: brings the window back</extracomment>
+        <translation>Показати</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu: ends the program</extracomment>
+        <translation>Вихід</translation>
+    </message>
 </context>
 </TS>

@@ -1106,5 +1106,15 @@
         <source>the exchange is not answering</source>
         <translation>sàn không phản hồi</translation>
     </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu: brings the window back</extracomment>
+        <translation>Hiển thị</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu: ends the program</extracomment>
+        <translation>Thoát</translation>
+    </message>
 </context>
 </TS>

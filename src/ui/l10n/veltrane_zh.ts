@@ -1106,5 +1106,15 @@
         <source>the exchange is not answering</source>
         <translation>交易所无响应</translation>
     </message>
+    <message id="trayShow">
+        <source>Show</source>
+        <extracomment>Tray menu: brings the window back</extracomment>
+        <translation>显示</translation>
+    </message>
+    <message id="trayQuit">
+        <source>Quit</source>
+        <extracomment>Tray menu: ends the program</extracomment>
+        <translation>退出</translation>
+    </message>
 </context>
 </TS>
