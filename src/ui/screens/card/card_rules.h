@@ -9,6 +9,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "app_state/account_view.h"
+#include "app_state/data_age.h"
 #include "domain/models/decimal.h"
 #include "domain/models/timestamp.h"
 #include "ui/l10n/texts.h"
@@ -114,9 +115,9 @@ QString orderPriceLabel(const L& texts, const OpenOrder& order);
 // The value cell: formatMoney above zero, else "—".
 QString orderValueLabel(const Decimal& value);
 
-// Staleness. The whole seconds since the last sync when they reach the threshold; none when the
-// data is fresh or the account never synchronised.
-inline constexpr Duration kStaleAfter = std::chrono::seconds(15);
+// Staleness. The whole seconds since the last sync when they reach the threshold (the one the
+// whole program uses); none when the data is fresh or the account never synchronised.
+inline constexpr Duration kStaleAfter = kDataStaleAfter;
 std::optional<long long> staleSeconds(std::optional<Timestamp> lastSyncAt, Timestamp now);
 // "15 s", "3 min", "over an hour" in the interface language.
 QString ageText(const L& texts, long long seconds);
