@@ -168,9 +168,9 @@ std::optional<long long> readInteger(const std::string& text) {
 // without end.
 constexpr int kMaxNesting = 8;
 
-const ArgSpec* specOf(const std::vector<ArgSpec>& specs, std::string_view name) {
-    for (const ArgSpec& spec : specs) {
-        if (spec.name == name) return &spec;
+const ArgShape* shapeOf(const std::vector<ArgShape>& shapes, std::string_view name) {
+    for (const ArgShape& shape : shapes) {
+        if (shape.name == name) return &shape;
     }
     return nullptr;
 }
@@ -181,19 +181,19 @@ std::optional<Message> readMessage(const std::string& code, const Flat& values, 
                                    int depth) {
     if (depth > kMaxNesting) return std::nullopt;
     Message m(code);
-    const std::vector<ArgSpec>* specs = argSpecsOf(code);
+    const std::vector<ArgShape>* shapes = argShapesOf(code);
     for (const auto& [key, value] : values) {
         if (key.size() <= prefix.size() || key.compare(0, prefix.size(), prefix) != 0) continue;
         std::string name = key.substr(prefix.size());
-        if (!specs) {
+        if (!shapes) {
             // Unknown here (a newer version wrote it): every value under this prefix, as text.
             m.withText(std::move(name), value);
             continue;
         }
         if (name.find('.') != std::string::npos) continue;  // a nested message's own value
-        const ArgSpec* spec = specOf(*specs, name);
-        if (!spec) continue;
-        switch (spec->type) {
+        const ArgShape* shape = shapeOf(*shapes, name);
+        if (!shape) continue;
+        switch (shape->type) {
             case ArgType::text:
                 m.withText(std::move(name), value);
                 break;
@@ -202,7 +202,7 @@ std::optional<Message> readMessage(const std::string& code, const Flat& values, 
             case ArgType::percent: {
                 auto d = Decimal::parse(value);
                 if (!d) return std::nullopt;
-                MessageArg a = makeArg(std::move(name), spec->type);
+                MessageArg a = makeArg(std::move(name), shape->type);
                 a.number = std::move(*d);
                 m.args.push_back(std::move(a));
                 break;
@@ -211,7 +211,7 @@ std::optional<Message> readMessage(const std::string& code, const Flat& values, 
             case ArgType::duration: {
                 const auto n = readInteger(value);
                 if (!n) return std::nullopt;
-                MessageArg a = makeArg(std::move(name), spec->type);
+                MessageArg a = makeArg(std::move(name), shape->type);
                 a.integer = *n;
                 m.args.push_back(std::move(a));
                 break;

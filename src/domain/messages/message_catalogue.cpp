@@ -8,28 +8,28 @@ namespace {
 
 using T = ArgType;
 
-const std::vector<ArgSpec> kOrderHead = {
+const std::vector<ArgShape> kOrderHead = {
     {"symbol", T::text},        {"coin", T::text},      {"cause", T::text},
     {"value", T::money},        {"entryLimit", T::money}, {"resulting", T::money},
     {"positionLimit", T::money},
 };
-const std::vector<ArgSpec> kPositionHead = {
+const std::vector<ArgShape> kPositionHead = {
     {"symbol", T::text},     {"coin", T::text},        {"cause", T::text},        {"value", T::money},
     {"entryValue", T::money}, {"positionLimit", T::money}, {"entryLimit", T::money},
 };
 
-std::vector<ArgSpec> joined(const std::vector<ArgSpec>& head, std::vector<ArgSpec> tail) {
-    std::vector<ArgSpec> all = head;
+std::vector<ArgShape> joined(const std::vector<ArgShape>& head, std::vector<ArgShape> tail) {
+    std::vector<ArgShape> all = head;
     all.insert(all.end(), tail.begin(), tail.end());
     return all;
 }
 
-const std::vector<ArgSpec> kRetCode = {{"retCode", T::integer}, {"text", T::text}};
-const std::vector<ArgSpec> kFailure = {{"failure", T::message}};
-const std::vector<ArgSpec> kNone = {};
+const std::vector<ArgShape> kRetCode = {{"retCode", T::integer}, {"text", T::text}};
+const std::vector<ArgShape> kFailure = {{"failure", T::message}};
+const std::vector<ArgShape> kNone = {};
 
-const std::map<std::string_view, std::vector<ArgSpec>>& catalogue() {
-    static const std::map<std::string_view, std::vector<ArgSpec>> table = {
+const std::map<std::string_view, std::vector<ArgShape>>& catalogue() {
+    static const std::map<std::string_view, std::vector<ArgShape>> table = {
         {msg::orderShrunk, joined(kOrderHead, {{"newValue", T::money}, {"newQty", T::quantity}, {"oldQty", T::quantity}})},
         {msg::orderCancelled, joined(kOrderHead, {{"rest", T::quantity}})},
         {msg::orderCancelledBelowMinLot, joined(kOrderHead, {{"minLot", T::quantity}, {"rest", T::quantity}})},
@@ -105,7 +105,7 @@ const std::map<std::string_view, std::vector<ArgSpec>>& catalogue() {
 
 }  // namespace
 
-const std::vector<ArgSpec>* argSpecsOf(std::string_view code) {
+const std::vector<ArgShape>* argShapesOf(std::string_view code) {
     const auto& table = catalogue();
     const auto it = table.find(code);
     return it == table.end() ? nullptr : &it->second;

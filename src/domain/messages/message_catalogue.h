@@ -92,13 +92,13 @@ inline constexpr std::string_view streamSilent = "stream.silent";
 
 }  // namespace msg
 
-struct ArgSpec {
+struct ArgShape {
     std::string_view name;
     ArgType type;
 };
 
 // The values an id declares, in the order its producers add them; none for an unknown id.
-const std::vector<ArgSpec>* argSpecsOf(std::string_view code);
+const std::vector<ArgShape>* argShapesOf(std::string_view code);
 // Every id this version knows.
 std::vector<std::string_view> knownMessageCodes();
 
