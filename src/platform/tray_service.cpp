@@ -9,8 +9,11 @@ Q_LOGGING_CATEGORY(lcVeltraneTray, "veltrane.tray")
 
 namespace veltrane {
 
-TrayManagerAppTray::TrayManagerAppTray(QString iconAsset, QString themeIconName, QObject* parent)
-    : QObject(parent), _iconAsset(std::move(iconAsset)), _themeIconName(std::move(themeIconName)) {}
+TrayManagerAppTray::TrayManagerAppTray(QString iconAsset, QString themeIconName, QObject* parent, QString alertIconAsset)
+    : QObject(parent),
+      _iconAsset(std::move(iconAsset)),
+      _themeIconName(std::move(themeIconName)),
+      _alertIconAsset(std::move(alertIconAsset)) {}
 
 TrayManagerAppTray::~TrayManagerAppTray() {
     for (const auto& c : _connections) disconnect(c);
@@ -42,7 +45,12 @@ void TrayManagerAppTray::initialize(std::function<void()> exitAction, std::funct
         menu->addSeparator();
         addItem("exit", _texts.exit, true);
 
-        auto icon = std::make_unique<QSystemTrayIcon>(image);
+        // Without its own picture the alert still shows: the plain icon is better than none.
+        const QIcon alert(_alertIconAsset);
+        _image = image;
+        _alertImage = alert.availableSizes().isEmpty() ? image : alert;
+        auto icon = std::make_unique<QSystemTrayIcon>(_texts.alert ? _alertImage : _image);
+        _alertShown = _texts.alert;
         icon->setToolTip(_texts.toolTip);
         icon->setContextMenu(menu.get());
         _connections.push_back(connect(icon.get(), &QSystemTrayIcon::activated, this, &TrayManagerAppTray::_onActivated));
@@ -70,6 +78,8 @@ void TrayManagerAppTray::_showTexts() {
     label("status", _texts.status);
     label("exit", _texts.exit);
     _icon->setToolTip(_texts.toolTip);
+    if (_texts.alert != _alertShown) _icon->setIcon(_texts.alert ? _alertImage : _image);
+    _alertShown = _texts.alert;
 }
 
 bool TrayManagerAppTray::isAvailable() const { return _created && QSystemTrayIcon::isSystemTrayAvailable(); }

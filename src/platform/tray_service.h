@@ -4,6 +4,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QIcon>
 #include <QCoro/QCoroTask>
 #include <QMenu>
 #include <QObject>
@@ -14,12 +15,14 @@
 namespace veltrane {
 
 // The words of the tray in the interface language: its two menu items, the status item (the
-// protection summary the status bar shows) and the tooltip.
+// protection summary the status bar shows) and the tooltip; and whether the icon wears the
+// badge that says some account is not protected.
 struct TrayTexts {
     QString show;
     QString status;
     QString exit;
     QString toolTip;
+    bool alert = false;
     friend bool operator==(const TrayTexts&, const TrayTexts&) = default;
 };
 
@@ -38,13 +41,16 @@ public:
 // until the program gives it the words of the interface language (setTexts);
 // a left click on the icon shows the window. The picture is the icon theme's under
 // `themeIconName` when the theme has one (the installed program's own icons; the tray of the
-// desktop then gets the name and draws it at its size), else the built-in `iconAsset`.
+// desktop then gets the name and draws it at its size), else the built-in `iconAsset`. While the
+// texts ask for the alert it is the built-in `alertIconAsset` (no theme has that one).
 class TrayManagerAppTray final : public QObject, public AppTray {
     Q_OBJECT
 public:
     static constexpr const char* defaultIconAsset = ":/assets/tray/tray_icon.ico";
+    static constexpr const char* defaultAlertIconAsset = ":/assets/tray/tray_icon_alert.ico";
 
-    explicit TrayManagerAppTray(QString iconAsset, QString themeIconName = {}, QObject* parent = nullptr);
+    explicit TrayManagerAppTray(QString iconAsset, QString themeIconName = {}, QObject* parent = nullptr,
+                                QString alertIconAsset = QString::fromLatin1(defaultAlertIconAsset));
     ~TrayManagerAppTray() override;
 
     void initialize(std::function<void()> exitAction, std::function<void()> showAction) override;
@@ -68,6 +74,10 @@ private:
 
     QString _iconAsset;
     QString _themeIconName;
+    QString _alertIconAsset;
+    QIcon _image;
+    QIcon _alertImage;
+    bool _alertShown = false;
     TrayTexts _texts{QStringLiteral("Показать"), QStringLiteral("Защита: определяется…"), QStringLiteral("Выход"),
                      QStringLiteral("Veltrane")};
     std::function<void()> _exitAction;

@@ -138,6 +138,8 @@ QCoro::Task<void> Program::start() {
     try {
         ui::VeltraneApp::Options uiOptions;
         uiOptions.systemLanguages = _options.systemLanguages;
+        // Protection states age on the program's clock, the one the runtime stamps its syncs with.
+        uiOptions.now = [clock = &_scope.clock.get()] { return clock->now(); };
         _ui = std::make_unique<ui::VeltraneApp>(_qml, _scope.settings(), &_scope.accountCommands(), uiOptions);
         AccountsNotifier& accounts = _scope.accounts();
         _ui->accounts()->apply(accounts.accounts());
@@ -161,15 +163,17 @@ void Program::_startTrayCaption() {
     const auto languageOf = [preferred](const SettingsView& view) {
         return ui::interfaceLanguageFor(QString::fromStdString(view.locale), preferred);
     };
-    AccountsNotifier* accounts = &_scope.accounts();
+    // The same summary the status bar shows: the application's list, its clock and version flag.
+    ui::AccountListModel* list = _ui->accounts();
     _trayCaption = std::make_unique<TrayCaption>(
         _services->tray(),
-        [accounts](const ui::L& texts) {
-            const AccountViews views = accounts->accounts();
-            return ui::protectionSummary(views ? *views : std::vector<AccountView>{}, texts).text;
+        [list](const ui::L& texts) {
+            const ui::ProtectionSummary s = ui::protectionSummary(list->views(), list->protectionContext(), texts);
+            return TrayCaption::Status{s.text, s.allProtected};
         },
         languageOf(_scope.settings().view()));
-    connect(accounts, &AccountsNotifier::accountsChanged, this, [this] { _trayCaption->refresh(); });
+    connect(list, &ui::AccountListModel::listChanged, this, [this] { _trayCaption->refresh(); });
+    connect(list, &ui::AccountListModel::protectionContextChanged, this, [this] { _trayCaption->refresh(); });
     connect(&_scope.settings(), &SettingsNotifier::settingsChanged, this,
             [this, languageOf](const SettingsView& view) { _trayCaption->setLanguage(languageOf(view)); });
 }

@@ -16,13 +16,15 @@ void TrayCaption::setLanguage(const QString& language) {
 
 TrayTexts TrayCaption::texts() const {
     const ui::L& l = ui::lookupL(_language);
-    const QString summary = _summary ? _summary(l) : QString();
+    const Status status = _summary ? _summary(l) : Status{};
+    const QString& summary = status.text;
     TrayTexts t;
     t.show = l.text(QT_TRID_NOOP("trayShow"));
     t.exit = l.text(QT_TRID_NOOP("trayQuit"));
     t.status = summary;
     // The program's name, then what protection is doing: what a pointer resting on the icon reads.
     t.toolTip = summary.isEmpty() ? QStringLiteral("Veltrane") : QStringLiteral("Veltrane\n") + summary;
+    t.alert = _summary && !status.allProtected;
     return t;
 }
 

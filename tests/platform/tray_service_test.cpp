@@ -17,7 +17,9 @@ namespace {
 
 TEST(TrayIconAsset, BuiltIconHoldsEverySizeTheTrayAsksFor) {
     assets::ensureLoaded();
-    QImageReader reader(QString::fromLatin1(assets::trayIcon));
+    for (const char* asset : {assets::trayIcon, assets::trayAlertIcon}) {
+    SCOPED_TRACE(asset);
+    QImageReader reader(QString::fromLatin1(asset));
     ASSERT_TRUE(reader.canRead()) << reader.errorString().toStdString();
     std::vector<int> sizes;
     for (int i = 0; i < reader.imageCount(); ++i) {
@@ -32,6 +34,7 @@ TEST(TrayIconAsset, BuiltIconHoldsEverySizeTheTrayAsksFor) {
     }
     std::sort(sizes.begin(), sizes.end());
     EXPECT_EQ(sizes, (std::vector<int>{16, 20, 24, 32, 48, 64}));
+    }
 }
 
 TEST(TrayIconAsset, ApplicationIconsAreRendered) {
@@ -127,6 +130,25 @@ TEST_F(TrayTest, ItemsAndClicksRunTheirActions) {
 
     tray->menuItem("exit")->trigger();
     EXPECT_EQ(exits, 1);
+}
+
+// While some account is not protected the icon wears a red badge in its lower right corner; it
+// goes again when all are.
+TEST_F(TrayTest, TheIconWearsItsBadgeWhileTheTextsAskForIt) {
+    start();
+    // A point inside the badge, beside its exclamation mark.
+    const auto corner = [this] { return tray->icon()->icon().pixmap(64, 64).toImage().pixelColor(38, 46); };
+    const QColor plain = corner();
+    TrayTexts texts = tray->texts();
+    texts.alert = true;
+    tray->setTexts(texts);
+    const QColor badge = corner();
+    EXPECT_GT(badge.red(), 200);
+    EXPECT_LT(badge.green(), 120);
+    EXPECT_NE(badge, plain);
+    texts.alert = false;
+    tray->setTexts(texts);
+    EXPECT_EQ(corner(), plain);
 }
 
 TEST_F(TrayTest, DisposeRemovesTheIconAndStopsListening) {

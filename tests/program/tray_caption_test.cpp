@@ -20,25 +20,29 @@ public:
 
 void PrintTo(const TrayTexts& t, std::ostream* os) {
     *os << "{" << t.show.toStdString() << " | " << t.status.toStdString() << " | " << t.exit.toStdString() << " | "
-        << t.toolTip.toStdString() << "}";
+        << t.toolTip.toStdString() << (t.alert ? " | alert" : "") << "}";
 }
 
 TEST(TrayCaptionTest, MenuStatusAndTooltipInTheInterfaceLanguageFollowingTheSummaryAndASwitch) {
     RecordingTray tray;
     int protectedCount = 1;
     // What the status bar would show for the accounts as they are now.
-    const auto summary = [&protectedCount](const ui::L& l) { return l.statusProtectionPartial(protectedCount, 2); };
+    const auto summary = [&protectedCount](const ui::L& l) {
+        return TrayCaption::Status{l.statusProtectionPartial(protectedCount, 2), protectedCount == 2};
+    };
     TrayCaption caption(tray, summary, QStringLiteral("de-DE"));
     ASSERT_EQ(tray.given.size(), 1u);
     const QString germanPartial = ui::lookupL("de").statusProtectionPartial(1, 2);
     EXPECT_EQ(tray.given.back(), (TrayTexts{QStringLiteral("Anzeigen"), germanPartial, QStringLiteral("Beenden"),
-                                            QStringLiteral("Veltrane\n") + germanPartial}));
+                                            QStringLiteral("Veltrane\n") + germanPartial, true}))
+        << "an account not protected: the icon wears its badge";
 
     protectedCount = 2;  // one more account protected: the registry's change refreshes the caption
     caption.refresh();
     const QString germanFull = ui::lookupL("de").statusProtectionPartial(2, 2);
     EXPECT_EQ(tray.given.back().status, germanFull);
     EXPECT_EQ(tray.given.back().toolTip, QStringLiteral("Veltrane\n") + germanFull);
+    EXPECT_FALSE(tray.given.back().alert) << "all protected: the plain icon";
 
     caption.setLanguage(QStringLiteral("de"));  // the same language: nothing to redo
     EXPECT_EQ(tray.given.size(), 2u);

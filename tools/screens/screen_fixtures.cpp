@@ -7,6 +7,9 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 
+#include "domain/messages/message_catalogue.h"
+#include "ui/app/veltrane_app.h"
+
 namespace veltrane::screens {
 
 namespace {
@@ -169,6 +172,61 @@ std::vector<ScreenFixture> workspaceFixtures(Timestamp now) {
         out.push_back({"stale-15s", "data not updated for 15 seconds", {v}});
         v.lastSyncAt = now - 3h;
         out.push_back({"stale-3h", "data not updated for three hours", {v}});
+    }
+    // One state of each kind the protection state tells apart, each on a card with both limits
+    // set, so its header, its limit lines and its tables say what that state means. Positions and
+    // orders are held only where the data is live or was seen before going stale.
+    {
+        AccountView held = base("acc-state", "State desk", now);
+        held.positions = {position("BTCUSDT", PositionSide::long_, "0.05", "95000", "4750", "12.5")};
+        held.openOrders = {order("s1", "ETHUSDT", OrderSide::buy, "0.5", "3000")};
+        AccountView unseen = held;
+        unseen.positions.clear();
+        unseen.openOrders.clear();
+        unseen.equity.reset();
+        unseen.lastSyncAt.reset();
+
+        AccountView flat = held;
+        flat.id = "acc-flat";
+        flat.positions.clear();
+        flat.openOrders.clear();
+        out.push_back({"protecting-flat", "protecting, no positions and no orders (the empty tables are true)", {flat}});
+
+        AccountView v = unseen;
+        v.connection = ConnectionState::connecting;
+        out.push_back({"connecting", "connecting, nothing seen yet", {v}});
+        v.connection = ConnectionState::connected;
+        out.push_back({"blind", "connected, the exchange has not answered yet", {v}});
+
+        v = held;
+        v.lastSyncAt = now - 16s;
+        out.push_back({"stale-16s", "positions and orders last seen 16 seconds ago", {v}});
+
+        v = held;
+        v.positions.clear();
+        v.openOrders.clear();
+        v.lastError = "Request timed out";
+        out.push_back({"failing", "connected, the last poll failed: a time-out", {v}});
+
+        v = unseen;
+        v.connection = ConnectionState::error;
+        v.lastError = "API key is invalid (10003)";
+        v.lastErrorData = Message(std::string(msg::exchangeKeyNotFound));
+        v.lastErrorData->withInteger("retCode", 10003).withText("text", "API key is invalid.");
+        out.push_back({"key-refused", "the exchange refused the API key", {v}});
+
+        v = held;
+        v.limits.enabled = false;
+        out.push_back({"limits-off", "protection switched off, positions live", {v}});
+
+        v = held;
+        v.id = "acc-unsupported";
+        out.push_back({"unsupported-version", "protecting under a version below the minimum supported", {v},
+                       QSize(1200, 800), false, [](ScreenStage& stage) {
+                           stage.app.update()->setRunningVersion(QStringLiteral("1.3.0"));
+                           stage.app.update()->setInfo(
+                               AppUpdateInfo{"1.5.0", "https://example.org/download", "1.4", {}});
+                       }});
     }
     {
         AccountView v = base("acc-error", "Broken keys", now);

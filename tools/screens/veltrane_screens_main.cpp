@@ -73,8 +73,10 @@ int main(int argc, char* argv[]) {
     cli.addOption({QStringLiteral("list"), QStringLiteral("List the screens and exit.")});
     cli.process(app);
 
-    const auto fixtures = screens::screenFixtures(std::chrono::time_point_cast<std::chrono::microseconds>(
-        std::chrono::system_clock::now()));
+    // One moment for the whole run: the fixtures' times are relative to it and the interface's
+    // clock stands still at it, so a state renders the same however long the states before took.
+    const Timestamp now = std::chrono::time_point_cast<std::chrono::microseconds>(std::chrono::system_clock::now());
+    const auto fixtures = screens::screenFixtures(now);
     if (cli.isSet(QStringLiteral("list"))) {
         for (const auto& f : fixtures) std::printf("%-26s %s\n", qPrintable(f.name), qPrintable(f.description));
         return 0;
@@ -111,7 +113,7 @@ int main(int argc, char* argv[]) {
     ui::VeltraneApp::prepareEngine(engine);
     // The download page is never opened from the rig.
     ui::VeltraneApp shell(engine, settings, nullptr,
-                          ui::VeltraneApp::Options{{lang}, false, [](const QUrl&) {}});
+                          ui::VeltraneApp::Options{{lang}, false, [](const QUrl&) {}, [now] { return now; }});
     std::unique_ptr<QQuickWindow> window(ui::VeltraneApp::createWindow(engine, &shell));
     if (!window) return fail(QStringLiteral("the interface did not load"));
     window->show();

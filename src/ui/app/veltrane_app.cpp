@@ -42,12 +42,21 @@ VeltraneApp::VeltraneApp(QQmlEngine& engine, SettingsNotifier& settings, Account
     // A card for each account the workspace shows, in the interface language.
     _accounts.setListenerFactory([this](const AccountView& view) {
         auto card = std::make_unique<AccountCardModel>(QString::fromStdString(view.id), _accountCommands);
+        // The card's protection state reads the list's clock and version flag, and follows them.
+        card->setContext([this] { return _accounts.protectionContext(); });
+        connect(&_accounts, &AccountListModel::protectionContextChanged, card.get(), &AccountCardModel::contextMoved);
         QQmlEngine::setObjectOwnership(card.get(), QQmlEngine::CppOwnership);
         card->setLanguage(language());
         connect(this, &VeltraneApp::languageChanged, card.get(), [this, c = card.get()] { c->setLanguage(language()); });
         return card;
     });
-    connect(&_accounts, &AccountListModel::listChanged, this, [this] { _status.show(_accounts.views()); });
+    const auto showStatus = [this] { _status.show(_accounts.views(), _accounts.protectionContext()); };
+    connect(&_accounts, &AccountListModel::listChanged, this, showStatus);
+    connect(&_accounts, &AccountListModel::protectionContextChanged, this, showStatus);
+    // An unsafe running version makes running protection unreliable on every surface.
+    connect(&_update, &UpdateNotice::changed, this,
+            [this] { _accounts.setVersionUnsupported(_update.prompt() == UpdateNotice::Unsupported); });
+    if (_options.now) _accounts.setClock(_options.now);
     _workspace.attach(&_accounts, _accountCommands);
     _language.setEngine(&engine);
     _theme = themeOf(engine);

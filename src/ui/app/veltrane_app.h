@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include <memory>
 
 #include <QObject>
@@ -51,6 +53,8 @@ public:
         bool followDesktopScheme = true;
         // Opens the download page; the system's browser when empty.
         UpdateNotice::UrlOpener urlOpener;
+        // The wall clock the accounts' protection states age against; the system's when empty.
+        std::function<Timestamp()> now;
     };
 
     // The theme is the engine's `Theme` singleton; everything is applied at once, without the

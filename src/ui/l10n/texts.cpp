@@ -92,6 +92,23 @@ const std::array<TextKey, kTextKeyCount> kTextKeys = {{
     TextKey{"statusProtectionOn", 0, false},
     TextKey{"statusProtectionPartial", 2, false},
     TextKey{"statusProtectionFailed", 0, false},
+    TextKey{"protUnreliable", 0, false},
+    TextKey{"protBlind", 0, false},
+    TextKey{"protStale", 0, false},
+    TextKey{"protWhyNoKeys", 0, false},
+    TextKey{"protWhyKeyRefused", 0, false},
+    TextKey{"protWhyFailing", 0, false},
+    TextKey{"protWhyNotConnected", 0, false},
+    TextKey{"protWhyBlind", 0, false},
+    TextKey{"protWhyStale", 0, false},
+    TextKey{"limitUnreliable", 0, false},
+    TextKey{"protWhySwitchOff", 0, false},
+    TextKey{"limitNotEnforced", 1, false},
+    TextKey{"positionsNotVisible", 1, false},
+    TextKey{"ordersNotVisible", 1, false},
+    TextKey{"lastSeenAt", 1, false},
+    TextKey{"statusProtectionUnreliable", 0, false},
+    TextKey{"statusProtectionNone", 1, false},
     TextKey{"positionsTitle", 0, false},
     TextKey{"ordersTitle", 0, false},
     TextKey{"eventsTitle", 0, false},
@@ -342,6 +359,12 @@ QString L::protSwitchOff() const { return text(QT_TRID_NOOP("protSwitchOff")); }
 QString L::statusProtectionOn() const { return text(QT_TRID_NOOP("statusProtectionOn")); }
 QString L::statusProtectionPartial(int protectedCount, int totalCount) const { return text(QT_TRID_NOOP("statusProtectionPartial")).arg(QString::number(protectedCount), QString::number(totalCount)); }
 QString L::statusProtectionFailed() const { return text(QT_TRID_NOOP("statusProtectionFailed")); }
+QString L::limitNotEnforced(const QString& why) const { return text(QT_TRID_NOOP("limitNotEnforced")).arg(why); }
+QString L::positionsNotVisible(const QString& why) const { return text(QT_TRID_NOOP("positionsNotVisible")).arg(why); }
+QString L::ordersNotVisible(const QString& why) const { return text(QT_TRID_NOOP("ordersNotVisible")).arg(why); }
+QString L::lastSeenAt(const QString& time) const { return text(QT_TRID_NOOP("lastSeenAt")).arg(time); }
+QString L::statusProtectionUnreliable() const { return text(QT_TRID_NOOP("statusProtectionUnreliable")); }
+QString L::statusProtectionNone(int totalCount) const { return text(QT_TRID_NOOP("statusProtectionNone")).arg(QString::number(totalCount)); }
 QString L::sideLong() const { return text(QT_TRID_NOOP("sideLong")); }
 QString L::sideShort() const { return text(QT_TRID_NOOP("sideShort")); }
 QString L::orderFilled() const { return text(QT_TRID_NOOP("orderFilled")); }

@@ -19,7 +19,7 @@ struct TextKey {
     bool plural;
 };
 
-inline constexpr std::size_t kTextKeyCount = 256;
+inline constexpr std::size_t kTextKeyCount = 273;
 // Every key of the table, in catalogue order.
 extern const std::array<TextKey, kTextKeyCount> kTextKeys;
 
@@ -74,6 +74,16 @@ public:
     QString statusProtectionOn() const;
     QString statusProtectionPartial(int protectedCount, int totalCount) const;
     QString statusProtectionFailed() const;
+    // Protection that cannot be trusted: "Protection may be unreliable — …" under an unsafe
+    // version, "Protection is off · 0 of 3" when no account is protected.
+    QString statusProtectionUnreliable() const;
+    QString statusProtectionNone(int totalCount) const;
+    // What stops a set limit ("Not enforced — no update from the exchange"), and the tables that
+    // cannot be read as current ("Positions are not visible — …", "last seen 12:03:04").
+    QString limitNotEnforced(const QString& why) const;
+    QString positionsNotVisible(const QString& why) const;
+    QString ordersNotVisible(const QString& why) const;
+    QString lastSeenAt(const QString& time) const;
     QString sideLong() const;
     QString sideShort() const;
     QString orderFilled() const;

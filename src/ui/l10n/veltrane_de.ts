@@ -319,6 +319,79 @@
         <source>Connection error</source>
         <translation>Verbindungsfehler</translation>
     </message>
+    <message id="protUnreliable">
+        <source>Protection may not work — this version is not supported</source>
+        <translation>Schutz funktioniert möglicherweise nicht — diese Version wird nicht unterstützt</translation>
+    </message>
+    <message id="protBlind">
+        <source>Connected — waiting for the first answer from the exchange</source>
+        <translation>Verbunden — warte auf die erste Antwort der Börse</translation>
+    </message>
+    <message id="protStale">
+        <source>Protection cannot see the account — no update from the exchange</source>
+        <translation>Schutz sieht das Konto nicht — keine Aktualisierung von der Börse</translation>
+    </message>
+    <message id="protWhyNoKeys">
+        <source>no API keys</source>
+        <translation>keine API-Schlüssel</translation>
+    </message>
+    <message id="protWhyKeyRefused">
+        <source>the exchange refused the API key</source>
+        <translation>die Börse hat den API-Schlüssel abgelehnt</translation>
+    </message>
+    <message id="protWhyFailing">
+        <source>connection error</source>
+        <translation>Verbindungsfehler</translation>
+    </message>
+    <message id="protWhyNotConnected">
+        <source>not connected to the exchange</source>
+        <translation>nicht mit der Börse verbunden</translation>
+    </message>
+    <message id="protWhyBlind">
+        <source>no answer from the exchange yet</source>
+        <translation>noch keine Antwort der Börse</translation>
+    </message>
+    <message id="protWhyStale">
+        <source>no update from the exchange</source>
+        <translation>keine Aktualisierung von der Börse</translation>
+    </message>
+    <message id="protWhySwitchOff">
+        <source>protection is switched off</source>
+        <translation>Schutz ist ausgeschaltet</translation>
+    </message>
+    <message id="limitNotEnforced">
+        <source>Not enforced — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Nicht durchgesetzt — %1</translation>
+    </message>
+    <message id="limitUnreliable">
+        <source>May not act — this version is not supported</source>
+        <translation>Greift möglicherweise nicht — diese Version wird nicht unterstützt</translation>
+    </message>
+    <message id="positionsNotVisible">
+        <source>Positions are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Positionen nicht sichtbar — %1</translation>
+    </message>
+    <message id="ordersNotVisible">
+        <source>Orders are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Orders nicht sichtbar — %1</translation>
+    </message>
+    <message id="lastSeenAt">
+        <source>last seen %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>zuletzt gesehen %1</translation>
+    </message>
+    <message id="statusProtectionUnreliable">
+        <source>Protection may be unreliable — update the app</source>
+        <translation>Schutz möglicherweise unzuverlässig — aktualisiere die App</translation>
+    </message>
+    <message id="statusProtectionNone">
+        <source>Protection is not working · 0 of %1</source>
+        <extracomment>%1: totalCount</extracomment>
+        <translation>Schutz arbeitet nicht · 0 von %1</translation>
+    </message>
     <message id="protNoKeys">
         <source>No API keys</source>
         <translation>Keine API-Schlüssel</translation>

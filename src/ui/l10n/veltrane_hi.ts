@@ -319,6 +319,79 @@
         <source>Connection error</source>
         <translation>कनेक्शन त्रुटि</translation>
     </message>
+    <message id="protUnreliable">
+        <source>Protection may not work — this version is not supported</source>
+        <translation>सुरक्षा शायद काम न करे — यह संस्करण अब समर्थित नहीं है</translation>
+    </message>
+    <message id="protBlind">
+        <source>Connected — waiting for the first answer from the exchange</source>
+        <translation>कनेक्ट हो गया — एक्सचेंज के पहले जवाब का इंतज़ार है</translation>
+    </message>
+    <message id="protStale">
+        <source>Protection cannot see the account — no update from the exchange</source>
+        <translation>सुरक्षा खाता नहीं देख पा रही — एक्सचेंज से कोई अपडेट नहीं</translation>
+    </message>
+    <message id="protWhyNoKeys">
+        <source>no API keys</source>
+        <translation>कोई API कुंजी नहीं</translation>
+    </message>
+    <message id="protWhyKeyRefused">
+        <source>the exchange refused the API key</source>
+        <translation>एक्सचेंज ने API कुंजी अस्वीकार कर दी</translation>
+    </message>
+    <message id="protWhyFailing">
+        <source>connection error</source>
+        <translation>कनेक्शन त्रुटि</translation>
+    </message>
+    <message id="protWhyNotConnected">
+        <source>not connected to the exchange</source>
+        <translation>एक्सचेंज से कनेक्ट नहीं है</translation>
+    </message>
+    <message id="protWhyBlind">
+        <source>no answer from the exchange yet</source>
+        <translation>एक्सचेंज ने अभी तक जवाब नहीं दिया</translation>
+    </message>
+    <message id="protWhyStale">
+        <source>no update from the exchange</source>
+        <translation>एक्सचेंज से कोई अपडेट नहीं</translation>
+    </message>
+    <message id="protWhySwitchOff">
+        <source>protection is switched off</source>
+        <translation>सुरक्षा बंद है</translation>
+    </message>
+    <message id="limitNotEnforced">
+        <source>Not enforced — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>लागू नहीं — %1</translation>
+    </message>
+    <message id="limitUnreliable">
+        <source>May not act — this version is not supported</source>
+        <translation>शायद काम न करे — यह संस्करण अब समर्थित नहीं है</translation>
+    </message>
+    <message id="positionsNotVisible">
+        <source>Positions are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>पोज़िशन नहीं दिख रहीं — %1</translation>
+    </message>
+    <message id="ordersNotVisible">
+        <source>Orders are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>ऑर्डर नहीं दिख रहे — %1</translation>
+    </message>
+    <message id="lastSeenAt">
+        <source>last seen %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>आख़िरी बार %1 पर</translation>
+    </message>
+    <message id="statusProtectionUnreliable">
+        <source>Protection may be unreliable — update the app</source>
+        <translation>सुरक्षा शायद भरोसेमंद न हो — ऐप अपडेट करें</translation>
+    </message>
+    <message id="statusProtectionNone">
+        <source>Protection is not working · 0 of %1</source>
+        <extracomment>%1: totalCount</extracomment>
+        <translation>सुरक्षा काम नहीं कर रही · %1 में से 0</translation>
+    </message>
     <message id="protNoKeys">
         <source>No API keys</source>
         <translation>कोई API कुंजी नहीं</translation>

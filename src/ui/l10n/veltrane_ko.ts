@@ -317,6 +317,79 @@
         <source>Connection error</source>
         <translation>연결 오류</translation>
     </message>
+    <message id="protUnreliable">
+        <source>Protection may not work — this version is not supported</source>
+        <translation>보호가 작동하지 않을 수 있음 — 이 버전은 더 이상 지원되지 않습니다</translation>
+    </message>
+    <message id="protBlind">
+        <source>Connected — waiting for the first answer from the exchange</source>
+        <translation>연결됨 — 거래소의 첫 응답을 기다리는 중</translation>
+    </message>
+    <message id="protStale">
+        <source>Protection cannot see the account — no update from the exchange</source>
+        <translation>보호가 계정을 볼 수 없음 — 거래소 업데이트 없음</translation>
+    </message>
+    <message id="protWhyNoKeys">
+        <source>no API keys</source>
+        <translation>API 키 없음</translation>
+    </message>
+    <message id="protWhyKeyRefused">
+        <source>the exchange refused the API key</source>
+        <translation>거래소가 API 키를 거부함</translation>
+    </message>
+    <message id="protWhyFailing">
+        <source>connection error</source>
+        <translation>연결 오류</translation>
+    </message>
+    <message id="protWhyNotConnected">
+        <source>not connected to the exchange</source>
+        <translation>거래소에 연결되지 않음</translation>
+    </message>
+    <message id="protWhyBlind">
+        <source>no answer from the exchange yet</source>
+        <translation>거래소가 아직 응답하지 않음</translation>
+    </message>
+    <message id="protWhyStale">
+        <source>no update from the exchange</source>
+        <translation>거래소 업데이트 없음</translation>
+    </message>
+    <message id="protWhySwitchOff">
+        <source>protection is switched off</source>
+        <translation>보호가 꺼져 있음</translation>
+    </message>
+    <message id="limitNotEnforced">
+        <source>Not enforced — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>적용되지 않음 — %1</translation>
+    </message>
+    <message id="limitUnreliable">
+        <source>May not act — this version is not supported</source>
+        <translation>작동하지 않을 수 있음 — 이 버전은 더 이상 지원되지 않습니다</translation>
+    </message>
+    <message id="positionsNotVisible">
+        <source>Positions are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>포지션을 볼 수 없음 — %1</translation>
+    </message>
+    <message id="ordersNotVisible">
+        <source>Orders are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>주문을 볼 수 없음 — %1</translation>
+    </message>
+    <message id="lastSeenAt">
+        <source>last seen %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>마지막 확인 %1</translation>
+    </message>
+    <message id="statusProtectionUnreliable">
+        <source>Protection may be unreliable — update the app</source>
+        <translation>보호를 신뢰하기 어려울 수 있음 — 앱을 업데이트하세요</translation>
+    </message>
+    <message id="statusProtectionNone">
+        <source>Protection is not working · 0 of %1</source>
+        <extracomment>%1: totalCount</extracomment>
+        <translation>보호 작동 안 함 · 0 / %1</translation>
+    </message>
     <message id="protNoKeys">
         <source>No API keys</source>
         <translation>API 키 없음</translation>

@@ -321,6 +321,79 @@
         <source>Connection error</source>
         <translation>Błąd połączenia</translation>
     </message>
+    <message id="protUnreliable">
+        <source>Protection may not work — this version is not supported</source>
+        <translation>Ochrona może nie działać — ta wersja nie jest już wspierana</translation>
+    </message>
+    <message id="protBlind">
+        <source>Connected — waiting for the first answer from the exchange</source>
+        <translation>Połączono — czekamy na pierwszą odpowiedź giełdy</translation>
+    </message>
+    <message id="protStale">
+        <source>Protection cannot see the account — no update from the exchange</source>
+        <translation>Ochrona nie widzi konta — brak aktualizacji z giełdy</translation>
+    </message>
+    <message id="protWhyNoKeys">
+        <source>no API keys</source>
+        <translation>brak kluczy API</translation>
+    </message>
+    <message id="protWhyKeyRefused">
+        <source>the exchange refused the API key</source>
+        <translation>giełda odrzuciła klucz API</translation>
+    </message>
+    <message id="protWhyFailing">
+        <source>connection error</source>
+        <translation>błąd połączenia</translation>
+    </message>
+    <message id="protWhyNotConnected">
+        <source>not connected to the exchange</source>
+        <translation>brak połączenia z giełdą</translation>
+    </message>
+    <message id="protWhyBlind">
+        <source>no answer from the exchange yet</source>
+        <translation>giełda jeszcze nie odpowiedziała</translation>
+    </message>
+    <message id="protWhyStale">
+        <source>no update from the exchange</source>
+        <translation>brak aktualizacji z giełdy</translation>
+    </message>
+    <message id="protWhySwitchOff">
+        <source>protection is switched off</source>
+        <translation>ochrona jest wyłączona</translation>
+    </message>
+    <message id="limitNotEnforced">
+        <source>Not enforced — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Nie działa — %1</translation>
+    </message>
+    <message id="limitUnreliable">
+        <source>May not act — this version is not supported</source>
+        <translation>Może nie zadziałać — ta wersja nie jest już wspierana</translation>
+    </message>
+    <message id="positionsNotVisible">
+        <source>Positions are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Pozycje niewidoczne — %1</translation>
+    </message>
+    <message id="ordersNotVisible">
+        <source>Orders are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Zlecenia niewidoczne — %1</translation>
+    </message>
+    <message id="lastSeenAt">
+        <source>last seen %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>ostatnie dane o %1</translation>
+    </message>
+    <message id="statusProtectionUnreliable">
+        <source>Protection may be unreliable — update the app</source>
+        <translation>Ochrona może być zawodna — zaktualizuj aplikację</translation>
+    </message>
+    <message id="statusProtectionNone">
+        <source>Protection is not working · 0 of %1</source>
+        <extracomment>%1: totalCount</extracomment>
+        <translation>Ochrona nie działa · 0 z %1</translation>
+    </message>
     <message id="protNoKeys">
         <source>No API keys</source>
         <translation>Brak kluczy API</translation>

@@ -319,6 +319,79 @@
         <source>Connection error</source>
         <translation>Erro de conexão</translation>
     </message>
+    <message id="protUnreliable">
+        <source>Protection may not work — this version is not supported</source>
+        <translation>A proteção pode não funcionar — esta versão não é mais suportada</translation>
+    </message>
+    <message id="protBlind">
+        <source>Connected — waiting for the first answer from the exchange</source>
+        <translation>Conectado — aguardando a primeira resposta da corretora</translation>
+    </message>
+    <message id="protStale">
+        <source>Protection cannot see the account — no update from the exchange</source>
+        <translation>A proteção não enxerga a conta — sem atualizações da corretora</translation>
+    </message>
+    <message id="protWhyNoKeys">
+        <source>no API keys</source>
+        <translation>sem chaves de API</translation>
+    </message>
+    <message id="protWhyKeyRefused">
+        <source>the exchange refused the API key</source>
+        <translation>a corretora recusou a chave de API</translation>
+    </message>
+    <message id="protWhyFailing">
+        <source>connection error</source>
+        <translation>erro de conexão</translation>
+    </message>
+    <message id="protWhyNotConnected">
+        <source>not connected to the exchange</source>
+        <translation>sem conexão com a corretora</translation>
+    </message>
+    <message id="protWhyBlind">
+        <source>no answer from the exchange yet</source>
+        <translation>a corretora ainda não respondeu</translation>
+    </message>
+    <message id="protWhyStale">
+        <source>no update from the exchange</source>
+        <translation>sem atualizações da corretora</translation>
+    </message>
+    <message id="protWhySwitchOff">
+        <source>protection is switched off</source>
+        <translation>a proteção está desligada</translation>
+    </message>
+    <message id="limitNotEnforced">
+        <source>Not enforced — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Não aplicado — %1</translation>
+    </message>
+    <message id="limitUnreliable">
+        <source>May not act — this version is not supported</source>
+        <translation>Pode não agir — esta versão não é mais suportada</translation>
+    </message>
+    <message id="positionsNotVisible">
+        <source>Positions are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Posições não visíveis — %1</translation>
+    </message>
+    <message id="ordersNotVisible">
+        <source>Orders are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Ordens não visíveis — %1</translation>
+    </message>
+    <message id="lastSeenAt">
+        <source>last seen %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>visto por último às %1</translation>
+    </message>
+    <message id="statusProtectionUnreliable">
+        <source>Protection may be unreliable — update the app</source>
+        <translation>A proteção pode não ser confiável — atualize o app</translation>
+    </message>
+    <message id="statusProtectionNone">
+        <source>Protection is not working · 0 of %1</source>
+        <extracomment>%1: totalCount</extracomment>
+        <translation>A proteção não está funcionando · 0 de %1</translation>
+    </message>
     <message id="protNoKeys">
         <source>No API keys</source>
         <translation>Sem chaves de API</translation>

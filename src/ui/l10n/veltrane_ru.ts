@@ -321,6 +321,79 @@
         <source>Connection error</source>
         <translation>Ошибка подключения</translation>
     </message>
+    <message id="protUnreliable">
+        <source>Protection may not work — this version is not supported</source>
+        <translation>Защита может не работать — эта версия не поддерживается</translation>
+    </message>
+    <message id="protBlind">
+        <source>Connected — waiting for the first answer from the exchange</source>
+        <translation>Подключено — ждём первого ответа биржи</translation>
+    </message>
+    <message id="protStale">
+        <source>Protection cannot see the account — no update from the exchange</source>
+        <translation>Защита не видит счёт — от биржи нет обновлений</translation>
+    </message>
+    <message id="protWhyNoKeys">
+        <source>no API keys</source>
+        <translation>нет API-ключей</translation>
+    </message>
+    <message id="protWhyKeyRefused">
+        <source>the exchange refused the API key</source>
+        <translation>биржа отклонила API-ключ</translation>
+    </message>
+    <message id="protWhyFailing">
+        <source>connection error</source>
+        <translation>ошибка подключения</translation>
+    </message>
+    <message id="protWhyNotConnected">
+        <source>not connected to the exchange</source>
+        <translation>нет подключения к бирже</translation>
+    </message>
+    <message id="protWhyBlind">
+        <source>no answer from the exchange yet</source>
+        <translation>биржа ещё не ответила</translation>
+    </message>
+    <message id="protWhyStale">
+        <source>no update from the exchange</source>
+        <translation>от биржи нет обновлений</translation>
+    </message>
+    <message id="protWhySwitchOff">
+        <source>protection is switched off</source>
+        <translation>защита выключена</translation>
+    </message>
+    <message id="limitNotEnforced">
+        <source>Not enforced — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Не действует — %1</translation>
+    </message>
+    <message id="limitUnreliable">
+        <source>May not act — this version is not supported</source>
+        <translation>Может не сработать — эта версия не поддерживается</translation>
+    </message>
+    <message id="positionsNotVisible">
+        <source>Positions are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Позиции не видны — %1</translation>
+    </message>
+    <message id="ordersNotVisible">
+        <source>Orders are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Ордера не видны — %1</translation>
+    </message>
+    <message id="lastSeenAt">
+        <source>last seen %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>данные на %1</translation>
+    </message>
+    <message id="statusProtectionUnreliable">
+        <source>Protection may be unreliable — update the app</source>
+        <translation>Защита может быть ненадёжной — обновите приложение</translation>
+    </message>
+    <message id="statusProtectionNone">
+        <source>Protection is not working · 0 of %1</source>
+        <extracomment>%1: totalCount</extracomment>
+        <translation>Защита не работает · 0 из %1</translation>
+    </message>
     <message id="protNoKeys">
         <source>No API keys</source>
         <translation>Нет API-ключей</translation>

@@ -317,6 +317,79 @@
         <source>Connection error</source>
         <translation>Bağlantı hatası</translation>
     </message>
+    <message id="protUnreliable">
+        <source>Protection may not work — this version is not supported</source>
+        <translation>Koruma çalışmayabilir — bu sürüm artık desteklenmiyor</translation>
+    </message>
+    <message id="protBlind">
+        <source>Connected — waiting for the first answer from the exchange</source>
+        <translation>Bağlandı — borsanın ilk yanıtı bekleniyor</translation>
+    </message>
+    <message id="protStale">
+        <source>Protection cannot see the account — no update from the exchange</source>
+        <translation>Koruma hesabı göremiyor — borsadan güncelleme yok</translation>
+    </message>
+    <message id="protWhyNoKeys">
+        <source>no API keys</source>
+        <translation>API anahtarı yok</translation>
+    </message>
+    <message id="protWhyKeyRefused">
+        <source>the exchange refused the API key</source>
+        <translation>borsa API anahtarını reddetti</translation>
+    </message>
+    <message id="protWhyFailing">
+        <source>connection error</source>
+        <translation>bağlantı hatası</translation>
+    </message>
+    <message id="protWhyNotConnected">
+        <source>not connected to the exchange</source>
+        <translation>borsaya bağlı değil</translation>
+    </message>
+    <message id="protWhyBlind">
+        <source>no answer from the exchange yet</source>
+        <translation>borsa henüz yanıt vermedi</translation>
+    </message>
+    <message id="protWhyStale">
+        <source>no update from the exchange</source>
+        <translation>borsadan güncelleme yok</translation>
+    </message>
+    <message id="protWhySwitchOff">
+        <source>protection is switched off</source>
+        <translation>koruma kapalı</translation>
+    </message>
+    <message id="limitNotEnforced">
+        <source>Not enforced — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Uygulanmıyor — %1</translation>
+    </message>
+    <message id="limitUnreliable">
+        <source>May not act — this version is not supported</source>
+        <translation>Devreye girmeyebilir — bu sürüm artık desteklenmiyor</translation>
+    </message>
+    <message id="positionsNotVisible">
+        <source>Positions are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Pozisyonlar görünmüyor — %1</translation>
+    </message>
+    <message id="ordersNotVisible">
+        <source>Orders are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Emirler görünmüyor — %1</translation>
+    </message>
+    <message id="lastSeenAt">
+        <source>last seen %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>son veri %1</translation>
+    </message>
+    <message id="statusProtectionUnreliable">
+        <source>Protection may be unreliable — update the app</source>
+        <translation>Koruma güvenilir olmayabilir — uygulamayı güncelleyin</translation>
+    </message>
+    <message id="statusProtectionNone">
+        <source>Protection is not working · 0 of %1</source>
+        <extracomment>%1: totalCount</extracomment>
+        <translation>Koruma çalışmıyor · 0 / %1</translation>
+    </message>
     <message id="protNoKeys">
         <source>No API keys</source>
         <translation>API anahtarı yok</translation>

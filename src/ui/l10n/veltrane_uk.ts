@@ -321,6 +321,79 @@
         <source>Connection error</source>
         <translation>Помилка з’єднання</translation>
     </message>
+    <message id="protUnreliable">
+        <source>Protection may not work — this version is not supported</source>
+        <translation>Захист може не працювати — ця версія не підтримується</translation>
+    </message>
+    <message id="protBlind">
+        <source>Connected — waiting for the first answer from the exchange</source>
+        <translation>Під’єднано — чекаємо першої відповіді біржі</translation>
+    </message>
+    <message id="protStale">
+        <source>Protection cannot see the account — no update from the exchange</source>
+        <translation>Захист не бачить рахунок — від біржі немає оновлень</translation>
+    </message>
+    <message id="protWhyNoKeys">
+        <source>no API keys</source>
+        <translation>немає API-ключів</translation>
+    </message>
+    <message id="protWhyKeyRefused">
+        <source>the exchange refused the API key</source>
+        <translation>біржа відхилила API-ключ</translation>
+    </message>
+    <message id="protWhyFailing">
+        <source>connection error</source>
+        <translation>помилка з’єднання</translation>
+    </message>
+    <message id="protWhyNotConnected">
+        <source>not connected to the exchange</source>
+        <translation>немає з’єднання з біржею</translation>
+    </message>
+    <message id="protWhyBlind">
+        <source>no answer from the exchange yet</source>
+        <translation>біржа ще не відповіла</translation>
+    </message>
+    <message id="protWhyStale">
+        <source>no update from the exchange</source>
+        <translation>від біржі немає оновлень</translation>
+    </message>
+    <message id="protWhySwitchOff">
+        <source>protection is switched off</source>
+        <translation>захист вимкнено</translation>
+    </message>
+    <message id="limitNotEnforced">
+        <source>Not enforced — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Не діє — %1</translation>
+    </message>
+    <message id="limitUnreliable">
+        <source>May not act — this version is not supported</source>
+        <translation>Може не спрацювати — ця версія не підтримується</translation>
+    </message>
+    <message id="positionsNotVisible">
+        <source>Positions are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Позиції не видно — %1</translation>
+    </message>
+    <message id="ordersNotVisible">
+        <source>Orders are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Ордери не видно — %1</translation>
+    </message>
+    <message id="lastSeenAt">
+        <source>last seen %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>дані на %1</translation>
+    </message>
+    <message id="statusProtectionUnreliable">
+        <source>Protection may be unreliable — update the app</source>
+        <translation>Захист може бути ненадійним — оновіть застосунок</translation>
+    </message>
+    <message id="statusProtectionNone">
+        <source>Protection is not working · 0 of %1</source>
+        <extracomment>%1: totalCount</extracomment>
+        <translation>Захист не працює · 0 з %1</translation>
+    </message>
     <message id="protNoKeys">
         <source>No API keys</source>
         <translation>Немає API-ключів</translation>

@@ -317,6 +317,79 @@
         <source>Connection error</source>
         <translation>Lỗi kết nối</translation>
     </message>
+    <message id="protUnreliable">
+        <source>Protection may not work — this version is not supported</source>
+        <translation>Bảo vệ có thể không hoạt động — phiên bản này không còn được hỗ trợ</translation>
+    </message>
+    <message id="protBlind">
+        <source>Connected — waiting for the first answer from the exchange</source>
+        <translation>Đã kết nối — đang chờ phản hồi đầu tiên từ sàn</translation>
+    </message>
+    <message id="protStale">
+        <source>Protection cannot see the account — no update from the exchange</source>
+        <translation>Bảo vệ không thấy tài khoản — sàn không gửi cập nhật</translation>
+    </message>
+    <message id="protWhyNoKeys">
+        <source>no API keys</source>
+        <translation>không có khóa API</translation>
+    </message>
+    <message id="protWhyKeyRefused">
+        <source>the exchange refused the API key</source>
+        <translation>sàn đã từ chối khóa API</translation>
+    </message>
+    <message id="protWhyFailing">
+        <source>connection error</source>
+        <translation>lỗi kết nối</translation>
+    </message>
+    <message id="protWhyNotConnected">
+        <source>not connected to the exchange</source>
+        <translation>chưa kết nối với sàn</translation>
+    </message>
+    <message id="protWhyBlind">
+        <source>no answer from the exchange yet</source>
+        <translation>sàn chưa phản hồi</translation>
+    </message>
+    <message id="protWhyStale">
+        <source>no update from the exchange</source>
+        <translation>sàn không gửi cập nhật</translation>
+    </message>
+    <message id="protWhySwitchOff">
+        <source>protection is switched off</source>
+        <translation>bảo vệ đang tắt</translation>
+    </message>
+    <message id="limitNotEnforced">
+        <source>Not enforced — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Chưa được thực thi — %1</translation>
+    </message>
+    <message id="limitUnreliable">
+        <source>May not act — this version is not supported</source>
+        <translation>Có thể không kích hoạt — phiên bản này không còn được hỗ trợ</translation>
+    </message>
+    <message id="positionsNotVisible">
+        <source>Positions are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Không thấy được vị thế — %1</translation>
+    </message>
+    <message id="ordersNotVisible">
+        <source>Orders are not visible — %1</source>
+        <extracomment>%1: why</extracomment>
+        <translation>Không thấy được lệnh — %1</translation>
+    </message>
+    <message id="lastSeenAt">
+        <source>last seen %1</source>
+        <extracomment>%1: time</extracomment>
+        <translation>cập nhật lần cuối lúc %1</translation>
+    </message>
+    <message id="statusProtectionUnreliable">
+        <source>Protection may be unreliable — update the app</source>
+        <translation>Bảo vệ có thể không đáng tin cậy — hãy cập nhật ứng dụng</translation>
+    </message>
+    <message id="statusProtectionNone">
+        <source>Protection is not working · 0 of %1</source>
+        <extracomment>%1: totalCount</extracomment>
+        <translation>Bảo vệ không hoạt động · 0 trên %1</translation>
+    </message>
     <message id="protNoKeys">
         <source>No API keys</source>
         <translation>Không có khóa API</translation>

@@ -1,6 +1,7 @@
 #include "ui/models/account_list_model.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "ui/format/formatters.h"
 
@@ -20,7 +21,44 @@ const char* connectionName(ConnectionState s) {
 
 }  // namespace
 
-AccountListModel::AccountListModel(QObject* parent) : QAbstractListModel(parent) {}
+AccountListModel::AccountListModel(QObject* parent)
+    : QAbstractListModel(parent),
+      _now([] { return std::chrono::time_point_cast<Duration>(std::chrono::system_clock::now()); }) {
+    _staleTimer.setSingleShot(true);
+    connect(&_staleTimer, &QTimer::timeout, this, &AccountListModel::clockMoved);
+}
+
+void AccountListModel::setClock(std::function<Timestamp()> now) {
+    _now = std::move(now);
+    clockMoved();
+}
+
+void AccountListModel::setVersionUnsupported(bool unsupported) {
+    if (unsupported == _versionUnsupported) return;
+    _versionUnsupported = unsupported;
+    Q_EMIT protectionContextChanged();
+}
+
+void AccountListModel::clockMoved() {
+    Q_EMIT protectionContextChanged();
+    _scheduleStaleness();
+}
+
+void AccountListModel::_scheduleStaleness() {
+    const Timestamp now = _now();
+    std::optional<Timestamp> next;
+    for (const auto& r : _rows) {
+        const std::optional<Timestamp> at = nextStateChange(r->view, now);
+        if (at && (!next || *at < *next)) next = at;
+    }
+    if (!next) {
+        _staleTimer.stop();
+        return;
+    }
+    // A millisecond late rather than early: at the moment itself the data is stale.
+    const long long due = std::chrono::duration_cast<std::chrono::milliseconds>(*next - now).count() + 1;
+    _staleTimer.start(static_cast<int>(std::clamp<long long>(due, 1, 24LL * 3600 * 1000)));
+}
 
 // The listeners go before the rows they read.
 AccountListModel::~AccountListModel() {
@@ -81,6 +119,7 @@ void AccountListModel::apply(const std::vector<AccountView>& views) {
     }
     if (count() != before) Q_EMIT countChanged();
     if (changed) Q_EMIT listChanged();
+    _scheduleStaleness();
 }
 
 bool AccountListModel::_update(int row, const AccountView& next) {

@@ -5,9 +5,11 @@
 #include <vector>
 
 #include <QAbstractListModel>
+#include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
 #include "app_state/account_view.h"
+#include "ui/models/protection_context.h"
 
 namespace veltrane::ui {
 
@@ -71,6 +73,20 @@ public:
     // The row of an account id; -1 when it is not listed.
     Q_INVOKABLE int indexOf(const QString& accountId) const;
 
+    // What the accounts' protection states are decided against: the wall clock (the system's
+    // unless set) and whether the running version is unsafe. protectionContextChanged is emitted
+    // when either changes in a way a state can follow: the flag flips, or the moment comes when an
+    // account's fresh data turns stale (a timer waits for the nearest one, set again after every
+    // apply); a new view changes a state through the row signals as before.
+    void setClock(std::function<Timestamp()> now);
+    void setVersionUnsupported(bool unsupported);
+    ProtectionContext protectionContext() const { return {_now(), _versionUnsupported}; }
+    // Whether the timer waits for an account to turn stale.
+    bool waitsForStaleness() const { return _staleTimer.isActive(); }
+    // The clock moved (the timer's work, or a test's): emits protectionContextChanged and waits
+    // for the next moment.
+    void clockMoved();
+
     // How listeners are made (set once, by the application).
     void setListenerFactory(ListenerFactory make) { _makeListener = std::move(make); }
     // The listener of the account in `row`, made and handed its view on the first request; null
@@ -87,6 +103,8 @@ Q_SIGNALS:
     // Once per apply() that changed anything, after all its row signals: for those that follow
     // the whole list rather than rows.
     void listChanged();
+    // The states of the accounts may read differently now with no new view (see setClock).
+    void protectionContextChanged();
 
 private:
     // Held by pointer so that a view keeps its address while rows move: a listener reads the
@@ -98,8 +116,14 @@ private:
     // Takes `next` into row `row` and tells its listener; false when nothing differs.
     bool _update(int row, const AccountView& next);
 
+    // Waits for the next moment an account's data turns stale.
+    void _scheduleStaleness();
+
     std::vector<std::unique_ptr<Row>> _rows;
     ListenerFactory _makeListener;
+    std::function<Timestamp()> _now;
+    bool _versionUnsupported = false;
+    QTimer _staleTimer;
 };
 
 }  // namespace veltrane::ui

@@ -165,30 +165,6 @@ TEST(ProtectionRules, KeysHeaderStatusFollowsStoredKeysAndTheConnection) {
     }
 }
 
-TEST(ProtectionRules, ProtectionStatusTakesTheFirstConditionThatHolds) {
-    AccountView v;
-    v.hasCredentials = true;
-    v.connection = ConnectionState::connected;
-    v.limits = limits("100"_d, std::nullopt);
-    EXPECT_EQ(protectionStatusOf(v).text, ProtectionStatusText::protecting);
-    AccountView e = v;
-    e.lastError = "boom";
-    EXPECT_EQ(protectionStatusOf(e).status, ProtectionStatus::error);
-    EXPECT_EQ(protectionStatusOf(e).text, ProtectionStatusText::errorMessage);
-    AccountView off = v;
-    off.limits.enabled = false;
-    EXPECT_EQ(protectionStatusOf(off).text, ProtectionStatusText::switchOff);
-    AccountView none = v;
-    none.limits = limits(std::nullopt, "0"_d);
-    EXPECT_EQ(protectionStatusOf(none).text, ProtectionStatusText::noLimits);
-    AccountView keyless = off;
-    keyless.hasCredentials = false;
-    EXPECT_EQ(protectionStatusOf(keyless).text, ProtectionStatusText::noKeys);
-    AccountView connecting = v;
-    connecting.connection = ConnectionState::connecting;
-    EXPECT_EQ(protectionStatusOf(connecting).text, ProtectionStatusText::connecting);
-}
-
 TEST(ProtectionRules, OtherAddressProblemsHaveTheirOwnTexts) {
     EXPECT_EQ(siteProblemTextId(SiteAddressProblem::none, false), "");
     EXPECT_EQ(siteProblemTextId(SiteAddressProblem::insecure, false), "siteRestInsecure");

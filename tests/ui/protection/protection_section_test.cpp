@@ -31,6 +31,7 @@ AccountView account(std::optional<Decimal> positionLimit, std::optional<Decimal>
     v.connection = ConnectionState::connected;
     v.limits.maxPositionValue = positionLimit;
     v.limits.maxEntryValue = entryLimit;
+    v.lastSyncAt = veltrane::testing::kSectionNow - std::chrono::seconds(1);
     return v;
 }
 
@@ -80,6 +81,31 @@ TEST_F(ProtectionSectionTest, TypingAValueAndDeletingItBackLeavesNothingDirtyAnd
     EXPECT_FALSE(draftStored()) << "an edit back to the applied values clears the stored draft";
     EXPECT_EQ(text("positionLimitFieldStatusText"), "Limit active");
     EXPECT_TRUE(commands.calls.empty());
+}
+
+// A set limit reads "Limit active" only while the account is protected; while something stops it,
+// its line says what, and the line comes back when protection does.
+TEST_F(ProtectionSectionTest, ALimitReadsActiveOnlyWhileTheAccountIsProtected) {
+    AccountView v = account("5000"_d, "1000"_d);
+    start({v});
+    EXPECT_EQ(text("positionLimitFieldStatusText"), "Limit active");
+    EXPECT_EQ(text("entryLimitFieldStatusText"), "Limit active");
+
+    v.lastError = "Request timed out";
+    publish({v});
+    ASSERT_TRUE(waitFor([&] { return text("positionLimitFieldStatusText") == "Not enforced — connection error"; }));
+    EXPECT_EQ(text("entryLimitFieldStatusText"), "Not enforced — connection error");
+
+    v.lastError.reset();
+    v.lastSyncAt.reset();  // reconnected, the exchange has not answered yet
+    publish({v});
+    ASSERT_TRUE(waitFor(
+        [&] { return text("entryLimitFieldStatusText") == "Not enforced — no answer from the exchange yet"; }));
+
+    v.lastSyncAt = veltrane::testing::kSectionNow - std::chrono::seconds(1);
+    publish({v});
+    ASSERT_TRUE(waitFor([&] { return text("positionLimitFieldStatusText") == "Limit active"; }));
+    EXPECT_EQ(text("entryLimitFieldStatusText"), "Limit active");
 }
 
 TEST_F(ProtectionSectionTest, LimitsThatCutPositionsAskFirstAndCancellingAppliesNothing) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <chrono>
+
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,6 +24,10 @@
 
 namespace veltrane::testing {
 
+// The moment the rig's application stands still at; accounts that answered shortly before it are
+// current for as long as a test runs.
+inline const Timestamp kSectionNow = Timestamp(std::chrono::seconds(1'800'000'000));
+
 // The two sections of the card in a window of their own, in a scrolling column as the card has
 // them (protection first, a tall filler, the keys last), over the card the real application
 // makes for the account. openWindow() again puts fresh sections on the same card, as showing the
@@ -33,7 +39,8 @@ protected:
             store, [](bool on) -> QCoro::Task<bool> { co_return on; }, [](bool) -> QCoro::Task<void> { co_return; });
         ui::VeltraneApp::prepareEngine(engine);
         app = std::make_unique<ui::VeltraneApp>(engine, *settings, &commands,
-                                            ui::VeltraneApp::Options{{QStringLiteral("en-US")}, false});
+                                            ui::VeltraneApp::Options{{QStringLiteral("en-US")}, false, {},
+                                                                     [] { return kSectionNow; }});
         publish(std::move(views));
         openWindow(width, height);
     }

@@ -1,5 +1,6 @@
 // The rules behind the status bar, the update notice and the settings screen.
 #include <QUrl>
+#include <chrono>
 #include <memory>
 #include <vector>
 #include <gtest/gtest.h>
@@ -15,6 +16,11 @@ using namespace veltrane::ui;
 
 namespace {
 
+using namespace std::chrono_literals;
+
+const Timestamp kNow = Timestamp(std::chrono::sys_days(std::chrono::year(2026) / 3 / 14).time_since_epoch());
+
+// Connected, a position limit, the exchange's last answer a second old: protected at kNow.
 AccountView account(const char* id) {
     AccountView v;
     v.id = id;
@@ -22,6 +28,7 @@ AccountView account(const char* id) {
     v.hasCredentials = true;
     v.connection = ConnectionState::connected;
     v.limits.maxPositionValue = Decimal::fromString("1000");
+    v.lastSyncAt = kNow - 1s;
     return v;
 }
 
@@ -33,56 +40,8 @@ AccountView withError(AccountView v, ConnectionState connection, std::optional<s
 
 }  // namespace
 
-TEST(ProtectionStatus, TheFirstTestThatHoldsDecidesStatusColourAndText) {
-    const L& en = lookupL("en");
-    AccountView noKeysAndOff = account("a");
-    noKeysAndOff.hasCredentials = false;
-    noKeysAndOff.limits.enabled = false;
-    noKeysAndOff.connection = ConnectionState::disconnected;
-    AccountView offNoLimits = account("b");
-    offNoLimits.limits = RiskLimits{};
-    offNoLimits.limits.enabled = false;
-    AccountView zeroLimits = account("c");
-    zeroLimits.limits.maxPositionValue = Decimal::fromString("0");
-    zeroLimits.connection = ConnectionState::connecting;
-    AccountView connecting = account("d");
-    connecting.connection = ConnectionState::connecting;
-    AccountView entryOnly = account("e");
-    entryOnly.limits.maxPositionValue.reset();
-    entryOnly.limits.maxEntryValue = Decimal::fromString("50");
-
-    struct Case {
-        const char* name;
-        AccountView view;
-        ProtectionStatus status;
-        Tone tone;
-        QString text;
-    };
-    const std::vector<Case> cases = {
-        {"error state without text", withError(account("x"), ConnectionState::error, std::nullopt),
-         ProtectionStatus::error, Tone::negative, en.protError()},
-        {"empty last error counts as none", withError(account("x"), ConnectionState::error, ""), ProtectionStatus::error,
-         Tone::negative, en.protError()},
-        {"last error while connected", withError(account("x"), ConnectionState::connected, "invalid key"),
-         ProtectionStatus::error, Tone::negative, en.errorPrefix("invalid key")},
-        {"protecting", account("p"), ProtectionStatus::protecting, Tone::positive, en.protProtecting()},
-        {"entry limit alone protects", entryOnly, ProtectionStatus::protecting, Tone::positive, en.protProtecting()},
-        {"no keys before the switch", noKeysAndOff, ProtectionStatus::idle, Tone::muted, en.protNoKeys()},
-        {"switch off before no limits", offNoLimits, ProtectionStatus::idle, Tone::muted, en.protSwitchOff()},
-        {"zero limits before connecting", zeroLimits, ProtectionStatus::idle, Tone::muted, en.protNoLimits()},
-        {"connecting", connecting, ProtectionStatus::idle, Tone::muted, en.protConnecting()},
-        {"disconnected", withError(account("z"), ConnectionState::disconnected, std::nullopt), ProtectionStatus::idle,
-         Tone::muted, en.protDisconnected()},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        const ProtectionStatusInfo p = protectionStatusOf(en, c.view);
-        EXPECT_EQ(p.status, c.status);
-        EXPECT_EQ(p.tone, c.tone);
-        EXPECT_EQ(p.text, c.text);
-    }
-}
-
+// Every account counts, connected or not: one that is not protected makes the line partial or
+// "not working", naming how many are; an unsafe version makes running protection "unreliable".
 TEST(ProtectionSummary, SumsUpAllAccountsInOneLine) {
     const L& en = lookupL("en");
     AccountView noKeys = account("k");
@@ -90,31 +49,74 @@ TEST(ProtectionSummary, SumsUpAllAccountsInOneLine) {
     noKeys.connection = ConnectionState::disconnected;
     const AccountView connecting = withError(account("c"), ConnectionState::connecting, std::nullopt);
     const AccountView broken = withError(account("e"), ConnectionState::error, "timeout");
+    AccountView stale = account("s");
+    stale.lastSyncAt = kNow - 3h;
+    AccountView off = account("o");
+    off.limits.enabled = false;
 
     struct Case {
         const char* name;
         std::vector<AccountView> accounts;
+        bool versionUnsupported;
         ProtectionSummary expected;
     };
     const std::vector<Case> cases = {
-        {"no accounts", {}, {Tone::muted, false, en.statusNoAccounts()}},
-        {"one protecting, one in error, one idle",
+        {"no accounts", {}, false, {Tone::muted, false, en.statusNoAccounts(), false}},
+        {"one protecting, one in error, one connecting",
          {account("p"), broken, connecting},
-         {Tone::negative, false, "Protection is partial · 1 of 3"}},
-        {"errors and nobody protecting", {broken, connecting}, {Tone::negative, false, en.statusProtectionFailed()}},
-        {"nobody protecting, first without keys", {noKeys, connecting}, {Tone::warning, false, en.protNoKeys()}},
-        {"nobody protecting, first connecting", {connecting, noKeys}, {Tone::warning, false, en.protConnecting()}},
-        {"two protecting", {account("p1"), account("p2")}, {Tone::positive, true, "Protection is on · 2 accounts"}},
-        {"one protecting, one idle", {noKeys, account("p")}, {Tone::positive, true, "Protection is on · 1 account"}},
+         false,
+         {Tone::negative, false, "Protection is partial · 1 of 3", false}},
+        {"one protecting, one never connected: partial, not on",
+         {noKeys, account("p")},
+         false,
+         {Tone::warning, false, "Protection is partial · 1 of 2", false}},
+        {"one protecting, one stale for hours", {account("p"), stale}, false,
+         {Tone::warning, false, "Protection is partial · 1 of 2", false}},
+        {"one protecting, one switched off", {account("p"), off}, false,
+         {Tone::warning, false, "Protection is partial · 1 of 2", false}},
+        {"errors and nobody protecting", {broken, connecting}, false,
+         {Tone::negative, false, "Protection is not working · 0 of 2", false}},
+        {"the one account in error", {broken}, false, {Tone::negative, false, en.statusProtectionFailed(), false}},
+        {"nobody protecting, nobody failing", {noKeys, connecting}, false,
+         {Tone::warning, false, "Protection is not working · 0 of 2", false}},
+        {"the one account without keys says so", {noKeys}, false, {Tone::warning, false, en.protNoKeys(), false}},
+        {"the one stale account says so", {stale}, false, {Tone::warning, false, en.text("protStale"), false}},
+        {"two protecting", {account("p1"), account("p2")}, false,
+         {Tone::positive, true, "Protection is on · 2 accounts", true}},
+        {"two protecting under an unsafe version", {account("p1"), account("p2")}, true,
+         {Tone::negative, false, en.statusProtectionUnreliable(), false}},
+        {"partial under an unsafe version", {account("p1"), noKeys}, true,
+         {Tone::negative, false, "Protection is partial · 1 of 2 · " + en.statusProtectionUnreliable(), false}},
+        {"an unsafe version with nobody protecting adds nothing", {noKeys}, true,
+         {Tone::warning, false, en.protNoKeys(), false}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(protectionSummary(c.accounts, en), c.expected);
+        EXPECT_EQ(protectionSummary(c.accounts, {kNow, c.versionUnsupported}, en), c.expected);
     }
+    EXPECT_EQ(en.statusProtectionUnreliable(), "Protection may be unreliable — update the app");
     // The same line in another language.
     const L& de = lookupL("de");
-    EXPECT_EQ(protectionSummary({account("p"), broken, connecting}, de).text, de.statusProtectionPartial(1, 3));
+    EXPECT_EQ(protectionSummary({account("p"), broken, connecting}, {kNow}, de).text, de.statusProtectionPartial(1, 3));
     EXPECT_NE(de.statusProtectionPartial(1, 3), en.statusProtectionPartial(1, 3));
+}
+
+// The summary follows the moment it is shown for, with no new views: data turning stale makes
+// it say so at once.
+TEST(ProtectionSummary, StatusSummaryFollowsTheContextItIsShown) {
+    StatusSummary summary;
+    const AccountView a = account("p1");
+    const AccountView b = account("p2");
+    summary.show({&a, &b}, {kNow});
+    EXPECT_EQ(summary.tone(), Tone::positive);
+    int changes = 0;
+    QObject::connect(&summary, &StatusSummary::changed, [&changes] { ++changes; });
+    summary.show({&a, &b}, {kNow + 20s});
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(summary.tone(), Tone::warning);
+    EXPECT_EQ(summary.text(), "Protection is not working · 0 of 2");
+    summary.show({&a, &b}, {kNow + 25s});
+    EXPECT_EQ(changes, 1) << "the same line is not announced again";
 }
 
 TEST(LanguageChoice, SystemEntryNamesTheResolvedLanguage) {

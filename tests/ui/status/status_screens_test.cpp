@@ -1,6 +1,7 @@
 // The status bar, the update notice and the settings screen, driven through the real QML
 // offscreen: items are found by objectName, clicked with the mouse, and what the window shows
 // is read back (texts, colours, pixels).
+#include <chrono>
 #include <functional>
 #include <memory>
 
@@ -47,6 +48,10 @@ bool shown(QObject* object) {
     return true;
 }
 
+// The moment the screens stand still at: the application's clock in every test here.
+const Timestamp kNow = Timestamp(std::chrono::seconds(1'800'000'000));
+
+// An account whose exchange answered a second before kNow.
 AccountView account(const char* id, ConnectionState connection = ConnectionState::connected) {
     AccountView v;
     v.id = id;
@@ -54,6 +59,7 @@ AccountView account(const char* id, ConnectionState connection = ConnectionState
     v.hasCredentials = true;
     v.connection = connection;
     v.limits.maxPositionValue = Decimal::fromString("1000");
+    v.lastSyncAt = kNow - std::chrono::seconds(1);
     return v;
 }
 
@@ -81,13 +87,16 @@ protected:
         SettingsStore* over = nullptr;
     };
 
+    Timestamp now = kNow;
+
     void start() { start(Setup()); }
     void start(Setup setup) {
         if (setup.stored) store.values[SettingsNotifier::kSettingsKey] = setup.stored;
         settings = std::make_unique<SettingsNotifier>(setup.over ? *setup.over : store, std::move(setup.autostart),
                                                       [](bool) -> QCoro::Task<void> { co_return; });
         VeltraneApp::prepareEngine(engine);
-        VeltraneApp::Options options{setup.systemLanguages, false, [this](const QUrl& url) { opened.push_back(url); }};
+        VeltraneApp::Options options{setup.systemLanguages, false, [this](const QUrl& url) { opened.push_back(url); },
+                                     [this] { return now; }};
         app = std::make_unique<VeltraneApp>(engine, *settings, nullptr, options);
         window.reset(VeltraneApp::createWindow(engine, app.get()));
         ASSERT_TRUE(window);
@@ -179,13 +188,29 @@ TEST_F(StatusScreens, TheSummaryFollowsTheAccountsInItsColour) {
     AccountView noKeys = account("k", ConnectionState::disconnected);
     noKeys.hasCredentials = false;
     app->accounts()->apply({noKeys, account("c", ConnectionState::connecting)});
-    ASSERT_TRUE(waitFor([&] { return text("statusSummary") == en.protNoKeys(); }));
+    ASSERT_TRUE(waitFor([&] { return text("statusSummary") == "Protection is not working · 0 of 2"; }));
     EXPECT_EQ(color("statusSummary"), theme()->warning());
+    app->accounts()->apply({noKeys});
+    ASSERT_TRUE(waitFor([&] { return text("statusSummary") == en.protNoKeys(); }));
 
     app->accounts()->apply({account("p1"), account("p2")});
     ASSERT_TRUE(waitFor([&] { return text("statusSummary") == "Protection is on · 2 accounts"; }));
     EXPECT_EQ(color("statusSummary"), theme()->positive());
     EXPECT_TRUE(item("statusShield")->property("filled").toBool());
+
+    // Under the unsupported-version banner running protection is not called on.
+    app->update()->setRunningVersion("1.3.0");
+    app->update()->setInfo(AppUpdateInfo{"1.6", "https://e.org", "1.4", {}});
+    ASSERT_TRUE(waitFor([&] { return text("statusSummary") == en.statusProtectionUnreliable(); }));
+    EXPECT_EQ(color("statusSummary"), theme()->negative());
+    app->update()->setInfo(std::nullopt);
+    ASSERT_TRUE(waitFor([&] { return text("statusSummary") == "Protection is on · 2 accounts"; }));
+
+    // No new views: the clock alone turns both stale, and the line says so.
+    now = kNow + std::chrono::seconds(20);
+    app->accounts()->clockMoved();
+    ASSERT_TRUE(waitFor([&] { return text("statusSummary") == "Protection is not working · 0 of 2"; }));
+    EXPECT_EQ(color("statusSummary"), theme()->warning());
 }
 
 TEST_F(StatusScreens, TheUpdateEntryAndTheBannerShowOnlyForTheirPrompt) {

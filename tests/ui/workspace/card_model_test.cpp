@@ -17,6 +17,7 @@
 #include "support/fake_account_commands.h"
 #include "ui/models/account_list_model.h"
 #include "ui/l10n/texts.h"
+#include "ui/format/formatters.h"
 #include "../qstring_printer.h"
 
 using namespace veltrane;
@@ -96,7 +97,10 @@ struct CardRig {
     AccountCardModel& card;
 
     explicit CardRig(const AccountView& view, AccountCommands* commands = nullptr) : card(make(view, commands)) {
-        card.setNow([this] { return now; });
+        // As the application wires every card: the list's clock and version flag, and their moves.
+        accounts.setClock([this] { return now; });
+        card.setContext([this] { return accounts.protectionContext(); });
+        QObject::connect(&accounts, &AccountListModel::protectionContextChanged, &card, &AccountCardModel::contextMoved);
     }
 
 private:
@@ -407,6 +411,78 @@ TEST(AccountCardModel, StaleNoticeAndItsTimer) {
     rig.accounts.apply(std::vector<AccountView>{v});
     EXPECT_FALSE(rig.card.staleShown());
     EXPECT_FALSE(rig.card.staleTimerActive()) << "never synchronised: no notice, no timer";
+}
+
+// An empty table says "none" only on the strength of current data; otherwise it says that it
+// cannot see, why, and since when. The protection header and the limit lines follow the same
+// state, the clock included.
+TEST(AccountCardModel, TablesAndLimitLinesSayWhatTheyCannotSee) {
+    const Timestamp start = Timestamp(std::chrono::seconds(1'800'000'000));
+    AccountView v = protecting(start);
+    CardRig rig(v);
+    EXPECT_EQ(rig.card.positionsHidden(), QString()) << "live data: an empty table is true";
+    EXPECT_EQ(rig.card.ordersHidden(), QString());
+    EXPECT_EQ(rig.card.protection()->status(), ProtectionState::protecting);
+    EXPECT_EQ(rig.card.protection()->limitStop(), QString());
+
+    // Nothing new arrives; the clock alone turns the data stale, and the card says so once.
+    QSignalSpy viewChanged(&rig.card, &AccountCardModel::viewChanged);
+    QSignalSpy protectionChanged(rig.card.protection(), &ProtectionEditor::changed);
+    rig.now = start + 20s;
+    rig.accounts.clockMoved();
+    EXPECT_EQ(viewChanged.count(), 1);
+    EXPECT_EQ(protectionChanged.count(), 1);
+    const QString seen = formatTime(start - 2s);
+    EXPECT_EQ(rig.card.positionsHidden(),
+              QStringLiteral("Positions are not visible — no update from the exchange · last seen ") + seen);
+    EXPECT_EQ(rig.card.ordersHidden(),
+              QStringLiteral("Orders are not visible — no update from the exchange · last seen ") + seen);
+    EXPECT_EQ(rig.card.protection()->status(), ProtectionState::stale);
+    EXPECT_EQ(rig.card.protection()->statusTextId(), QStringLiteral("protStale"));
+    EXPECT_EQ(rig.card.protection()->limitStop(), QStringLiteral("Not enforced — no update from the exchange"));
+    rig.accounts.clockMoved();
+    EXPECT_EQ(viewChanged.count(), 1) << "nothing shown changed: nothing announced";
+
+    // Never seen, in another language: no "last seen".
+    v.lastSyncAt.reset();
+    v.connection = ConnectionState::connecting;
+    rig.accounts.apply(std::vector<AccountView>{v});
+    rig.card.setLanguage(QStringLiteral("de"));
+    const L& de = lookupL(QStringLiteral("de"));
+    EXPECT_EQ(rig.card.positionsHidden(), de.positionsNotVisible(de.text("protWhyNotConnected")));
+    EXPECT_EQ(rig.card.protection()->limitStop(), de.limitNotEnforced(de.text("protWhyNotConnected")));
+
+    // An unsafe version: protection runs but is not called working.
+    v = protecting(rig.now);
+    rig.accounts.apply(std::vector<AccountView>{v});
+    EXPECT_EQ(rig.card.protection()->status(), ProtectionState::protecting);
+    rig.accounts.setVersionUnsupported(true);
+    EXPECT_EQ(rig.card.protection()->status(), ProtectionState::unreliable);
+    EXPECT_FALSE(rig.card.protection()->protecting());
+    EXPECT_EQ(rig.card.protection()->limitStop(), de.text("limitUnreliable"));
+    EXPECT_EQ(rig.card.positionsHidden(), QString()) << "the data itself is current";
+}
+
+// The list wakes up when the nearest account's data turns stale, and not before; with no fresh
+// data anywhere it does not wait at all.
+TEST(AccountListModel, WaitsForTheNearestMomentDataTurnsStale) {
+    const Timestamp start = Timestamp(std::chrono::seconds(1'800'000'000));
+    Timestamp now = start;
+    AccountListModel accounts;
+    accounts.setClock([&now] { return now; });
+    EXPECT_FALSE(accounts.waitsForStaleness());
+    AccountView a = protecting(start);
+    a.lastSyncAt = start - 14900ms;
+    AccountView never = protecting(start);
+    never.id = "n";
+    never.lastSyncAt.reset();
+    accounts.apply(std::vector<AccountView>{a, never});
+    EXPECT_TRUE(accounts.waitsForStaleness());
+    QSignalSpy moved(&accounts, &AccountListModel::protectionContextChanged);
+    ASSERT_TRUE(moved.wait(10000)) << "the timer fires when a's data turns stale";
+    now = start + 101ms;  // the timer's moment on the test's clock
+    accounts.clockMoved();
+    EXPECT_FALSE(accounts.waitsForStaleness()) << "stale now: only a new view can change it";
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -1,4 +1,4 @@
-// The rules behind the account card and the sidebar: protection status, column fitting, usage
+// The rules behind the account card and the sidebar: column fitting, usage
 // colours, order marking and price text, staleness and the look of events.
 #include "ui/screens/card/card_rules.h"
 
@@ -42,45 +42,6 @@ Keys keys(const std::vector<MiniColumn>& columns) {
 }
 
 }  // namespace
-
-TEST(ProtectionStatus, TestsRunInOrderFromErrorToNotConnected) {
-    struct Case {
-        const char* name;
-        std::function<void(AccountView&)> change;
-        ProtectionStatus status;
-        Tone tone;
-        QString text;
-    };
-    const std::vector<Case> cases = {
-        {"protecting", [](AccountView&) {}, ProtectionStatus::protecting, Tone::positive, en().protProtecting()},
-        {"last error while connected wins over protecting",
-         [](AccountView& v) { v.lastError = "API key is invalid"; }, ProtectionStatus::error, Tone::negative,
-         en().errorPrefix(QStringLiteral("API key is invalid"))},
-        {"connection error without a message", [](AccountView& v) { v.connection = ConnectionState::error; },
-         ProtectionStatus::error, Tone::negative, en().protError()},
-        {"an empty last error is no error", [](AccountView& v) { v.lastError = ""; }, ProtectionStatus::protecting,
-         Tone::positive, en().protProtecting()},
-        {"no keys", [](AccountView& v) { v.hasCredentials = false; v.connection = ConnectionState::disconnected; },
-         ProtectionStatus::idle, Tone::muted, en().protNoKeys()},
-        {"switch off", [](AccountView& v) { v.limits.enabled = false; }, ProtectionStatus::idle, Tone::muted,
-         en().protSwitchOff()},
-        {"no limit above zero",
-         [](AccountView& v) { v.limits.maxPositionValue = d("0"); v.limits.maxEntryValue.reset(); },
-         ProtectionStatus::idle, Tone::muted, en().protNoLimits()},
-        {"connecting", [](AccountView& v) { v.connection = ConnectionState::connecting; }, ProtectionStatus::idle,
-         Tone::muted, en().protConnecting()},
-        {"disconnected", [](AccountView& v) { v.connection = ConnectionState::disconnected; }, ProtectionStatus::idle,
-         Tone::muted, en().protDisconnected()},
-    };
-    for (const auto& c : cases) {
-        AccountView v = protectingView();
-        c.change(v);
-        const auto info = protectionStatusOf(en(), v);
-        EXPECT_EQ(info.status, c.status) << c.name;
-        EXPECT_EQ(info.tone, c.tone) << c.name;
-        EXPECT_EQ(info.text, c.text) << c.name;
-    }
-}
 
 TEST(FitColumns, PositionsKeepTheSizeColumnFrom624) {
     EXPECT_EQ(keys(positionColumns(623)), (Keys{TableColumn::Value, TableColumn::Pnl}));

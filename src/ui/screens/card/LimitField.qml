@@ -16,6 +16,9 @@ ColumnLayout {
     property string value
     // The draft's amount differs from the applied one.
     property bool changed: false
+    // What stops a set limit from acting now ("Not enforced — …"); "" while the account is
+    // protected.
+    property string stop
     property alias fieldName: field.objectName
     readonly property alias input: field
 
@@ -124,28 +127,29 @@ ColumnLayout {
     RowLayout {
         id: statusLine
 
-        // Unapplied, else on (a positive amount typed), else off.
-        readonly property bool active: fieldState.isActive(field.text)
-        readonly property color tint: !root.enabled ? Theme.muted
-                                    : root.changed ? Theme.warning
-                                    : active ? Theme.positive : Theme.muted
+        // Not applied, off, active, or what stops it (LimitFieldState.line).
+        readonly property var look: fieldState.line(field.text, root.changed, root.enabled, root.stop)
+        readonly property color tint: Theme.toneColors[look.tone]
 
         objectName: field.objectName + "Status"
         spacing: 6
         Layout.fillWidth: true
 
         AppIcon {
-            glyph: root.changed ? Icons.editNote : statusLine.active ? Icons.shield : Icons.shieldMoon
+            Layout.alignment: Qt.AlignTop
+            glyph: statusLine.look.glyph
             size: 15
             color: statusLine.tint
         }
         Label {
             objectName: field.objectName + "StatusText"
-            text: root.changed ? qsTrId("limitsNotApplied")
-                : statusLine.active ? qsTrId("limitActive") : qsTrId("limitDisabled")
+            text: statusLine.look.textId !== "" ? qsTrId(statusLine.look.textId) : statusLine.look.text
             color: statusLine.tint
             font.pixelSize: 12
             Layout.fillWidth: true
+            // What stops a limit can take two lines in a narrow column.
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
         }
     }

@@ -25,9 +25,36 @@ Column {
         title: qsTrId("ordersTitle")
         count: section.card.orderCount
     }
+    // The data cannot be read as current: say so, and never "noOrders" on its strength.
+    BlockPanel {
+        objectName: "ordersHidden"
+        width: parent.width
+        visible: section.card.ordersHidden !== ""
+        height: hiddenLine.implicitHeight + 24
+        borderColor: Theme.alpha(Theme.warning, 0.5)
+        RowLayout {
+            id: hiddenLine
+            x: 14
+            y: 12
+            width: parent.width - 28
+            spacing: 8
+            AppIcon {
+                glyph: Icons.eyeOff
+                size: 18
+                color: Theme.warning
+            }
+            Label {
+                text: section.card.ordersHidden
+                color: Theme.warning
+                font.bold: true
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+        }
+    }
     EmptyState {
         width: parent.width
-        visible: section.card.orderCount === 0
+        visible: section.card.orderCount === 0 && section.card.ordersHidden === ""
         glyph: Icons.receipt
         title: qsTrId("noOrders")
         hint: qsTrId("noOrdersHint")

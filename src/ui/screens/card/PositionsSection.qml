@@ -25,9 +25,36 @@ Column {
         title: qsTrId("positionsTitle")
         count: section.card.positionCount
     }
+    // The data cannot be read as current: say so, and never "noPositions" on its strength.
+    BlockPanel {
+        objectName: "positionsHidden"
+        width: parent.width
+        visible: section.card.positionsHidden !== ""
+        height: hiddenLine.implicitHeight + 24
+        borderColor: Theme.alpha(Theme.warning, 0.5)
+        RowLayout {
+            id: hiddenLine
+            x: 14
+            y: 12
+            width: parent.width - 28
+            spacing: 8
+            AppIcon {
+                glyph: Icons.eyeOff
+                size: 18
+                color: Theme.warning
+            }
+            Label {
+                text: section.card.positionsHidden
+                color: Theme.warning
+                font.bold: true
+                wrapMode: Text.Wrap
+                Layout.fillWidth: true
+            }
+        }
+    }
     EmptyState {
         width: parent.width
-        visible: section.card.positionCount === 0
+        visible: section.card.positionCount === 0 && section.card.positionsHidden === ""
         glyph: Icons.inbox
         title: qsTrId("noPositions")
         hint: qsTrId("noPositionsHint")

@@ -124,6 +124,7 @@ Item {
                     hint: qsTrId("maxPositionHint")
                     value: editor.positionValue
                     changed: editor.positionDiffers
+                    stop: editor.limitStop
                     enabled: !editor.blocked
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1
@@ -137,6 +138,7 @@ Item {
                     hint: qsTrId("maxEntryHint")
                     value: editor.entryValue
                     changed: editor.entryDiffers
+                    stop: editor.limitStop
                     enabled: !editor.blocked
                     Layout.fillWidth: true
                     Layout.preferredWidth: 1

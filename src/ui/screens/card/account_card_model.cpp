@@ -32,7 +32,7 @@ AccountCardModel::AccountCardModel(QString accountId, AccountCommands* commands,
       _commands(commands),
       _protection(commands),
       _keys(commands),
-      _now([] { return std::chrono::time_point_cast<Duration>(std::chrono::system_clock::now()); }) {
+      _context([] { return ProtectionContext{std::chrono::time_point_cast<Duration>(std::chrono::system_clock::now())}; }) {
     _staleTimer.setTimerType(Qt::CoarseTimer);
     connect(&_staleTimer, &QTimer::timeout, this, &AccountCardModel::refreshStale);
 }
@@ -42,31 +42,58 @@ void AccountCardModel::setLanguage(const QString& code) {
     _language = code;
     Q_EMIT languageChanged();
     _showTables();
+    _protection.setLanguage(code);
+    _announce();
     Q_EMIT staleChanged();
 }
 
-void AccountCardModel::setNow(std::function<Timestamp()> now) {
-    _now = std::move(now);
+void AccountCardModel::setContext(std::function<ProtectionContext()> context) {
+    _context = std::move(context);
+    _protection.setContext(_context);
+    contextMoved();
+}
+
+void AccountCardModel::contextMoved() {
+    _protection.contextMoved();
+    _announce();
     refreshStale();
+}
+
+void AccountCardModel::_announce() {
+    Summary now = _summary();
+    if (now == _shown) return;
+    _shown = std::move(now);
+    Q_EMIT viewChanged();
 }
 
 L AccountCardModel::_texts() const { return lookupL(_language); }
 
 AccountCardModel::Summary AccountCardModel::_summary() const {
-    return {present(), equity(), showErrorNote(), lastError(), positionCount(), orderCount(), eventCount()};
+    return {present(),     equity(),     showErrorNote(),   lastError(),   positionCount(),
+            orderCount(),  eventCount(), positionsHidden(), ordersHidden()};
 }
 
 void AccountCardModel::takeView(const AccountView* view, const AccountView* before) {
-    // What the card showed: the summary over the view it had.
-    _view = before;
-    const Summary shown = _summary();
     _view = view;
     _showTables();
     _protection.takeView(view, before);
     _keys.takeView(view, before);
-    if (!(_summary() == shown)) Q_EMIT viewChanged();
+    _announce();
     refreshStale();
 }
+
+QString AccountCardModel::_hidden(QString (L::*say)(const QString&) const) const {
+    if (!_view) return {};
+    const L texts = _texts();
+    const std::optional<QString> why = dataBlindReason(texts, *_view, _context().now);
+    if (!why) return {};
+    QString line = (texts.*say)(*why);
+    if (_view->lastSyncAt) line += QStringLiteral(" · ") + texts.lastSeenAt(formatTime(*_view->lastSyncAt));
+    return line;
+}
+
+QString AccountCardModel::positionsHidden() const { return _hidden(&L::positionsNotVisible); }
+QString AccountCardModel::ordersHidden() const { return _hidden(&L::ordersNotVisible); }
 
 void AccountCardModel::reconnect() {
     if (!_commands || _accountId.isEmpty()) return;
@@ -92,7 +119,7 @@ QString AccountCardModel::lastError() const {
 }
 
 void AccountCardModel::refreshStale() {
-    const Timestamp now = _now();
+    const Timestamp now = _context().now;
     const std::optional<Timestamp> lastSync = _view ? _view->lastSyncAt : std::nullopt;
     const auto seconds = staleSeconds(lastSync, now);
     if (seconds) {

@@ -55,6 +55,11 @@ class AccountCardModel : public AccountListener {
     Q_PROPERTY(int orderCount READ orderCount NOTIFY viewChanged)
     Q_PROPERTY(int eventCount READ eventCount NOTIFY viewChanged)
 
+    // The positions and orders tables when the data cannot be read as current: "Positions are not
+    // visible — why · last seen hh:mm:ss" in place of the empty state; "" while the data is live.
+    Q_PROPERTY(QString positionsHidden READ positionsHidden NOTIFY viewChanged)
+    Q_PROPERTY(QString ordersHidden READ ordersHidden NOTIFY viewChanged)
+
     Q_PROPERTY(bool staleShown READ staleShown NOTIFY staleChanged)
     Q_PROPERTY(QString staleText READ staleText NOTIFY staleChanged)
     Q_PROPERTY(QString staleTooltip READ staleTooltip NOTIFY staleChanged)
@@ -78,8 +83,11 @@ public:
     QString accountId() const { return _accountId; }
     QString language() const { return _language; }
     void setLanguage(const QString& code);
-    // The wall clock the stale notice ages against; the system clock by default.
-    void setNow(std::function<Timestamp()> now);
+    // What the account's protection state is decided against (the clock the stale notice ages
+    // against too); the system clock and a supported version by default.
+    void setContext(std::function<ProtectionContext()> context);
+    // The context changed with no new view (the list's protectionContextChanged).
+    void contextMoved();
 
     bool present() const { return _view != nullptr; }
     QString equity() const;
@@ -95,6 +103,9 @@ public:
     int positionCount() const { return _view ? static_cast<int>(_view->positions.size()) : 0; }
     int orderCount() const { return _view ? static_cast<int>(_view->openOrders.size()) : 0; }
     int eventCount() const { return _view ? static_cast<int>(_view->events.size()) : 0; }
+
+    QString positionsHidden() const;
+    QString ordersHidden() const;
 
     bool staleShown() const { return _staleSeconds.has_value(); }
     QString staleText() const;
@@ -133,10 +144,16 @@ private:
         int positions = 0;
         int orders = 0;
         int events = 0;
+        QString positionsHidden;
+        QString ordersHidden;
         friend bool operator==(const Summary&, const Summary&) = default;
     };
     Summary _summary() const;
     void _showTables();
+    // The hidden-table line for "Positions …" or "Orders …" (`say` picks the sentence).
+    QString _hidden(QString (L::*say)(const QString&) const) const;
+    // Announces the summary when it differs from what was shown.
+    void _announce();
     L _texts() const;
 
     QString _accountId;
@@ -149,7 +166,9 @@ private:
     EventTableModel _events;
     ProtectionEditor _protection;
     ApiKeysEditor _keys;
-    std::function<Timestamp()> _now;
+    std::function<ProtectionContext()> _context;
+    // The summary shown last, so a change of context alone is announced only when it shows.
+    Summary _shown;
     std::optional<long long> _staleSeconds;
     QTimer _staleTimer;
 };

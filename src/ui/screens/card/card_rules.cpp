@@ -8,51 +8,6 @@
 
 namespace veltrane::ui {
 
-ProtectionStatusOf protectionStatusOf(const AccountView& view) {
-    using T = ProtectionStatusText;
-    if (view.lastError && !view.lastError->empty()) return {ProtectionStatus::error, T::errorMessage};
-    if (view.connection == ConnectionState::error) return {ProtectionStatus::error, T::error};
-    if (view.isProtecting()) return {ProtectionStatus::protecting, T::protecting};
-    if (!view.hasCredentials) return {ProtectionStatus::idle, T::noKeys};
-    if (!view.limits.enabled) return {ProtectionStatus::idle, T::switchOff};
-    if (!view.limits.hasPositionLimit() && !view.limits.hasEntryLimit()) return {ProtectionStatus::idle, T::noLimits};
-    if (view.connection == ConnectionState::connecting) return {ProtectionStatus::idle, T::connecting};
-    return {ProtectionStatus::idle, T::disconnected};
-}
-
-Tone protectionStatusTone(ProtectionStatus status) {
-    switch (status) {
-        case ProtectionStatus::protecting: return Tone::positive;
-        case ProtectionStatus::error: return Tone::negative;
-        case ProtectionStatus::idle: break;
-    }
-    return Tone::muted;
-}
-
-ProtectionStatusInfo protectionStatusOf(const L& texts, const AccountView& view) {
-    const ProtectionStatusOf of = protectionStatusOf(view);
-    const Tone tone = protectionStatusTone(of.status);
-    const char* id = protectionStatusTextId(of.text);
-    const QString text = of.text == ProtectionStatusText::errorMessage
-                             ? texts.text(id).arg(QString::fromStdString(*view.lastError))
-                             : texts.text(id);
-    return {tone, of.status, text};
-}
-
-const char* protectionStatusTextId(ProtectionStatusText text) {
-    switch (text) {
-        case ProtectionStatusText::errorMessage: return "errorPrefix";
-        case ProtectionStatusText::error: return "protError";
-        case ProtectionStatusText::protecting: return "protProtecting";
-        case ProtectionStatusText::noKeys: return "protNoKeys";
-        case ProtectionStatusText::switchOff: return "protSwitchOff";
-        case ProtectionStatusText::noLimits: return "protNoLimits";
-        case ProtectionStatusText::connecting: return "protConnecting";
-        case ProtectionStatusText::disconnected: return "protDisconnected";
-    }
-    return "protDisconnected";
-}
-
 std::vector<MiniColumn> fitColumns(const std::vector<MiniColumn>& columns, double available) {
     std::vector<MiniColumn> kept = columns;
     while (kept.size() > 1) {

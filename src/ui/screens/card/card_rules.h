@@ -13,51 +13,24 @@
 #include "domain/models/decimal.h"
 #include "domain/models/timestamp.h"
 #include "ui/l10n/texts.h"
+#include "ui/screens/card/protection_state.h"
 #include "ui/theme/tone.h"
 
 // The rules behind what the account card, the sidebar and the status line show for an account:
-// its protection status, which table columns fit, how an order's value and price read, when a
+// which table columns fit, how an order's value and price read, when a
 // usage turns amber or red, how stale data is aged, and how each kind of event looks. The QML
 // only lays these out.
 namespace veltrane::ui {
 
-// The kinds the card and the sidebar hand to QML, as typed values (QML reads them as numbers and
-// compares none of them by name).
+// The kinds the card hands to QML, as typed values (QML reads them as numbers and compares none of
+// them by name). The protection state of an account is protection_state.h's.
 namespace CardKinds {
 Q_NAMESPACE
-// The state the card's protection header, the sidebar dot and the status bar share.
-enum class ProtectionStatus { protecting, idle, error };
-Q_ENUM_NS(ProtectionStatus)
 // The header of the API-keys section.
 enum class KeysStatus { configured, failed, notConfigured };
 Q_ENUM_NS(KeysStatus)
 }  // namespace CardKinds
 using CardKinds::KeysStatus;
-using CardKinds::ProtectionStatus;
-
-// Which of the status texts says why the protection is in its state.
-enum class ProtectionStatusText { errorMessage, error, protecting, noKeys, switchOff, noLimits, connecting, disconnected };
-struct ProtectionStatusOf {
-    ProtectionStatus status;
-    ProtectionStatusText text;
-};
-// Tested in this order: an error (a last error recorded, then the connection in error),
-// protecting, no keys, switch off, no limits, connecting, not connected.
-ProtectionStatusOf protectionStatusOf(const AccountView& view);
-
-struct ProtectionStatusInfo {
-    Tone tone = Tone::muted;
-    ProtectionStatus status = ProtectionStatus::idle;
-    QString text;
-};
-
-// The colour of a protection status: positive while protecting, negative in error, else muted.
-Tone protectionStatusTone(ProtectionStatus status);
-// The same status with its colour and its text in a language.
-ProtectionStatusInfo protectionStatusOf(const L& texts, const AccountView& view);
-// The text id of a status text (the one mapping; its text for errorMessage takes the last error
-// as %1). C++ reads it through L, QML through qsTrId.
-const char* protectionStatusTextId(ProtectionStatusText text);
 
 // The numeric columns of the card's tables. QML: TableColumn.Size.
 namespace TableColumn {

@@ -2,6 +2,7 @@
 
 #include "ui/format/formatters.h"
 #include "ui/screens/card/protection_rules.h"
+#include "ui/theme/app_icons.h"
 
 namespace veltrane::ui {
 
@@ -14,7 +15,30 @@ std::optional<Decimal> fromValueText(const QString& value) {
 
 }  // namespace
 
+LimitLine limitLineOf(bool changed, bool amountSet, bool enabled, const QString& stop) {
+    LimitLine line;
+    if (changed) {
+        line = {AppIcons::editNote(), Tone::warning, QString::fromLatin1(QT_TRID_NOOP("limitsNotApplied")), {}};
+    } else if (!amountSet) {
+        line = {AppIcons::shieldMoon(), Tone::muted, QString::fromLatin1(QT_TRID_NOOP("limitDisabled")), {}};
+    } else if (stop.isEmpty()) {
+        line = {AppIcons::shield(), Tone::positive, QString::fromLatin1(QT_TRID_NOOP("limitActive")), {}};
+    } else {
+        line = {AppIcons::warning(), Tone::warning, {}, stop};
+    }
+    if (!enabled) line.tone = Tone::muted;
+    return line;
+}
+
 LimitFieldState::LimitFieldState(QObject* parent) : QObject(parent) {}
+
+QVariantMap LimitFieldState::line(const QString& text, bool changed, bool enabled, const QString& stop) const {
+    const LimitLine l = limitLineOf(changed, isActive(text), enabled, stop);
+    return {{QStringLiteral("glyph"), l.glyph},
+            {QStringLiteral("tone"), QVariant::fromValue(l.tone)},
+            {QStringLiteral("textId"), l.textId},
+            {QStringLiteral("text"), l.text}};
+}
 
 QVariantMap LimitFieldState::filter(const QString& oldText, int oldCursor, const QString& newText, int newCursor) const {
     const TextFieldValue out = limitInputFilter({oldText, oldCursor}, {newText, newCursor});

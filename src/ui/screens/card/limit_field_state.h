@@ -8,8 +8,24 @@
 #include <QtQml/qqmlregistration.h>
 
 #include "domain/models/decimal.h"
+#include "ui/theme/tone.h"
 
 namespace veltrane::ui {
+
+// The status line under a limit field: its icon (a glyph of the Icons set), its colour, and its
+// text, either a catalogue id (`textId`) or, for a limit that does not act, the section's own
+// sentence (`text`).
+struct LimitLine {
+    QString glyph;
+    Tone tone = Tone::muted;
+    QString textId;
+    QString text;
+    friend bool operator==(const LimitLine&, const LimitLine&) = default;
+};
+// First that holds: the field differs from the applied limit (not applied, amber); no amount
+// (the limit is off); the account is protected, `stop` empty (limit active, green); else what
+// stops it (`stop`, amber). A disabled field is muted throughout.
+LimitLine limitLineOf(bool changed, bool amountSet, bool enabled, const QString& stop);
 
 // The state behind one LimitField: the value last exchanged with the section (`reported`), the
 // input rules and the rule for a value handed over while the user may be typing.
@@ -28,6 +44,8 @@ public:
     // The section handed over `value` (decimal text, "" for none): the text the field must show
     // now, or undefined to leave what is there.
     Q_INVOKABLE QVariant valueArrived(const QString& value, bool hasFocus, bool changed, const QString& currentText);
+    // The status line for the field's text: {glyph, tone, textId, text} of limitLineOf.
+    Q_INVOKABLE QVariantMap line(const QString& text, bool changed, bool enabled, const QString& stop) const;
     // The text reads as a positive amount.
     Q_INVOKABLE bool isActive(const QString& text) const;
     // The text a field starts with for `value`.

@@ -1,10 +1,13 @@
 #include "ui/screens/card/protection_editor.h"
 
+#include <chrono>
+
 #include <QLoggingCategory>
 
 #include "async/async_util.h"
 #include "runtime/account_commands.h"
 #include "ui/format/formatters.h"
+#include "ui/l10n/app_language.h"
 #include "ui/screens/card/announced_values.h"
 
 namespace veltrane::ui {
@@ -36,7 +39,8 @@ void ProtectionEditor::takeView(const AccountView* view, const AccountView* befo
     }
     // Taken whatever it changed: a later Apply weighs the positions and orders of now.
     _view = view;
-    if (valuesAnnouncedBy(*this, announcing) != shown) Q_EMIT changed();
+    _announced = valuesAnnouncedBy(*this, announcing);
+    if (_announced != shown) Q_EMIT changed();
 }
 
 QString ProtectionEditor::positionValue() const { return decimalText(_draft.maxPositionValue); }
@@ -50,23 +54,55 @@ bool ProtectionEditor::entryDiffers() const {
     return _view && !sameLimit(_draft.maxEntryValue, _view->limits.maxEntryValue);
 }
 
-ProtectionStatus ProtectionEditor::status() const {
-    return _view ? protectionStatusOf(*_view).status : ProtectionStatus::idle;
+ProtectionContext ProtectionEditor::_contextNow() const {
+    if (_context) return _context();
+    return {std::chrono::time_point_cast<Duration>(std::chrono::system_clock::now())};
+}
+
+void ProtectionEditor::setLanguage(const QString& code) {
+    if (code == _language) return;
+    _language = code;
+    contextMoved();
+}
+
+void ProtectionEditor::setContext(std::function<ProtectionContext()> context) {
+    _context = std::move(context);
+    contextMoved();
+}
+
+void ProtectionEditor::contextMoved() {
+    if (valuesAnnouncedBy(*this, QMetaMethod::fromSignal(&ProtectionEditor::changed)) == _announced) return;
+    _announceChanged();
+}
+
+void ProtectionEditor::_announceChanged() {
+    _announced = valuesAnnouncedBy(*this, QMetaMethod::fromSignal(&ProtectionEditor::changed));
+    Q_EMIT changed();
+}
+
+ProtectionState ProtectionEditor::status() const {
+    return _view ? protectionStateOf(*_view, _contextNow()).state : ProtectionState::connecting;
 }
 
 Tone ProtectionEditor::statusTone() const {
-    return blocked() ? Tone::muted : protectionStatusTone(status());
+    if (!_view || blocked()) return Tone::muted;
+    return protectionStateOf(*_view, _contextNow()).tone;
 }
 
 QString ProtectionEditor::statusTextId() const {
     if (!_view) return {};
     if (blocked()) return QStringLiteral("protectionBlockedCredentials");
-    return QString::fromLatin1(protectionStatusTextId(protectionStatusOf(*_view).text));
+    return QString::fromLatin1(protectionTextId(protectionStateOf(*_view, _contextNow()).text));
 }
 
 QString ProtectionEditor::statusArgument() const {
-    if (!_view || blocked() || protectionStatusOf(*_view).text != ProtectionStatusText::errorMessage) return {};
+    if (!_view || blocked() || protectionStateOf(*_view, _contextNow()).text != ProtectionText::errorMessage) return {};
     return QString::fromStdString(*_view->lastError);
+}
+
+QString ProtectionEditor::limitStop() const {
+    if (!_view) return {};
+    return limitStopText(lookupL(_language), *_view, _contextNow()).value_or(QString());
 }
 
 QString ProtectionEditor::meaningExample() const {
@@ -113,7 +149,7 @@ void ProtectionEditor::_edit(const RiskLimits& limits) {
     if (!_view || limits == _draft) return;
     _draft = limits;
     _handedOver = false;
-    Q_EMIT changed();
+    _announceChanged();
 }
 
 void ProtectionEditor::apply() {
@@ -145,7 +181,7 @@ void ProtectionEditor::discard() {
     if (!dirty()) return;
     _draft = _view->limits;
     _handedOver = false;
-    Q_EMIT changed();
+    _announceChanged();
 }
 
 }  // namespace veltrane::ui

@@ -1,15 +1,18 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include "app_state/account_view.h"
 #include "domain/models/risk_limits.h"
 #include "ui/screens/card/protection_rules.h"
+#include "ui/screens/card/protection_state.h"
 
 namespace veltrane {
 class AccountCommands;
@@ -39,14 +42,17 @@ class ProtectionEditor : public QObject {
     Q_PROPERTY(QString entryValue READ entryValue NOTIFY changed)
     Q_PROPERTY(bool positionDiffers READ positionDiffers NOTIFY changed)
     Q_PROPERTY(bool entryDiffers READ entryDiffers NOTIFY changed)
-    // The account's protection status (idle while unknown); `protecting` also needs keys.
-    Q_PROPERTY(veltrane::ui::CardKinds::ProtectionStatus status READ status NOTIFY changed)
+    // The account's protection state (connecting while unknown); `protecting` also needs keys.
+    Q_PROPERTY(veltrane::ui::ProtectionKinds::ProtectionState status READ status NOTIFY changed)
     Q_PROPERTY(bool protecting READ protecting NOTIFY changed)
     // The colour of the status line and the shield: the status's, muted while blocked.
     Q_PROPERTY(veltrane::ui::ToneKind::Tone statusTone READ statusTone NOTIFY changed)
     // The text id of the status line, and the message its %1 takes ("" when it takes none).
     Q_PROPERTY(QString statusTextId READ statusTextId NOTIFY changed)
     Q_PROPERTY(QString statusArgument READ statusArgument NOTIFY changed)
+    // The line under a limit that is set, when the limit does not act now ("Not enforced — why"),
+    // in the card's language; "" while protecting. LimitFieldState::lineOf decides when it shows.
+    Q_PROPERTY(QString limitStop READ limitStop NOTIFY changed)
     // The example amounts of the limit meaning, formatted with " USDT".
     Q_PROPERTY(QString meaningExample READ meaningExample NOTIFY changed)
     Q_PROPERTY(QString meaningOwn READ meaningOwn NOTIFY changed)
@@ -75,11 +81,18 @@ public:
     QString entryValue() const;
     bool positionDiffers() const;
     bool entryDiffers() const;
-    ProtectionStatus status() const;
-    bool protecting() const { return !blocked() && status() == ProtectionStatus::protecting; }
+    ProtectionState status() const;
+    bool protecting() const { return !blocked() && status() == ProtectionState::protecting; }
     Tone statusTone() const;
     QString statusTextId() const;
     QString statusArgument() const;
+    QString limitStop() const;
+
+    // The card's language and what the state is decided against (AccountCardModel hands both).
+    void setLanguage(const QString& code);
+    void setContext(std::function<ProtectionContext()> context);
+    // The context changed with no new view: announces what that changed.
+    void contextMoved();
     QString meaningExample() const;
     QString meaningOwn() const;
     double worstUsage() const;
@@ -117,8 +130,16 @@ private:
     void _commit();
     std::optional<Decimal> _parsed(const QString& value) const;
 
+    ProtectionContext _contextNow() const;
+    // Emits changed, remembering what it announced.
+    void _announceChanged();
+
     AccountCommands* _commands;
     const AccountView* _view = nullptr;
+    QString _language = QStringLiteral("en");
+    std::function<ProtectionContext()> _context;
+    // What was announced last (the values behind `changed`), for contextMoved and setLanguage.
+    QVariantList _announced;
     RiskLimits _draft;
     // Apply sent the draft; the next edit or Discard makes it the user's again.
     bool _handedOver = false;

@@ -4,36 +4,46 @@
 
 namespace veltrane::ui {
 
-ProtectionSummary protectionSummary(const std::vector<AccountView>& accounts, const L& texts) {
+ProtectionSummary protectionSummary(const std::vector<AccountView>& accounts, const ProtectionContext& context,
+                                    const L& texts) {
     std::vector<const AccountView*> views;
     views.reserve(accounts.size());
     for (const AccountView& view : accounts) views.push_back(&view);
-    return protectionSummary(views, texts);
+    return protectionSummary(views, context, texts);
 }
 
-ProtectionSummary protectionSummary(const std::vector<const AccountView*>& accounts, const L& texts) {
-    if (accounts.empty()) return {Tone::muted, false, texts.statusNoAccounts()};
-    int errors = 0;
-    int protecting = 0;
+ProtectionSummary protectionSummary(const std::vector<const AccountView*>& accounts, const ProtectionContext& context,
+                                    const L& texts) {
+    if (accounts.empty()) return {Tone::muted, false, texts.statusNoAccounts(), false};
+    int failing = 0;
+    int running = 0;  // protecting, or protecting under an unsafe version
     for (const AccountView* view : accounts) {
-        const ProtectionStatus status = protectionStatusOf(*view).status;
-        if (status == ProtectionStatus::error) ++errors;
-        if (status == ProtectionStatus::protecting) ++protecting;
+        const ProtectionStateOf of = protectionStateOf(*view, context);
+        if (of.tone == Tone::negative) ++failing;
+        if (of.state == ProtectionState::protecting || of.state == ProtectionState::unreliable) ++running;
     }
     const int total = static_cast<int>(accounts.size());
-    if (errors > 0) {
-        return {Tone::negative, false,
-                protecting == 0 ? texts.statusProtectionFailed() : texts.statusProtectionPartial(protecting, total)};
+    const QString partial = texts.statusProtectionPartial(running, total);
+    if (running > 0 && context.versionUnsupported) {
+        const QString unreliable = texts.statusProtectionUnreliable();
+        return {Tone::negative, false, running < total ? partial + QStringLiteral(" · ") + unreliable : unreliable, false};
     }
-    if (protecting == 0) return {Tone::warning, false, protectionStatusOf(texts, *accounts.front()).text};
-    return {Tone::positive, true,
-            texts.statusProtectionOn() + QStringLiteral(" · ") + texts.accountsCount(protecting)};
+    if (running == total) {
+        return {Tone::positive, true, texts.statusProtectionOn() + QStringLiteral(" · ") + texts.accountsCount(running),
+                true};
+    }
+    const Tone tone = failing > 0 ? Tone::negative : Tone::warning;
+    if (running > 0) return {tone, false, partial, false};
+    if (total > 1) return {tone, false, texts.statusProtectionNone(total), false};
+    if (failing > 0) return {tone, false, texts.statusProtectionFailed(), false};
+    return {tone, false, protectionStateInfo(texts, *accounts.front(), context).text, false};
 }
 
 StatusSummary::StatusSummary(QObject* parent) : QObject(parent) { _refresh(); }
 
-void StatusSummary::show(const std::vector<const AccountView*>& accounts) {
+void StatusSummary::show(const std::vector<const AccountView*>& accounts, const ProtectionContext& context) {
     _accounts = accounts;
+    _context = context;
     _refresh();
 }
 
@@ -46,7 +56,7 @@ void StatusSummary::setLanguage(const QString& language) {
 void StatusSummary::_refresh() {
     int positions = 0;
     for (const AccountView* view : _accounts) positions += static_cast<int>(view->positions.size());
-    ProtectionSummary next = protectionSummary(_accounts, lookupL(_language));
+    ProtectionSummary next = protectionSummary(_accounts, _context, lookupL(_language));
     if (next == _summary && positions == _openPositions) return;
     _summary = std::move(next);
     _openPositions = positions;

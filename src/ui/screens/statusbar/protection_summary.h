@@ -8,19 +8,27 @@
 
 #include "app_state/account_view.h"
 #include "ui/l10n/texts.h"
-#include "ui/screens/card/card_rules.h"
+#include "ui/screens/card/protection_state.h"
 
 namespace veltrane::ui {
 
-// One line over all accounts: its colour, whether the shield is filled, and its text.
+// One line over all accounts: its colour, whether the shield is filled, its text, and whether
+// every account is protected (the tray's plain icon; any other answer gets the badge).
 struct ProtectionSummary {
     Tone tone = Tone::muted;
     bool filledShield = false;
     QString text;
+    bool allProtected = false;
     friend bool operator==(const ProtectionSummary&, const ProtectionSummary&) = default;
 };
-ProtectionSummary protectionSummary(const std::vector<const AccountView*>& accounts, const L& texts);
-ProtectionSummary protectionSummary(const std::vector<AccountView>& accounts, const L& texts);
+// Every account counts, connected or not. All protecting: on, with their number. Some not:
+// partial, P of N (red when one of them fails). None: the one account's own state, or "not
+// working · 0 of N" (red when one fails). Under an unsafe version, protection that runs is called
+// unreliable, never on.
+ProtectionSummary protectionSummary(const std::vector<const AccountView*>& accounts, const ProtectionContext& context,
+                                    const L& texts);
+ProtectionSummary protectionSummary(const std::vector<AccountView>& accounts, const ProtectionContext& context,
+                                    const L& texts);
 
 // The status bar's summary for QML. Its owner hands it every account after each change of the
 // list, and the interface language; it keeps nothing of the accounts but what it shows.
@@ -37,8 +45,10 @@ class StatusSummary : public QObject {
 public:
     explicit StatusSummary(QObject* parent = nullptr);
 
-    // The accounts as listed now; they must stay valid until the next call.
-    void show(const std::vector<const AccountView*>& accounts);
+    // The accounts as listed now and what their states are decided against; the accounts must
+    // stay valid until the next call.
+    void show(const std::vector<const AccountView*>& accounts, const ProtectionContext& context);
+    const ProtectionSummary& summary() const { return _summary; }
     // The interface language; a change re-renders the text.
     void setLanguage(const QString& language);
     QString language() const { return _language; }
@@ -57,6 +67,7 @@ private:
     // The owner's views, read again on a change of language; the owner shows the new ones
     // whenever its list changes, before anything else can reach these.
     std::vector<const AccountView*> _accounts;
+    ProtectionContext _context;
     QString _language = QStringLiteral("en");
     ProtectionSummary _summary;
     int _openPositions = 0;

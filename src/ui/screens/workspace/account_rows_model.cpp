@@ -6,7 +6,7 @@
 #include "ui/format/formatters.h"
 #include "ui/l10n/app_language.h"
 #include "ui/l10n/streak_texts.h"
-#include "ui/screens/card/card_rules.h"
+#include "ui/screens/card/protection_state.h"
 
 namespace veltrane::ui {
 
@@ -33,8 +33,15 @@ AccountRowsModel::AccountRowsModel(QObject* parent) : QIdentityProxyModel(parent
 
 void AccountRowsModel::setAccounts(AccountListModel* accounts) {
     if (accounts == _accounts) return;
+    if (_accounts) disconnect(_accounts, nullptr, this, nullptr);
     _accounts = accounts;
     setSourceModel(accounts);
+    // The clock can turn a row's dot amber with no new view of its account.
+    if (accounts) {
+        connect(accounts, &AccountListModel::protectionContextChanged, this, [this] {
+            if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {StatusToneRole, StatusTextRole});
+        });
+    }
     Q_EMIT accountsChanged();
 }
 
@@ -53,8 +60,8 @@ QVariant AccountRowsModel::data(const QModelIndex& index, int role) const {
     if (!v) return {};
     const L texts = _texts();
     switch (role) {
-        case StatusToneRole: return QVariant::fromValue(protectionStatusTone(protectionStatusOf(*v).status));
-        case StatusTextRole: return protectionStatusOf(texts, *v).text;
+        case StatusToneRole: return QVariant::fromValue(protectionStateOf(*v, _accounts->protectionContext()).tone);
+        case StatusTextRole: return protectionStateInfo(texts, *v, _accounts->protectionContext()).text;
         case InitialsRole: return initialsOf(QString::fromStdString(v->label));
         case CompactTooltipRole: return compactTooltipOf(texts, *v);
         case HasEquityRole: return v->equity.has_value();
