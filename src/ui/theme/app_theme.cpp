@@ -6,13 +6,15 @@
 namespace veltrane::ui {
 
 const AppSemantics& AppSemantics::light() {
-    static const AppSemantics s{QColor(0x2E7D53), QColor(0xB4453F), QColor(0x96701C), QColor(0x6E6A5F),
-                                QColor(0xA8455A), QColor(0xEFEDE8), QColor(0xDEDBD2)};
+    // Deep enough that each state colour reads at 4.5:1 as text on every surface, also on its own
+    // 16 % tint (badges) over the panel.
+    static const AppSemantics s{QColor(0x1F6140), QColor(0x973430), QColor(0x70520E), QColor(0x5C584E),
+                                QColor(0x8A3347), QColor(0xEFEDE8), QColor(0xDEDBD2)};
     return s;
 }
 
 const AppSemantics& AppSemantics::dark() {
-    static const AppSemantics s{QColor(0x7FC99A), QColor(0xE28B8B), QColor(0xD9B071), QColor(0x9B9997),
+    static const AppSemantics s{QColor(0x7FC99A), QColor(0xE28B8B), QColor(0xD9B071), QColor(0xA9A7A3),
                                 QColor(0xCE8E93), QColor(0x1C1A13), QColor(0x2A2822)};
     return s;
 }
@@ -40,6 +42,13 @@ ThemeColors ThemeColors::build(bool dark) {
     c.container = dark ? QColor(0x1F1D16) : QColor(0xFFFFFF);
     c.ink = dark ? QColor(0xEDECEC) : QColor(0x17150E);
     c.semantics = dark ? AppSemantics::dark() : AppSemantics::light();
+    // Fields are lighter than the panel in light and darker in dark, so they read as wells; their
+    // edges and control outlines stand 3:1 apart from every surface (hairlines only divide).
+    c.fieldFill = dark ? QColor(0x12100A) : QColor(0xFFFFFF);
+    c.controlEdge = dark ? QColor(0x7A766A) : QColor(0x8C877B);
+    c.raised = dark ? QColor(0x29271F) : QColor(0xFFFFFF);
+    c.scrim = dark ? QColor(0, 0, 0, 150) : QColor(0x17, 0x15, 0x0E, 110);
+    c.shadow = dark ? QColor(0, 0, 0, 110) : QColor(0x17, 0x15, 0x0E, 46);
     return c;
 }
 
@@ -50,6 +59,11 @@ ThemeColors ThemeColors::lerp(const ThemeColors& a, const ThemeColors& b, double
     c.container = lerpColor(a.container, b.container, t);
     c.ink = lerpColor(a.ink, b.ink, t);
     c.semantics = AppSemantics::lerp(a.semantics, &b.semantics, t);
+    c.fieldFill = lerpColor(a.fieldFill, b.fieldFill, t);
+    c.controlEdge = lerpColor(a.controlEdge, b.controlEdge, t);
+    c.raised = lerpColor(a.raised, b.raised, t);
+    c.scrim = lerpColor(a.scrim, b.scrim, t);
+    c.shadow = lerpColor(a.shadow, b.shadow, t);
     return c;
 }
 

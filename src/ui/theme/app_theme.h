@@ -38,6 +38,13 @@ struct ThemeColors {
     QColor container;
     QColor ink;
     AppSemantics semantics;
+    // Controls: the fill of text fields, the edge of fields, checkboxes and switch tracks.
+    QColor fieldFill;
+    QColor controlEdge;
+    // Dialogs and popups: their surface, the scrim over the page and their shadow (translucent).
+    QColor raised;
+    QColor scrim;
+    QColor shadow;
 
     // The monochrome scheme: ink on background, containers from the base colours and panelFill.
     QColor primary() const { return ink; }
@@ -94,6 +101,11 @@ class AppTheme : public QObject {
     Q_PROPERTY(QColor live READ live NOTIFY colorsChanged)
     Q_PROPERTY(QColor panelFill READ panelFill NOTIFY colorsChanged)
     Q_PROPERTY(QColor hairline READ hairline NOTIFY colorsChanged)
+    Q_PROPERTY(QColor fieldFill READ fieldFill NOTIFY colorsChanged)
+    Q_PROPERTY(QColor controlEdge READ controlEdge NOTIFY colorsChanged)
+    Q_PROPERTY(QColor raised READ raised NOTIFY colorsChanged)
+    Q_PROPERTY(QColor scrim READ scrim NOTIFY colorsChanged)
+    Q_PROPERTY(QColor shadow READ shadow NOTIFY colorsChanged)
     // The colour of every tone, indexed by the tone: `Theme.toneColors[row.sideTone]`. A property
     // (not a function) so that bindings follow a change of theme.
     Q_PROPERTY(QVariantList toneColors READ toneColors NOTIFY colorsChanged)
@@ -101,6 +113,7 @@ class AppTheme : public QObject {
     Q_PROPERTY(int cardRadius MEMBER _cardRadius CONSTANT)
     Q_PROPERTY(int fieldRadius MEMBER _fieldRadius CONSTANT)
     Q_PROPERTY(int panelRadius MEMBER _fieldRadius CONSTANT)
+    Q_PROPERTY(int dialogRadius MEMBER _dialogRadius CONSTANT)
     Q_PROPERTY(int buttonHeight MEMBER _buttonHeight CONSTANT)
     Q_PROPERTY(int hairlineWidth MEMBER _hairlineWidth CONSTANT)
     Q_PROPERTY(int progressHeight MEMBER _progressHeight CONSTANT)
@@ -147,6 +160,11 @@ public:
     QColor live() const { return _current.semantics.live; }
     QColor panelFill() const { return _current.semantics.panelFill; }
     QColor hairline() const { return _current.semantics.hairline; }
+    QColor fieldFill() const { return _current.fieldFill; }
+    QColor controlEdge() const { return _current.controlEdge; }
+    QColor raised() const { return _current.raised; }
+    QColor scrim() const { return _current.scrim; }
+    QColor shadow() const { return _current.shadow; }
     QVariantList toneColors() const;
     static QString fontFamily();
     static QString iconFamily();
@@ -171,6 +189,7 @@ private:
 
     int _cardRadius = 16;
     int _fieldRadius = 12;
+    int _dialogRadius = 20;
     int _buttonHeight = 40;
     int _hairlineWidth = 1;
     int _progressHeight = 6;

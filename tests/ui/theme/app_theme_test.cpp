@@ -33,11 +33,11 @@ TEST(AppTheme, BuildsBothThemesFromTheExactBaseAndSemanticColours) {
         {"background", light.background, dark.background, "#FFF7F6F3", "#FF14120B"},
         {"container", light.container, dark.container, "#FFFFFFFF", "#FF1F1D16"},
         {"ink", light.ink, dark.ink, "#FF17150E", "#FFEDECEC"},
-        {"positive", light.semantics.positive, dark.semantics.positive, "#FF2E7D53", "#FF7FC99A"},
-        {"negative", light.semantics.negative, dark.semantics.negative, "#FFB4453F", "#FFE28B8B"},
-        {"warning", light.semantics.warning, dark.semantics.warning, "#FF96701C", "#FFD9B071"},
-        {"muted", light.semantics.muted, dark.semantics.muted, "#FF6E6A5F", "#FF9B9997"},
-        {"live", light.semantics.live, dark.semantics.live, "#FFA8455A", "#FFCE8E93"},
+        {"positive", light.semantics.positive, dark.semantics.positive, "#FF1F6140", "#FF7FC99A"},
+        {"negative", light.semantics.negative, dark.semantics.negative, "#FF973430", "#FFE28B8B"},
+        {"warning", light.semantics.warning, dark.semantics.warning, "#FF70520E", "#FFD9B071"},
+        {"muted", light.semantics.muted, dark.semantics.muted, "#FF5C584E", "#FFA9A7A3"},
+        {"live", light.semantics.live, dark.semantics.live, "#FF8A3347", "#FFCE8E93"},
         {"panelFill", light.semantics.panelFill, dark.semantics.panelFill, "#FFEFEDE8", "#FF1C1A13"},
         {"hairline", light.semantics.hairline, dark.semantics.hairline, "#FFDEDBD2", "#FF2A2822"},
     };
@@ -63,8 +63,8 @@ TEST(AppTheme, InterpolatesEveryRoleLinearlyAndKeepsTheSourceWithoutATarget) {
     EXPECT_EQ(AppSemantics::lerp(a, &b, 1.0), b);
     EXPECT_EQ(AppSemantics::lerp(a, nullptr, 0.5), a);
     const AppSemantics half = AppSemantics::lerp(a, &b, 0.5);
-    // #2E7D53 -> #7FC99A: (46+127)/2, (125+201)/2, (83+154)/2, rounded half away from zero.
-    EXPECT_EQ(hex(half.positive), "#FF57A377");
+    // #1F6140 -> #7FC99A: (31+127)/2, (97+201)/2, (64+154)/2.
+    EXPECT_EQ(hex(half.positive), "#FF4F956D");
     EXPECT_EQ(hex(lerpColor(QColor(0, 0, 0), QColor(255, 255, 255), 0.25)), "#FF404040");
 }
 

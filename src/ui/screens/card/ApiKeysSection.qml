@@ -186,56 +186,14 @@ Item {
                         font.weight: Font.DemiBold
                         Layout.fillWidth: true
                     }
-                    ComboBox {
+                    AppComboBox {
                         id: siteSelector
 
                         objectName: "siteSelector"
                         Layout.fillWidth: true
-                        implicitHeight: 40
                         enabled: !editor.busy
                         model: editor.siteTextIds.map(id => qsTrId(id))
                         currentIndex: section._otherPicked ? editor.otherSiteIndex : editor.siteIndex
-                        // Theme colours for the field, its list and the marked row.
-                        contentItem: Label {
-                            leftPadding: 12
-                            rightPadding: siteSelector.indicator.width + 8
-                            verticalAlignment: Text.AlignVCenter
-                            text: siteSelector.displayText
-                            color: Theme.ink
-                            font.pixelSize: 14
-                            elide: Text.ElideRight
-                        }
-                        background: Rectangle {
-                            radius: 10
-                            color: Theme.panelFill
-                            border.width: siteSelector.activeFocus ? Theme.focusOutlineWidth : Theme.hairlineWidth
-                            border.color: siteSelector.activeFocus ? Theme.alpha(Theme.ink, Theme.focusOutlineOpacity)
-                                                                   : Theme.hairline
-                        }
-                        delegate: ItemDelegate {
-                            required property int index
-                            required property var modelData
-                            width: siteSelector.width
-                            highlighted: siteSelector.highlightedIndex === index
-                            contentItem: Label {
-                                text: modelData
-                                color: Theme.ink
-                                font.pixelSize: 14
-                                font.weight: index === siteSelector.currentIndex ? Font.DemiBold : Font.Normal
-                                elide: Text.ElideRight
-                                verticalAlignment: Text.AlignVCenter
-                            }
-                            background: Rectangle {
-                                color: highlighted || index === siteSelector.currentIndex
-                                       ? Theme.alpha(Theme.ink, highlighted ? 0.10 : 0.06) : "transparent"
-                            }
-                        }
-                        popup.background: Rectangle {
-                            radius: 10
-                            color: Theme.container
-                            border.width: Theme.hairlineWidth
-                            border.color: Theme.hairline
-                        }
                         onActivated: index => {
                             if (index === editor.otherSiteIndex) {
                                 section._otherPicked = true
@@ -362,7 +320,7 @@ Item {
                         }
                     }
 
-                    CheckBox {
+                    AppCheckBox {
                         id: demoCheck
                         objectName: "demoCheck"
                         // The text keeps the box at the start of the line; contentItem draws it.
@@ -393,11 +351,11 @@ Item {
                             contentItem.opacity: editor.busy ? 0 : 1
                             enabled: !editor.busy
                             onClicked: editor.testConnection(keyField.text, secretField.text, demoCheck.checked)
-                            BusyIndicator {
+                            AppBusyIndicator {
                                 objectName: "testSpinner"
                                 anchors.centerIn: parent
-                                width: 24
-                                height: 24
+                                text: qsTrId("apiTest")
+                                color: Theme.onInk
                                 running: editor.busy
                                 visible: editor.busy
                             }

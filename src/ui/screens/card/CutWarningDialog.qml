@@ -30,12 +30,8 @@ Popup {
     onAboutToShow: _confirmed = false
     onClosed: if (!_confirmed) dismissed()
 
-    background: Rectangle {
-        radius: Theme.cardRadius
-        color: Theme.container
-        border.width: Theme.hairlineWidth
-        border.color: Theme.hairline
-    }
+    background: DialogFrame {}
+    Overlay.modal: DialogScrim {}
 
     contentItem: ColumnLayout {
         spacing: 12

@@ -115,12 +115,12 @@ ColumnLayout {
         }
 
         background: Rectangle {
-            radius: 10
-            color: Theme.panelFill
+            radius: Theme.fieldRadius
+            color: Theme.fieldFill
             border.width: root.changed ? (field.activeFocus ? 1.8 : 1.4)
                                        : (field.activeFocus ? Theme.focusOutlineWidth : Theme.hairlineWidth)
             border.color: root.changed ? Theme.warning
-                                       : (field.activeFocus ? Theme.alpha(Theme.ink, Theme.focusOutlineOpacity) : Theme.hairline)
+                                       : (field.activeFocus ? Theme.alpha(Theme.ink, Theme.focusOutlineOpacity) : Theme.controlEdge)
         }
     }
 

@@ -101,7 +101,7 @@ Item {
                         Layout.fillWidth: true
                     }
                 }
-                Switch {
+                AppSwitch {
                     objectName: "protectionSwitch"
                     checked: editor.switchOn
                     enabled: !editor.blocked

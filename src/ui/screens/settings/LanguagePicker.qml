@@ -5,7 +5,7 @@ import Veltrane.Ui
 
 // The interface language: "Same as system · <language>" first, then the sixteen languages by
 // their own names, the machine-translated ones tagged. At most 260 wide.
-ComboBox {
+AppComboBox {
     id: picker
 
     required property SettingsModel settings
@@ -18,28 +18,6 @@ ComboBox {
     model: settings.languageOptions
     currentIndex: settings.languageIndex
     onActivated: index => settings.setLocale(valueAt(index))
-
-    contentItem: Label {
-        leftPadding: 14
-        rightPadding: picker.indicator.width + 4
-        text: picker.displayText
-        elide: Text.ElideRight
-        verticalAlignment: Text.AlignVCenter
-        color: Theme.ink
-    }
-    indicator: AppIcon {
-        x: picker.width - width - 10
-        y: (picker.height - height) / 2
-        glyph: Icons.expandMore
-        size: 20
-        color: Theme.muted
-    }
-    background: Rectangle {
-        radius: Theme.fieldRadius
-        color: picker.hovered ? Theme.alpha(Theme.ink, 0.06) : "transparent"
-        border.width: Theme.hairlineWidth
-        border.color: picker.visualFocus ? Theme.ink : Theme.hairline
-    }
 
     delegate: ItemDelegate {
         id: option
@@ -68,30 +46,10 @@ ComboBox {
             Item { Layout.fillWidth: option.index > 0 }
         }
         background: Rectangle {
+            radius: Theme.fieldRadius - 4
             color: option.highlighted ? Theme.alpha(Theme.ink, 0.08) : "transparent"
         }
     }
 
-    popup: Popup {
-        objectName: "languageList"
-        y: picker.height + 4
-        width: picker.width
-        // The whole list when the window has room for it; the popup keeps inside the window.
-        implicitHeight: contentItem.implicitHeight + 12
-        margins: 8
-        padding: 6
-        contentItem: ListView {
-            clip: true
-            implicitHeight: contentHeight
-            model: picker.popup.visible ? picker.delegateModel : null
-            currentIndex: picker.highlightedIndex
-            ScrollIndicator.vertical: ScrollIndicator {}
-        }
-        background: Rectangle {
-            radius: Theme.fieldRadius
-            color: Theme.container
-            border.width: Theme.hairlineWidth
-            border.color: Theme.hairline
-        }
-    }
+    popup.objectName: "languageList"
 }

@@ -21,12 +21,8 @@ Dialog {
     padding: 24
     topPadding: 24
 
-    background: Rectangle {
-        radius: Theme.cardRadius
-        color: Theme.container
-        border.width: Theme.hairlineWidth
-        border.color: Theme.hairline
-    }
+    background: DialogFrame {}
+    T.Overlay.modal: DialogScrim {}
 
     contentItem: ColumnLayout {
         spacing: 14

@@ -186,12 +186,9 @@ Item {
         property real minimumWidth: 0
         width: Math.max(minimumWidth, implicitWidth)
         padding: 6
-        background: Rectangle {
+        background: RaisedSurface {
             implicitWidth: 220
-            radius: 12
-            color: Theme.surfaceContainerHigh
-            border.width: Theme.hairlineWidth
-            border.color: Theme.hairline
+            radius: Theme.fieldRadius
         }
 
         MenuItem {
@@ -229,12 +226,8 @@ Item {
         anchors.centerIn: parent
         modal: true
         padding: 24
-        background: Rectangle {
-            radius: 20
-            color: Theme.surfaceContainerHigh
-            border.width: Theme.hairlineWidth
-            border.color: Theme.hairline
-        }
+        background: DialogFrame {}
+        T.Overlay.modal: DialogScrim {}
         function save() {
             if (!workspace.model.canSaveLabel(renameField.text)) return;
             workspace.model.renameAccount(accountId, renameField.text);
@@ -305,12 +298,8 @@ Item {
         anchors.centerIn: parent
         modal: true
         padding: 24
-        background: Rectangle {
-            radius: 20
-            color: Theme.surfaceContainerHigh
-            border.width: Theme.hairlineWidth
-            border.color: Theme.hairline
-        }
+        background: DialogFrame {}
+        T.Overlay.modal: DialogScrim {}
 
         contentItem: Column {
             spacing: 16

@@ -2,8 +2,8 @@ import QtQuick
 import QtQuick.Controls.Basic
 import Veltrane.Ui
 
-// A dense text field filled with panelFill; its hairline outline (radius 12) turns ink at 55 %,
-// 1.4 wide, while it has focus.
+// A dense text field with its own fill (lighter than the panel in light, darker in dark) and an
+// edge that stands apart from both; the edge turns ink, 1.4 wide, while it has focus.
 TextField {
     id: control
 
@@ -17,8 +17,8 @@ TextField {
 
     background: Rectangle {
         radius: Theme.fieldRadius
-        color: Theme.panelFill
+        color: Theme.fieldFill
         border.width: control.activeFocus ? Theme.focusOutlineWidth : Theme.hairlineWidth
-        border.color: control.activeFocus ? Theme.alpha(Theme.ink, Theme.focusOutlineOpacity) : Theme.hairline
+        border.color: control.activeFocus ? Theme.alpha(Theme.ink, Theme.focusOutlineOpacity) : Theme.controlEdge
     }
 }
