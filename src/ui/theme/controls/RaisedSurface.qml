@@ -22,7 +22,7 @@ Item {
             y: -spread + surface.depth / 2
             height: surface.height + 2 * spread
             radius: surface.radius + spread
-            color: Theme.alpha(Theme.shadow, Theme.shadow.a * (4 - index) / 6)
+            color: Theme.alpha(Theme.shadow, Theme.shadow.a * (4 - index) / 8)
         }
     }
     Rectangle {
