@@ -47,8 +47,8 @@ Rectangle {
             wrapMode: Text.Wrap
             text: box.hint
             font.pixelSize: 12
+            // Full muted: faded further it would fall below 4.5:1 on the panel.
             color: Theme.muted
-            opacity: 0.8
         }
     }
 }
