@@ -186,7 +186,7 @@ TEST(Journey, APersonProtectsAnAccountAndFindsItAgainAfterARestart) {
     EXPECT_TRUE(Journey::waitFor([&] { return !j.shows("keysBody"); })) << "the keys section stayed open";
     EXPECT_FALSE(j.shows("blockedOverlay"));
     EXPECT_TRUE(j.showsText("protectionStatus", "No limits set"));
-    EXPECT_TRUE(j.showsText("equityValue", QStringLiteral("1\u2009439.62 USDT"), 30s));
+    EXPECT_TRUE(j.showsText("equityValue", QStringLiteral("1\u202F439.62 USDT"), 30s));
     ASSERT_TRUE(Journey::waitFor([&] { return shownPositions(j).size() == 1; }, 30s)) << "no position shows";
     EXPECT_EQ(shownPositions(j).front(), "BTCUSDT");
     EXPECT_FALSE(fake.requestsTo("/v5/position/list").empty());
@@ -201,7 +201,7 @@ TEST(Journey, APersonProtectsAnAccountAndFindsItAgainAfterARestart) {
     j.click("applyButton");
     QObject* warning = j.find("cutWarningDialog");
     EXPECT_EQ(warning->property("positions").toInt(), 1);
-    EXPECT_TRUE(j.showsText("cutWarningBody", QStringLiteral("It will cut 1 position at market by about 1\u2009000.00 USDT.")));
+    EXPECT_TRUE(j.showsText("cutWarningBody", QStringLiteral("It will cut 1 position at market by about 1\u202F000.00 USDT.")));
     j.shot("cut-warning");
     j.click("cutWarningConfirm");
     ASSERT_TRUE(Journey::waitFor([&] { return !fake.requestsTo("/v5/order/create").empty(); }, 30s))
@@ -306,7 +306,7 @@ TEST(Journey, APersonProtectsAnAccountAndFindsItAgainAfterARestart) {
     // login it reads "connecting" for a moment).
     EXPECT_TRUE(Journey::waitFor([&] { return fake.subscribedStreams() >= 1; }, 30s)) << "no stream after the restart";
     EXPECT_TRUE(j.showsText("statusSummary", "Schutz ist an · 1 Konto", 30s));
-    EXPECT_TRUE(j.showsText("equityValue", QStringLiteral("1\u2009439.62 USDT"), 30s));
+    EXPECT_TRUE(j.showsText("equityValue", QStringLiteral("1\u202F439.62 USDT"), 30s));
     EXPECT_GT(brightnessOf(j, "statusBar"), 180) << "the theme is not Light after the restart";
     Journey::scrollIntoView(j.item("eventsSection"));
     j.shot("restart");

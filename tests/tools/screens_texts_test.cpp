@@ -17,20 +17,6 @@
 
 namespace {
 
-// States that show journal lines or error notes. Their texts are the stored Russian sentences until
-// the card's events list and error notes render message data in the interface language (that
-// wiring is pending); each is held to the check again once it shows no Russian.
-const std::set<QString> kAwaitingMessageWiring = {
-    "protecting-events",  // "What protection did": the events' stored sentences
-    "keys-failed",        // the keys section's error note and the card's error line
-};
-
-// Amounts of the shared formatters are grouped with U+2009 THIN SPACE, where a line may break,
-// and the catalogue texts put a plain blank before "USDT". Both wait for the formatters' switch to
-// no-break spaces; until then the check holds everything else (a blank inside an amount, a gap
-// the message texts leave breakable).
-const QString kToleratedUntilTheFormattersSwitch = QStringLiteral("\\x{2009}");
-
 struct StateTexts {
     QString screen;
     QStringList texts;
@@ -77,14 +63,11 @@ bool looksRussian(const QString& text, const QString& language) {
     return text.contains(cyrillic);
 }
 
-// A space a line may break at inside an amount ("1 234.56"). `tolerated` names separators let
-// through for now.
-bool amountBreaks(const QString& text, const QString& tolerated = {}) {
+// A space a line may break at inside an amount ("1 234.56", a thin space included).
+bool amountBreaks(const QString& text) {
     static const QRegularExpression grouped(
         QStringLiteral("(?<![\\d.])\\d{1,3}(?:[\\s\\x{2009}\\x{202F}]\\d{3})+(?:\\.\\d+)?"));
-    const QRegularExpression breakable(
-        tolerated.isEmpty() ? QStringLiteral("[\\x{0020}\\x{2009}\\t\\n]")
-                            : QStringLiteral("(?!%1)[\\x{0020}\\x{2009}\\t\\n]").arg(tolerated));
+    static const QRegularExpression breakable(QStringLiteral("[\\x{0020}\\x{2009}\\t\\n]"));
     for (auto it = grouped.globalMatch(text); it.hasNext();) {
         if (it.next().captured().contains(breakable)) return true;
     }
@@ -108,27 +91,20 @@ TEST_P(ScreensTextsTest, NoStateShowsRussianInAnotherLanguageAndNoAmountCanBreak
     const auto states = renderTexts(language, folder.path());
     ASSERT_FALSE(states.empty());
     std::set<QString> all;
-    std::set<QString> showingRussian;
     for (const StateTexts& state : states) {
         SCOPED_TRACE(state.screen.toStdString());
         all.insert(state.screen);
         EXPECT_FALSE(state.texts.isEmpty()) << "the dump of a state holds no text";
         for (const QString& text : state.texts) {
-            EXPECT_FALSE(amountBreaks(text, kToleratedUntilTheFormattersSwitch))
-                << "amount with a breakable space: " << text.toStdString();
+            EXPECT_FALSE(amountBreaks(text)) << "amount with a breakable space: " << text.toStdString();
             if (language == u"ru" || isLanguageName(text) || !looksRussian(text, language)) continue;
-            showingRussian.insert(state.screen);
-            if (!kAwaitingMessageWiring.count(state.screen)) {
-                ADD_FAILURE() << "Russian in " << language.toStdString() << ": " << text.toStdString();
-            }
+            ADD_FAILURE() << "Russian in " << language.toStdString() << ": " << text.toStdString();
         }
     }
-    for (const QString& state : kAwaitingMessageWiring) {
-        EXPECT_TRUE(all.count(state)) << state.toStdString() << " is no state of the rig";
-        // Ukrainian tells Russian only by a few letters; the other languages see any of it.
-        if (language == u"ru" || language == u"uk") continue;
-        EXPECT_TRUE(showingRussian.count(state))
-            << state.toStdString() << " shows no Russian any more: take it off the awaiting list";
+    // The states that show journal lines and error notes, whose stored sentences are Russian, are
+    // among those checked.
+    for (const char* state : {"protecting-events", "connection-error", "keys-failed"}) {
+        EXPECT_TRUE(all.count(QString::fromLatin1(state))) << state << " is no state of the rig";
     }
 }
 
@@ -145,8 +121,6 @@ TEST(ScreensTextsChecksTest, SeeWhatTheyLookFor) {
 
     EXPECT_TRUE(amountBreaks(QString::fromUtf8("1\u2009234.56 USDT")));   // thin space: a break
     EXPECT_TRUE(amountBreaks(QString::fromUtf8("1 234.56")));
-    EXPECT_FALSE(amountBreaks(QString::fromUtf8("1\u2009234.56"), kToleratedUntilTheFormattersSwitch));
-    EXPECT_TRUE(amountBreaks(QString::fromUtf8("1 234.56"), kToleratedUntilTheFormattersSwitch));
     EXPECT_TRUE(isLanguageName(QString::fromUtf8("Русский")));
     EXPECT_FALSE(amountBreaks(QString::fromUtf8("1\u202F234.56\u00A0USDT")));
     EXPECT_FALSE(amountBreaks(QString::fromUtf8("12:05:09 17.12.2026")));

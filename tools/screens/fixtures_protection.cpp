@@ -10,6 +10,7 @@
 
 #include "async/deferred.h"
 #include "runtime/account_commands.h"
+#include "domain/messages/message_catalogue.h"
 #include "screen_fixtures.h"
 #include "ui/app/veltrane_app.h"
 #include "ui/screens/card/account_card_model.h"
@@ -270,9 +271,10 @@ std::vector<ScreenFixture> protectionFixtures(Timestamp) {
         }));
     AccountView refused = mainAccount();
     refused.connection = ConnectionState::error;
-    refused.lastError =
-        "Подключение не удалось: биржа отказала в доступе (HTTP 403): этот сайт биржи не обслуживает адрес, с "
-        "которого идёт подключение. Выберите в разделе API-ключей сайт, на котором создан аккаунт";
+    setLastError(refused, Message(std::string(msg::connectFailed))
+                              .withMessage("failure", Message(std::string(msg::exchangeSiteRefusesAddress))
+                                                          .withInteger("httpStatus", 403)
+                                                          .withText("text", "Forbidden")));
     add("keys-failed", "API keys failed: error note", {refused}, size, hosted(keys, openKeys));
     add("keys-site-open", "API keys with the site list open", {mainAccount()}, size,
         hosted(keys, [](ScreenStage& stage) {

@@ -6,6 +6,7 @@
 #include <QQuickWindow>
 
 #include "domain/ports/save_health.h"
+#include "domain/messages/message_catalogue.h"
 #include "screen_fixtures.h"
 #include "ui/app/veltrane_app.h"
 
@@ -80,7 +81,11 @@ std::vector<ScreenFixture> statusFixtures(Timestamp now) {
         AccountView working = account("p1", "Bybit main", now);
         AccountView failing = account("p2", "Bybit scalp", now);
         failing.connection = ConnectionState::error;
-        failing.lastError = "invalid api key";
+        setLastError(failing, Message(std::string(msg::connectFailed))
+                                  .withMessage("failure", exchangeFailure(Message(std::string(msg::exchangeSecretMismatch))
+                                                                              .withInteger("retCode", 10004)
+                                                                              .withText("text", "error sign!"),
+                                                                          "/v5/account/wallet-balance")));
         AccountView idle = account("p3", "Bybit swing", now);
         idle.connection = ConnectionState::disconnected;
         out.push_back({"status-partial", "protection partial: 1 of 3, one in error", {working, failing, idle},

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <chrono>
 
+#include <stdexcept>
+
 #include <QMetaObject>
 #include <QQuickItem>
 #include <QQuickWindow>
 
 #include "domain/messages/message_catalogue.h"
 #include "ui/app/veltrane_app.h"
+#include "domain/messages/russian_text.h"
 
 namespace veltrane::screens {
 
@@ -67,28 +70,77 @@ OpenOrder order(const char* id, const char* symbol, OrderSide side, const char* 
     return o;
 }
 
-// `count` events cycling through every kind, newest first, one minute apart.
+Message message(std::string_view code) { return Message(std::string(code)); }
+
+// What the engine writes about one order or leg, with its values.
+Message orderShrunk() {
+    Message m = message(msg::orderShrunk);
+    m.withText("symbol", "ETHUSDT").withText("coin", "ETH").withText("cause", "entry");
+    m.withMoney("value", d("3750")).withMoney("entryLimit", d("2500"));
+    m.withMoney("newValue", d("2500")).withQuantity("newQty", d("0.8")).withQuantity("oldQty", d("1.2"));
+    return m;
+}
+Message positionReduced() {
+    Message m = message(msg::positionReduced);
+    m.withText("symbol", "BTCUSDT").withText("coin", "BTC").withText("cause", "position");
+    m.withMoney("value", d("12034.5")).withMoney("positionLimit", d("10000"));
+    m.withMoney("cutValue", d("2034.5")).withQuantity("cut", d("0.031"));
+    return m;
+}
+Message orderCancelled() {
+    Message m = message(msg::orderCancelled);
+    m.withText("symbol", "SOLUSDT").withText("coin", "SOL").withText("cause", "opensPosition");
+    m.withMoney("value", d("10480")).withMoney("positionLimit", d("10000"));
+    m.withQuantity("rest", d("55"));
+    return m;
+}
+
+// `count` events cycling through every kind, newest first, 90 minutes apart (so the older ones
+// are from the days before), each with its message as data and its stored Russian sentence, as
+// the runtime records them.
 std::vector<EnforcementEvent> events(const std::string& accountId, Timestamp now, int count = 21) {
     struct Sample {
         EnforcementKind kind;
         const char* symbol;
-        const char* message;
+        Message data;
         bool success;
     };
     const Sample samples[] = {
-        {EnforcementKind::positionReduced, "BTCUSDT", "Позиция BTCUSDT сокращена до лимита 10000 USDT", true},
-        {EnforcementKind::orderShrunk, "ETHUSDT", "Ордер ETHUSDT уменьшен до 2500 USDT", true},
-        {EnforcementKind::orderCancelled, "SOLUSDT", "Ордер SOLUSDT отменён: вход больше лимита", true},
-        {EnforcementKind::limitHitNoAction, "XRPUSDT", "Лимит достигнут, действие не требуется", true},
-        {EnforcementKind::outcomeUnknown, "BTCUSDT", "Результат сокращения неизвестен, проверяем", false},
-        {EnforcementKind::entryFilledFirst, "DOGEUSDT", "Вход исполнился раньше проверки", true},
-        {EnforcementKind::accountChanged, "", "Ключи указывают на другой аккаунт", true},
-        {EnforcementKind::error, "ETHUSDT", "Ошибка: биржа не ответила", false},
+        {EnforcementKind::positionReduced, "BTCUSDT", positionReduced(), true},
+        {EnforcementKind::orderShrunk, "ETHUSDT", orderShrunk(), true},
+        {EnforcementKind::orderCancelled, "SOLUSDT", orderCancelled(), true},
+        {EnforcementKind::limitHitNoAction, "XRPUSDT",
+         message(msg::skipPositionWithinTolerance)
+             .withText("symbol", "XRPUSDT")
+             .withMoney("value", d("10030"))
+             .withPercent("tolerance", d("0.005"))
+             .withMoney("positionLimit", d("10000")),
+         true},
+        {EnforcementKind::outcomeUnknown, "BTCUSDT",
+         message(msg::actionOutcomeUnknown)
+             .withMessage("action", positionReduced())
+             .withMessage("reason", exchangeFailure(message(msg::exchangeTimeout).withDuration("timeout", 10000),
+                                                    "/v5/order/create")),
+         false},
+        {EnforcementKind::entryFilledFirst, "SOLUSDT", message(msg::actionFilledFirst).withMessage("action", orderCancelled()),
+         true},
+        {EnforcementKind::accountChanged, "", message(msg::accountChanged), true},
+        {EnforcementKind::error, "ETHUSDT",
+         message(msg::actionFailed)
+             .withMessage("action", orderShrunk())
+             .withMessage("reason", exchangeFailure(message(msg::exchangeRefusal)
+                                                        .withInteger("retCode", 110017)
+                                                        .withText("text", "current position is zero, cannot fix reduce-only order qty"),
+                                                    "/v5/order/amend")),
+         false},
     };
     std::vector<EnforcementEvent> out;
     for (int i = 0; i < count; ++i) {
         const Sample& s = samples[i % 8];
-        out.push_back(EnforcementEvent{now - std::chrono::minutes(i), accountId, s.symbol, s.kind, s.message, s.success});
+        const auto stored = renderRussian(s.data);
+        if (!stored) throw std::logic_error("a rig event the Russian renderer cannot say: " + s.data.code);
+        out.push_back(EnforcementEvent{now - std::chrono::minutes(90 * i), accountId, s.symbol, s.kind, *stored,
+                                       s.success, s.data});
     }
     return out;
 }
@@ -117,6 +169,17 @@ void openAccountMenu(ScreenStage& stage) {
 }
 
 }  // namespace
+
+void setLastError(AccountView& view, Message data) {
+    const auto stored = renderRussian(data);
+    if (!stored) throw std::logic_error("a rig error the Russian renderer cannot say: " + data.code);
+    view.lastError = *stored;
+    view.lastErrorData = std::move(data);
+}
+
+Message exchangeFailure(Message error, const char* path) {
+    return message(msg::failureExchange).withMessage("error", std::move(error)).withText("path", path);
+}
 
 std::vector<ScreenFixture> workspaceFixtures(Timestamp now) {
     std::vector<ScreenFixture> out;
@@ -231,7 +294,11 @@ std::vector<ScreenFixture> workspaceFixtures(Timestamp now) {
     {
         AccountView v = base("acc-error", "Broken keys", now);
         v.connection = ConnectionState::error;
-        v.lastError = "API key is invalid (10003)";
+        setLastError(v, message(msg::connectFailed)
+                            .withMessage("failure", exchangeFailure(message(msg::exchangeKeyNotFound)
+                                                                        .withInteger("retCode", 10003)
+                                                                        .withText("text", "API key is invalid."),
+                                                                    "/v5/account/wallet-balance")));
         v.equity.reset();
         out.push_back({"connection-error", "connection error with a message", {v}});
     }
@@ -251,7 +318,9 @@ std::vector<ScreenFixture> workspaceFixtures(Timestamp now) {
     }
     {
         AccountView v = base("acc-broken", "Bybit 3", now);
-        v.lastError = "Request timed out";
+        setLastError(v, message(msg::pollFailed)
+                            .withMessage("failure", exchangeFailure(message(msg::exchangeTimeout).withDuration("timeout", 10000),
+                                                                    "/v5/position/list")));
         v.equity.reset();
         several.push_back(v);
     }

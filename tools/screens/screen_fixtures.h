@@ -42,6 +42,13 @@ struct ScreenFixture {
     std::function<void(ScreenStage&)> teardown;
 };
 
+// Sets the account's last error as the runtime does: the message as data and its stored Russian
+// sentence beside it.
+void setLastError(AccountView& view, Message message);
+// An adapter failure as the runtime receives it: the exchange's answer inside, the request path
+// beside.
+Message exchangeFailure(Message error, const char* path);
+
 // Every screen state, its times relative to `now` (so "stale" stays stale).
 std::vector<ScreenFixture> screenFixtures(Timestamp now);
 

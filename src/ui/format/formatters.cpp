@@ -7,7 +7,7 @@ namespace veltrane::ui {
 
 namespace {
 
-// Inserts a thin space between groups of three integer digits of a plain "[-]digits[.digits]"
+// Inserts kGroupSeparator between groups of three integer digits of a plain "[-]digits[.digits]"
 // text.
 QString groupThousands(const QString& plain) {
     const qsizetype start = plain.startsWith(u'-') ? 1 : 0;
@@ -15,7 +15,7 @@ QString groupThousands(const QString& plain) {
     if (point < 0) point = plain.size();
     QString out = plain.left(start);
     for (qsizetype i = start; i < point; ++i) {
-        if (i > start && (point - i) % 3 == 0) out += QChar(kThinSpace);
+        if (i > start && (point - i) % 3 == 0) out += QChar(kGroupSeparator);
         out += plain.at(i);
     }
     out += plain.mid(point);

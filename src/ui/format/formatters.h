@@ -9,14 +9,15 @@
 
 // Display formatting shared by every screen element, so one number looks the same everywhere.
 // Number display does not depend on the interface language: "." is the decimal point, thousands
-// are grouped with U+2009 THIN SPACE and negatives start with an ASCII "-". Dates and times are
+// are grouped with U+202F NARROW NO-BREAK SPACE (so a wrapped line never splits an amount) and
+// negatives start with an ASCII "-". Dates and times are
 // written in the computer's local time zone.
 namespace veltrane::ui {
 
 // The thousands separator of every displayed amount.
-inline constexpr char16_t kThinSpace = u'\u2009';
+inline constexpr char16_t kGroupSeparator = u'\u202F';
 
-// Two decimals, thin-space groups: 1234567.891 -> "1 234 567.89". The amount goes through a
+// Two decimals, grouped by kGroupSeparator: 1234567.891 -> "1 234 567.89". The amount goes through a
 // double (display only) and is rounded half away from zero: 0.125 -> "0.13".
 QString formatMoney(const Decimal& amount);
 // formatMoney of the absolute value, "+" above zero, "-" below, no sign for zero.

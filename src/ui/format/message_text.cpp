@@ -15,7 +15,6 @@ namespace veltrane::ui {
 namespace {
 
 constexpr char16_t kNoBreakSpace = u'\u00A0';
-constexpr char16_t kNarrowNoBreakSpace = u'\u202F';
 
 // A value the sentence needs is missing or of another type: the sentence cannot be made.
 struct Missing {};
@@ -290,9 +289,7 @@ QString render(const Message& message, const L& texts) {
 }  // namespace
 
 QString messageMoney(const Decimal& amount) {
-    QString digits = formatMoney(amount);
-    digits.replace(kThinSpace, kNarrowNoBreakSpace);
-    return digits + kNoBreakSpace + QStringLiteral("USDT");
+    return formatMoney(amount) + kNoBreakSpace + QStringLiteral("USDT");
 }
 
 QString messageQuantity(const Decimal& amount, const QString& coin) {

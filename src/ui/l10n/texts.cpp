@@ -283,6 +283,11 @@ const std::array<TextKey, kTextKeyCount> kTextKeys = {{
     TextKey{"msgStreamSilent", 0, false},
     TextKey{"trayShow", 0, false},
     TextKey{"trayQuit", 0, false},
+    TextKey{"eventsShownOf", 2, false},
+    TextKey{"exportJournal", 0, false},
+    TextKey{"exportJournalTitle", 0, false},
+    TextKey{"exportJournalFailed", 2, false},
+    TextKey{"exportJournalPath", 0, false},
 }};
 
 namespace {

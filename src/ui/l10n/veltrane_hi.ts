@@ -1195,5 +1195,30 @@
         <extracomment>Tray menu: ends the program</extracomment>
         <translation>बाहर निकलें</translation>
     </message>
+    <message id="eventsShownOf">
+        <source>%1 of %2</source>
+        <extracomment>Events header when the list shows fewer than the journal holds: %1 shown, %2 in all</extracomment>
+        <translation>%2 में से %1</translation>
+    </message>
+    <message id="exportJournal">
+        <source>Export journal…</source>
+        <extracomment>Account menu: saves the account's journal to a file</extracomment>
+        <translation>जर्नल निर्यात करें…</translation>
+    </message>
+    <message id="exportJournalTitle">
+        <source>Export the journal as CSV</source>
+        <extracomment>Title of the file dialog of the journal export. May stay as written: CSV</extracomment>
+        <translation>जर्नल को CSV के रूप में निर्यात करें</translation>
+    </message>
+    <message id="exportJournalFailed">
+        <source>The journal could not be written to %1: %2</source>
+        <extracomment>%1: the file path; %2: the system's reason</extracomment>
+        <translation>जर्नल %1 में नहीं लिखा जा सका: %2</translation>
+    </message>
+    <message id="exportJournalPath">
+        <source>Save to file</source>
+        <extracomment>Journal export dialog: the field with the path of the file; a bare name goes to the Documents folder</extracomment>
+        <translation>फ़ाइल में सहेजें</translation>
+    </message>
 </context>
 </TS>

@@ -1189,5 +1189,30 @@
         <extracomment>Tray menu: ends the program</extracomment>
         <translation>Keluar</translation>
     </message>
+    <message id="eventsShownOf">
+        <source>%1 of %2</source>
+        <extracomment>Events header when the list shows fewer than the journal holds: %1 shown, %2 in all</extracomment>
+        <translation>%1 dari %2</translation>
+    </message>
+    <message id="exportJournal">
+        <source>Export journal…</source>
+        <extracomment>Account menu: saves the account's journal to a file</extracomment>
+        <translation>Ekspor jurnal…</translation>
+    </message>
+    <message id="exportJournalTitle">
+        <source>Export the journal as CSV</source>
+        <extracomment>Title of the file dialog of the journal export. May stay as written: CSV</extracomment>
+        <translation>Ekspor jurnal sebagai CSV</translation>
+    </message>
+    <message id="exportJournalFailed">
+        <source>The journal could not be written to %1: %2</source>
+        <extracomment>%1: the file path; %2: the system's reason</extracomment>
+        <translation>Jurnal tidak dapat ditulis ke %1: %2</translation>
+    </message>
+    <message id="exportJournalPath">
+        <source>Save to file</source>
+        <extracomment>Journal export dialog: the field with the path of the file; a bare name goes to the Documents folder</extracomment>
+        <translation>Simpan ke file</translation>
+    </message>
 </context>
 </TS>

@@ -1201,5 +1201,30 @@
         <extracomment>Tray menu: ends the program</extracomment>
         <translation>Zakończ</translation>
     </message>
+    <message id="eventsShownOf">
+        <source>%1 of %2</source>
+        <extracomment>Events header when the list shows fewer than the journal holds: %1 shown, %2 in all</extracomment>
+        <translation>%1 z %2</translation>
+    </message>
+    <message id="exportJournal">
+        <source>Export journal…</source>
+        <extracomment>Account menu: saves the account's journal to a file</extracomment>
+        <translation>Eksportuj dziennik…</translation>
+    </message>
+    <message id="exportJournalTitle">
+        <source>Export the journal as CSV</source>
+        <extracomment>Title of the file dialog of the journal export. May stay as written: CSV</extracomment>
+        <translation>Eksportuj dziennik do CSV</translation>
+    </message>
+    <message id="exportJournalFailed">
+        <source>The journal could not be written to %1: %2</source>
+        <extracomment>%1: the file path; %2: the system's reason</extracomment>
+        <translation>Nie udało się zapisać dziennika do %1: %2</translation>
+    </message>
+    <message id="exportJournalPath">
+        <source>Save to file</source>
+        <extracomment>Journal export dialog: the field with the path of the file; a bare name goes to the Documents folder</extracomment>
+        <translation>Zapisz do pliku</translation>
+    </message>
 </context>
 </TS>

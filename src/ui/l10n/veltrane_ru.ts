@@ -1201,5 +1201,30 @@
         <extracomment>Tray menu: ends the program</extracomment>
         <translation>Выход</translation>
     </message>
+    <message id="eventsShownOf">
+        <source>%1 of %2</source>
+        <extracomment>Events header when the list shows fewer than the journal holds: %1 shown, %2 in all</extracomment>
+        <translation>%1 из %2</translation>
+    </message>
+    <message id="exportJournal">
+        <source>Export journal…</source>
+        <extracomment>Account menu: saves the account's journal to a file</extracomment>
+        <translation>Экспорт журнала…</translation>
+    </message>
+    <message id="exportJournalTitle">
+        <source>Export the journal as CSV</source>
+        <extracomment>Title of the file dialog of the journal export. May stay as written: CSV</extracomment>
+        <translation>Экспорт журнала в CSV</translation>
+    </message>
+    <message id="exportJournalFailed">
+        <source>The journal could not be written to %1: %2</source>
+        <extracomment>%1: the file path; %2: the system's reason</extracomment>
+        <translation>Не удалось записать журнал в %1: %2</translation>
+    </message>
+    <message id="exportJournalPath">
+        <source>Save to file</source>
+        <extracomment>Journal export dialog: the field with the path of the file; a bare name goes to the Documents folder</extracomment>
+        <translation>Сохранить в файл</translation>
+    </message>
 </context>
 </TS>

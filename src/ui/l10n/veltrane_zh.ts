@@ -1189,5 +1189,30 @@
         <extracomment>Tray menu: ends the program</extracomment>
         <translation>退出</translation>
     </message>
+    <message id="eventsShownOf">
+        <source>%1 of %2</source>
+        <extracomment>Events header when the list shows fewer than the journal holds: %1 shown, %2 in all</extracomment>
+        <translation>%1 / 共 %2</translation>
+    </message>
+    <message id="exportJournal">
+        <source>Export journal…</source>
+        <extracomment>Account menu: saves the account's journal to a file</extracomment>
+        <translation>导出日志…</translation>
+    </message>
+    <message id="exportJournalTitle">
+        <source>Export the journal as CSV</source>
+        <extracomment>Title of the file dialog of the journal export. May stay as written: CSV</extracomment>
+        <translation>将日志导出为 CSV</translation>
+    </message>
+    <message id="exportJournalFailed">
+        <source>The journal could not be written to %1: %2</source>
+        <extracomment>%1: the file path; %2: the system's reason</extracomment>
+        <translation>无法将日志写入 %1：%2</translation>
+    </message>
+    <message id="exportJournalPath">
+        <source>Save to file</source>
+        <extracomment>Journal export dialog: the field with the path of the file; a bare name goes to the Documents folder</extracomment>
+        <translation>保存到文件</translation>
+    </message>
 </context>
 </TS>

@@ -63,7 +63,7 @@ TEST(AccountListModel, APollUpdatesOnlyTheRowsThatChanged) {
     EXPECT_EQ(s.changed.at(0).at(0).value<QModelIndex>().row(), 1);
     EXPECT_EQ(s.reset.count() + s.inserted.count() + s.removed.count() + s.moved.count(), 0);
     EXPECT_EQ(s.list.count(), 1);
-    EXPECT_EQ(model.data(model.index(1), AccountListModel::EquityRole).toString(), QString::fromUtf8("1\u2009234.50"));
+    EXPECT_EQ(model.data(model.index(1), AccountListModel::EquityRole).toString(), QString::fromUtf8("1\u202F234.50"));
 }
 
 TEST(AccountListModel, AddRemoveAndReorderArePlainRowOperations) {

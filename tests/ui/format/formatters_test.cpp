@@ -14,8 +14,8 @@ namespace {
 
 using namespace std::chrono;
 
-// Amount texts below are written with "_" where the formatter must put U+2009.
-QString thin(const char* text) { return QString::fromUtf8(text).replace(u'_', QChar(kThinSpace)); }
+// Amount texts below are written with "_" where the formatter must put U+202F.
+QString thin(const char* text) { return QString::fromUtf8(text).replace(u'_', QChar(u'\u202F')); }
 
 TEST(FormattersTest, Money) {
     const std::vector<std::pair<const char*, const char*>> cases = {
@@ -38,8 +38,8 @@ TEST(FormattersTest, Money) {
         SCOPED_TRACE(amount);
         EXPECT_EQ(formatMoney(Decimal::fromString(amount)), thin(expected));
     }
-    // The gap is the thin space, never a plain blank or a comma.
-    EXPECT_EQ(formatMoney("1000"_d).at(1), QChar(0x2009));
+    // The gap is the narrow no-break space, never a blank a line may break at, nor a comma.
+    EXPECT_EQ(formatMoney("1000"_d).at(1), QChar(0x202F));
 }
 
 TEST(FormattersTest, Signed) {

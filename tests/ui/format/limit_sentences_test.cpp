@@ -18,8 +18,8 @@
 namespace veltrane::ui {
 namespace {
 
-// Written with "_" where the amount carries U+2009.
-QString thin(const char* text) { return QString::fromUtf8(text).replace(u'_', QChar(kThinSpace)); }
+// Written with "_" where the amount carries U+202F.
+QString thin(const char* text) { return QString::fromUtf8(text).replace(u'_', QChar(u'\u202F')); }
 
 struct Sentences {
     const char* code;

@@ -103,7 +103,7 @@ TEST(ProtectionRules, LimitMeaningUsesThePositionLimitElseTheEntryLimitElseOneHu
     }
     const LimitMeaning m = limitMeaningOf(limits("10000"_d, std::nullopt));
     const QString sentence = L().basisHintNotional(formatMoney(m.example) + " USDT", formatMoney(m.own) + " USDT");
-    EXPECT_TRUE(sentence.endsWith(QString::fromUtf8("A 10\u2009000.00 USDT limit at 20x is 500.00 USDT of your own money.")))
+    EXPECT_TRUE(sentence.endsWith(QString::fromUtf8("A 10\u202F000.00 USDT limit at 20x is 500.00 USDT of your own money.")))
         << sentence.toStdString();
 }
 

@@ -118,7 +118,7 @@ TEST_F(ProtectionSectionTest, LimitsThatCutPositionsAskFirstAndCancellingApplies
     QQuickItem* body = dialogItem("cutWarningBody");
     ASSERT_TRUE(body);
     EXPECT_EQ(body->property("text").toString(),
-              QString::fromUtf8("It will cut 2 positions at market by about 3\u2009500.00 USDT."));
+              QString::fromUtf8("It will cut 2 positions at market by about 3\u202F500.00 USDT."));
     EXPECT_FALSE(dialogItem("cutWarningOrders")->isVisible()) << "no order is over the entry limit";
     click(dialogItem("cutWarningCancel"));
     ASSERT_TRUE(waitFor([&] { return !dialogOpen(); }));

@@ -86,7 +86,7 @@ TEST(WorkspaceLabels, CompactTooltipAddsTheEquityWhenKnown) {
     AccountView v = account("a", "  Main\tdesk ");
     EXPECT_EQ(compactTooltipOf(en, v), QStringLiteral("Main desk"));
     v.equity = veltrane::Decimal::fromString("15234.5");
-    EXPECT_EQ(compactTooltipOf(en, v), QStringLiteral("Main desk\nEquity: 15\u2009234.50 USDT"));
+    EXPECT_EQ(compactTooltipOf(en, v), QStringLiteral("Main desk\nEquity: 15\u202F234.50 USDT"));
 }
 
 TEST(WorkspaceLabels, RenameResultAndSave) {

@@ -16,6 +16,8 @@
 #include "data/bybit/bybit_mappers.h"
 #include "support/fake_account_commands.h"
 #include "ui/models/account_list_model.h"
+#include "domain/messages/russian_text.h"
+#include "ui/format/message_text.h"
 #include "ui/l10n/texts.h"
 #include "ui/format/formatters.h"
 #include "../qstring_printer.h"
@@ -136,7 +138,7 @@ TEST(AccountCardModel, UsageColoursAndBorderAtTheThresholds) {
         EXPECT_EQ(cell(rows, i, "alarm").toBool(), expected[i].alarm) << i;
         EXPECT_DOUBLE_EQ(cell(rows, i, "usageFill").toDouble(), expected[i].fill) << i;
     }
-    EXPECT_EQ(cell(rows, 2, "caption").toString(), QStringLiteral("90.0% of limit 10\u2009000.00 USDT"));
+    EXPECT_EQ(cell(rows, 2, "caption").toString(), QStringLiteral("90.0% of limit 10\u202F000.00 USDT"));
 }
 
 TEST(AccountCardModel, WithoutAPositionLimitNoUsageIsShown) {
@@ -176,11 +178,11 @@ TEST(AccountCardModel, OrdersOverTheEntryLimitAndReduceOnly) {
     ASSERT_EQ(rows.rowCount(), 3);
     EXPECT_TRUE(cell(rows, 0, "overLimit").toBool());
     EXPECT_EQ(toneAt(rows, 0, "valueTone"), Tone::warning);
-    EXPECT_EQ(cell(rows, 0, "overLimitTooltip").toString(), QStringLiteral("Over the entry limit · of 5\u2009000.00 USDT"));
+    EXPECT_EQ(cell(rows, 0, "overLimitTooltip").toString(), QStringLiteral("Over the entry limit · of 5\u202F000.00 USDT"));
     EXPECT_FALSE(cell(rows, 1, "overLimit").toBool());
     EXPECT_TRUE(cell(rows, 1, "reduceOnly").toBool());
     EXPECT_EQ(toneAt(rows, 1, "valueTone"), Tone::ink);
-    EXPECT_EQ(cell(rows, 2, "price").toString(), QStringLiteral("≈64\u2009000.00"));
+    EXPECT_EQ(cell(rows, 2, "price").toString(), QStringLiteral("≈64\u202F000.00"));
     EXPECT_EQ(cell(rows, 2, "value").toString(), QStringLiteral("640.00"));
     EXPECT_EQ(toneAt(rows, 2, "sideTone"), Tone::negative);
 }
@@ -215,7 +217,7 @@ TEST(AccountCardModel, AnOrderSideInAnyCaseIsDrawnAndValuedAsTheExchangeMeantIt)
         const L& en = lookupL(QStringLiteral("en"));
         EXPECT_EQ(cell(rows, 0, "sideText").toString(), c.buy ? en.sideLong() : en.sideShort()) << c.side;
         EXPECT_EQ(toneAt(rows, 0, "sideTone"), c.buy ? Tone::positive : Tone::negative) << c.side;
-        EXPECT_EQ(cell(rows, 0, "value").toString(), c.buy ? QStringLiteral("3\u2009000.00") : QStringLiteral("2\u2009900.00"))
+        EXPECT_EQ(cell(rows, 0, "value").toString(), c.buy ? QStringLiteral("3\u202F000.00") : QStringLiteral("2\u202F900.00"))
             << c.side;
     }
 }
@@ -229,10 +231,80 @@ TEST(AccountCardModel, TheHeaderCountsAllEventsThePanelShowsTwenty) {
     }
     CardRig rig(v);
     EXPECT_EQ(rig.card.eventCount(), 21);
+    EXPECT_EQ(rig.card.eventCountText(), QStringLiteral("20 of 21"));
     const QAbstractItemModel& rows = *rig.card.events();
     ASSERT_EQ(rows.rowCount(), 20);
     EXPECT_EQ(cell(rows, 0, "message").toString(), QStringLiteral("event 0"));
     EXPECT_EQ(cell(rows, 19, "message").toString(), QStringLiteral("event 19"));
+
+    v.events.resize(20);
+    rig.accounts.apply(std::vector<AccountView>{v});
+    EXPECT_EQ(rig.card.eventCountText(), QStringLiteral("20")) << "all of them shown";
+}
+
+// The card in German, then Japanese: the events' messages, the error note, the keys section's
+// error and the protection status quoting it follow at once; the stored Russian sentence stays the
+// row's tooltip; rows of another day carry their date.
+TEST(AccountCardModel, JournalAndErrorsFollowTheLanguageAtOnce) {
+    const Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
+    const Message timeout =
+        Message("connect.failed").withMessage("failure", Message("exchange.timeout").withDuration("timeout", 10000));
+    const Message shrunk = Message("order.shrunk")
+                               .withText("symbol", "BTCUSDT")
+                               .withText("coin", "BTC")
+                               .withText("cause", "entry")
+                               .withMoney("value", d("1500"))
+                               .withMoney("entryLimit", d("1000"))
+                               .withMoney("newValue", d("1000"))
+                               .withQuantity("newQty", d("0.01"))
+                               .withQuantity("oldQty", d("0.015"));
+    AccountView v = protecting(now);
+    v.connection = ConnectionState::error;
+    v = v.copyWith({.lastErrorData = timeout});
+    v.events = {
+        EnforcementEvent{now - 1min, "a", "BTCUSDT", EnforcementKind::orderShrunk, russianText(shrunk), true, shrunk},
+        EnforcementEvent{now - 3 * 24h, "a", "BTCUSDT", EnforcementKind::error, russianText(timeout), false, timeout},
+    };
+    CardRig rig(v);
+    rig.card.setLanguage(QStringLiteral("de"));
+    QSignalSpy view(&rig.card, &AccountCardModel::viewChanged);
+    QSignalSpy keys(rig.card.keys(), &ApiKeysEditor::changed);
+    QSignalSpy protection(rig.card.protection(), &ProtectionEditor::changed);
+    TableSignals events(rig.card.events());
+    const QAbstractItemModel& rows = *rig.card.events();
+
+    for (const char* code : {"de", "ja"}) {
+        SCOPED_TRACE(code);
+        const QString language = QString::fromLatin1(code);
+        if (rig.card.language() != language) {
+            rig.card.setLanguage(language);
+            EXPECT_EQ(view.count(), 1);
+            EXPECT_GE(keys.count(), 1);
+            EXPECT_GE(protection.count(), 1);
+            EXPECT_EQ(events.total(), events.changed.count()) << "the same rows, new words";
+            EXPECT_EQ(events.changed.count(), 2);
+            view.clear();
+            keys.clear();
+            protection.clear();
+            events.clear();
+        }
+        const L& texts = lookupL(language);
+        const QString error = messageText(timeout, texts);
+        EXPECT_EQ(rig.card.lastError(), error);
+        EXPECT_EQ(rig.card.keys()->lastError(), error);
+        EXPECT_EQ(rig.card.protection()->statusArgument(), error);
+        EXPECT_EQ(cell(rows, 0, "message").toString(), messageText(shrunk, texts));
+        EXPECT_EQ(cell(rows, 0, "storedMessage").toString(), QString::fromStdString(russianText(shrunk)));
+        EXPECT_EQ(cell(rows, 1, "message").toString(), error);
+        EXPECT_EQ(cell(rows, 0, "date").toString(), QString()) << "today";
+        EXPECT_EQ(cell(rows, 1, "date").toString(), eventDateOf(texts, now - 3 * 24h, now));
+        EXPECT_FALSE(cell(rows, 1, "date").toString().isEmpty());
+        EXPECT_EQ(toneAt(rows, 0, "textTone"), Tone::ink);
+        EXPECT_FALSE(cell(rows, 0, "marked").toBool());
+        EXPECT_EQ(toneAt(rows, 1, "textTone"), Tone::negative);
+        EXPECT_TRUE(cell(rows, 1, "marked").toBool());
+    }
+    EXPECT_NE(cell(rows, 0, "message").toString(), messageText(shrunk, lookupL(QStringLiteral("de"))));
 }
 
 TEST(AccountCardModel, APollOfAnUnchangedAccountChangesNothing) {
@@ -362,7 +434,7 @@ TEST(AccountCardModel, ALanguageSwitchRewritesTheTextsInPlace) {
     EXPECT_EQ(positions.total(), 1) << "the same rows, new words";
     const QString german = cell(*rig.card.positions(), 0, "caption").toString();
     EXPECT_NE(german, english);
-    EXPECT_EQ(german, lookupL(QStringLiteral("de")).usageOfLimit(QStringLiteral("30.0%"), QStringLiteral("10\u2009000.00")));
+    EXPECT_EQ(german, lookupL(QStringLiteral("de")).usageOfLimit(QStringLiteral("30.0%"), QStringLiteral("10\u202F000.00")));
 }
 
 TEST(AccountCardModel, ErrorNoteOnlyWithKeysAnErrorAndAMessage) {

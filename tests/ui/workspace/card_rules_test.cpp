@@ -6,9 +6,13 @@
 #include <cmath>
 #include <limits>
 
+#include <QDateTime>
+#include <QLocale>
+
 #include <gtest/gtest.h>
 
 #include "ui/format/formatters.h"
+#include "ui/format/message_text.h"
 #include "ui/l10n/texts.h"
 #include "ui/theme/app_icons.h"
 #include "../qstring_printer.h"
@@ -109,13 +113,13 @@ TEST(OrderMarking, PriceLabelAndValueLabel) {
     OpenOrder o;
     o.price = d("63500.5");
     o.triggerPrice = d("64000");
-    EXPECT_EQ(orderPriceLabel(en(), o), QStringLiteral("63\u2009500.50"));
+    EXPECT_EQ(orderPriceLabel(en(), o), QStringLiteral("63\u202F500.50"));
     o.price.reset();
-    EXPECT_EQ(orderPriceLabel(en(), o), QStringLiteral("≈64\u2009000.00")) << "a conditional order with only a trigger";
+    EXPECT_EQ(orderPriceLabel(en(), o), QStringLiteral("≈64\u202F000.00")) << "a conditional order with only a trigger";
     o.triggerPrice.reset();
     EXPECT_EQ(orderPriceLabel(en(), o), en().orderMarket());
     EXPECT_EQ(orderValueLabel(d("0")), QStringLiteral("—"));
-    EXPECT_EQ(orderValueLabel(d("5000.01")), QStringLiteral("5\u2009000.01"));
+    EXPECT_EQ(orderValueLabel(d("5000.01")), QStringLiteral("5\u202F000.01"));
 }
 
 TEST(Staleness, FromFifteenSecondsOn) {
@@ -135,22 +139,27 @@ TEST(Staleness, FromFifteenSecondsOn) {
 }
 
 TEST(Events, IconAndColourByKind) {
+    // `text`: the row's colour. A journal read down the list stops at what did not work: a failed
+    // action or an error in red, an outcome not known in amber; the rest reads as plain text.
     struct Case {
         EnforcementKind kind;
         bool success;
         QString glyph;
         Tone tone;
+        Tone text;
     };
     const Case cases[] = {
-        {EnforcementKind::positionReduced, true, AppIcons::compress(), Tone::positive},
-        {EnforcementKind::positionReduced, false, AppIcons::compress(), Tone::negative},
-        {EnforcementKind::orderShrunk, true, AppIcons::unfoldLess(), Tone::positive},
-        {EnforcementKind::orderCancelled, false, AppIcons::noEntry(), Tone::negative},
-        {EnforcementKind::limitHitNoAction, false, AppIcons::info(), Tone::warning},
-        {EnforcementKind::outcomeUnknown, true, AppIcons::sync(), Tone::warning},
-        {EnforcementKind::entryFilledFirst, true, AppIcons::bolt(), Tone::warning},
-        {EnforcementKind::accountChanged, true, AppIcons::swap(), Tone::warning},
-        {EnforcementKind::error, true, AppIcons::error(), Tone::negative},
+        {EnforcementKind::positionReduced, true, AppIcons::compress(), Tone::positive, Tone::ink},
+        {EnforcementKind::positionReduced, false, AppIcons::compress(), Tone::negative, Tone::negative},
+        {EnforcementKind::orderShrunk, true, AppIcons::unfoldLess(), Tone::positive, Tone::ink},
+        {EnforcementKind::orderCancelled, false, AppIcons::noEntry(), Tone::negative, Tone::negative},
+        {EnforcementKind::limitHitNoAction, true, AppIcons::info(), Tone::warning, Tone::ink},
+        {EnforcementKind::limitHitNoAction, false, AppIcons::info(), Tone::warning, Tone::negative},
+        {EnforcementKind::outcomeUnknown, true, AppIcons::sync(), Tone::warning, Tone::warning},
+        {EnforcementKind::outcomeUnknown, false, AppIcons::sync(), Tone::warning, Tone::warning},
+        {EnforcementKind::entryFilledFirst, true, AppIcons::bolt(), Tone::warning, Tone::ink},
+        {EnforcementKind::accountChanged, true, AppIcons::swap(), Tone::warning, Tone::ink},
+        {EnforcementKind::error, true, AppIcons::error(), Tone::negative, Tone::negative},
     };
     for (const auto& c : cases) {
         EnforcementEvent e;
@@ -159,7 +168,37 @@ TEST(Events, IconAndColourByKind) {
         const EventLook look = eventLookOf(e);
         EXPECT_EQ(look.glyph, c.glyph) << static_cast<int>(c.kind);
         EXPECT_EQ(look.tone, c.tone) << static_cast<int>(c.kind) << " success " << c.success;
+        EXPECT_EQ(look.text, c.text) << static_cast<int>(c.kind) << " success " << c.success;
     }
+}
+
+TEST(Events, ADateOnlyOnRowsOfAnotherDayInTheInterfaceLanguage) {
+    // Local noon of a fixed day, so that an hour either way stays on it in any time zone.
+    const QDateTime noon(QDate(2026, 12, 17), QTime(12, 0));
+    const auto at = [&](qint64 secondsFromNoon) {
+        return Timestamp(std::chrono::milliseconds(noon.addSecs(secondsFromNoon).toMSecsSinceEpoch()));
+    };
+    const Timestamp now = at(0);
+    EXPECT_EQ(eventDateOf(en(), at(-3600), now), QString()) << "earlier today";
+    EXPECT_EQ(eventDateOf(en(), at(-12 * 3600 + 1), now), QString()) << "just after midnight";
+    const QDate yesterday(2026, 12, 16);
+    for (const char* code : {"en", "de", "ja", "hi"}) {
+        SCOPED_TRACE(code);
+        const QString shown = eventDateOf(lookupL(QString::fromLatin1(code)), at(-12 * 3600 - 1), now);
+        EXPECT_EQ(shown, QLocale(QString::fromLatin1(code)).toString(yesterday, QLocale::ShortFormat))
+            << "just before midnight";
+        EXPECT_TRUE(shown.contains(QStringLiteral("16"))) << shown.toStdString();
+    }
+    EXPECT_NE(eventDateOf(lookupL(QStringLiteral("de")), at(-24 * 3600), now),
+              eventDateOf(lookupL(QStringLiteral("en")), at(-24 * 3600), now))
+        << "each language writes a date its own way";
+}
+
+TEST(Events, TheHeaderSaysHowManyOfAllTheListShows) {
+    EXPECT_EQ(eventCountText(en(), 0, 0), QStringLiteral("0"));
+    EXPECT_EQ(eventCountText(en(), 20, 20), QStringLiteral("20"));
+    EXPECT_EQ(eventCountText(en(), 20, 21), QStringLiteral("20 of 21"));
+    EXPECT_EQ(eventCountText(lookupL(QStringLiteral("de")), 20, 500), QStringLiteral("20 von 500"));
 }
 
 TEST(Events, AChangeOfAccountIsSaidInTheInterfaceLanguage) {
@@ -169,5 +208,46 @@ TEST(Events, AChangeOfAccountIsSaidInTheInterfaceLanguage) {
     EXPECT_EQ(eventMessageOf(lookupL(QStringLiteral("de")), e), lookupL(QStringLiteral("de")).eventAccountChanged());
     e.kind = EnforcementKind::orderShrunk;
     EXPECT_EQ(eventMessageOf(lookupL(QStringLiteral("de")), e), QString::fromStdString(e.message))
-        << "stored messages are shown as stored";
+        << "a line without message data is shown as stored";
+}
+
+// Message data rendered in the interface language; what this version cannot render shows the
+// stored sentence.
+TEST(Events, MessagesAndTheLastErrorAreSaidInTheInterfaceLanguage) {
+    const Message timeout = Message("connect.failed").withMessage("failure", Message("exchange.timeout").withDuration("timeout", 10000));
+    const Message unknown = Message("something.fromANewerVersion").withText("symbol", "BTCUSDT");
+    struct Case {
+        const char* name;
+        Message data;
+        const char* stored;
+        const char* de;
+        const char* ja;
+    };
+    const Case cases[] = {
+        {"rendered", timeout, "Подключение не удалось: таймаут 10s", nullptr, nullptr},
+        {"unknown id", unknown, "Что-то новое", "Что-то новое", "Что-то новое"},
+        {"no data", Message(), "Ордер снят", "Ордер снят", "Ордер снят"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EnforcementEvent e;
+        e.kind = EnforcementKind::error;
+        e.message = c.stored;
+        e.messageData = c.data;
+        AccountView v = protectingView();
+        v.lastError = c.stored;
+        if (!c.data.empty()) v.lastErrorData = c.data;
+        for (const char* code : {"de", "ja"}) {
+            const L& texts = lookupL(QString::fromLatin1(code));
+            const char* expected = std::string_view(code) == "de" ? c.de : c.ja;
+            const QString want = expected ? QString::fromUtf8(expected) : messageText(c.data, texts);
+            EXPECT_EQ(eventMessageOf(texts, e), want) << code;
+            EXPECT_EQ(lastErrorText(texts, v), want) << code;
+            EXPECT_EQ(protectionStatusOf(texts, v).text, texts.text("errorPrefix").arg(want)) << code;
+        }
+    }
+    // The rendered case really is German and Japanese, not the stored sentence.
+    EXPECT_FALSE(messageText(timeout, lookupL(QStringLiteral("de"))).contains(QStringLiteral("таймаут")));
+    EXPECT_NE(messageText(timeout, lookupL(QStringLiteral("de"))), messageText(timeout, lookupL(QStringLiteral("ja"))));
+    EXPECT_EQ(lastErrorText(en(), protectingView()), QString()) << "no error, no text";
 }

@@ -9,6 +9,8 @@
 #include <QQuickItem>
 #include <QQuickWindow>
 #include <QSet>
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <gtest/gtest.h>
 
@@ -236,7 +238,7 @@ TEST_F(WorkspaceView, SettingsAndBackKeepTheCardItsScrollAndTheDraft) {
                                             EnforcementKind::orderShrunk, "event " + std::to_string(i), true});
     }
     start({a}, {1200, 600});
-    ASSERT_EQ(item("eventsCount")->property("text").toString(), QStringLiteral("21"));
+    ASSERT_EQ(item("eventsCount")->property("text").toString(), QStringLiteral("20 of 21"));
     EXPECT_EQ(items("eventRow").size(), 20);
     QQuickItem* card = item("cardScroll");
     ASSERT_TRUE(waitFor([&] { return card->property("contentHeight").toDouble() > card->height() + 200; }));
@@ -367,4 +369,41 @@ TEST_F(WorkspaceView, ALimitTypedButNotAppliedStaysWithItsAccountAcrossASwitch) 
     EXPECT_EQ(fieldText(), QStringLiteral("12000"));
     EXPECT_NE(item("dirtyLine"), nullptr);
     EXPECT_TRUE(commands.calls.empty()) << "nothing applied";
+}
+
+// The account menu's export: the dialog offers a file, Save writes the journal there; a file that
+// cannot be written is said in the dialog, which stays open for another path.
+TEST_F(WorkspaceView, ExportJournalWritesTheTypedFileAndSaysWhenItCannot) {
+    AccountView a = account("a", "Alpha desk");
+    for (int i = 0; i < 3; ++i) {
+        a.events.push_back(EnforcementEvent{Timestamp(std::chrono::seconds(1'800'000'000 - i * 60)), "a", "BTCUSDT",
+                                            EnforcementKind::orderShrunk, "event " + std::to_string(i), true});
+    }
+    start({a});
+    click(item("accountMenuButton"));
+    ASSERT_TRUE(waitFor([&] { return item("exportMenuItem") != nullptr; }));
+    click(item("exportMenuItem"));
+    ASSERT_TRUE(waitFor([&] { return popupOpen("exportDialog") && item("exportPathField"); }));
+    QQuickItem* field = item("exportPathField");
+    EXPECT_TRUE(field->property("text").toString().contains(QStringLiteral("journal-Alpha-desk-")))
+        << field->property("text").toString().toStdString();
+
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString missing = dir.filePath(QStringLiteral("gone/journal.csv"));
+    field->setProperty("text", missing);
+    click(item("exportSave"));
+    ASSERT_TRUE(waitFor([&] { return item("exportFailedText") != nullptr; })) << "a failed write is shown";
+    const QString said = item("exportFailedText")->property("text").toString();
+    EXPECT_TRUE(said.startsWith(QStringLiteral("The journal could not be written to "))) << said.toStdString();
+    EXPECT_TRUE(said.contains(missing)) << said.toStdString();
+    EXPECT_TRUE(popupOpen("exportDialog")) << "the dialog stays for another path";
+
+    const QString good = dir.filePath(QStringLiteral("journal.csv"));
+    field->setProperty("text", good);
+    click(item("exportSave"));
+    ASSERT_TRUE(waitFor([&] { return !popupOpen("exportDialog"); }));
+    QFile written(good);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll().count("\r\n"), 4) << "the header and the three events";
 }

@@ -2,13 +2,17 @@
 
 #include <chrono>
 
+#include <QDateTime>
+#include <QDir>
 #include <QLoggingCategory>
+#include <QStandardPaths>
 
 #include "async/async_util.h"
 #include "runtime/account_commands.h"
 #include "ui/format/formatters.h"
 #include "ui/format/limit_sentences.h"
 #include "ui/l10n/app_language.h"
+#include "ui/screens/card/journal_csv.h"
 
 namespace veltrane::ui {
 
@@ -40,16 +44,21 @@ AccountCardModel::AccountCardModel(QString accountId, AccountCommands* commands,
 void AccountCardModel::setLanguage(const QString& code) {
     if (code == _language || !languageByCode(code)) return;
     _language = code;
+    _protection.setLanguage(code);
+    _keys.setLanguage(code);
     Q_EMIT languageChanged();
     _showTables();
-    _protection.setLanguage(code);
     _announce();
+    // The error note is said in the language too.
+    Q_EMIT viewChanged();
     Q_EMIT staleChanged();
 }
 
 void AccountCardModel::setContext(std::function<ProtectionContext()> context) {
     _context = std::move(context);
     _protection.setContext(_context);
+    // Which events are of today depends on it.
+    _showTables();
     contextMoved();
 }
 
@@ -102,9 +111,10 @@ void AccountCardModel::reconnect() {
 
 void AccountCardModel::_showTables() {
     const L texts = _texts();
-    _positions.show(_view, texts);
-    _orders.show(_view, texts);
-    _events.show(_view, texts);
+    const Timestamp now = _context().now;
+    _positions.show(_view, texts, now);
+    _orders.show(_view, texts, now);
+    _events.show(_view, texts, now);
 }
 
 QString AccountCardModel::equity() const { return _view && _view->equity ? formatMoney(*_view->equity) : QString(); }
@@ -114,9 +124,7 @@ bool AccountCardModel::showErrorNote() const {
            !_view->lastError->empty();
 }
 
-QString AccountCardModel::lastError() const {
-    return _view && _view->lastError ? QString::fromStdString(*_view->lastError) : QString();
-}
+QString AccountCardModel::lastError() const { return _view ? lastErrorText(_texts(), *_view) : QString(); }
 
 void AccountCardModel::refreshStale() {
     const Timestamp now = _context().now;
@@ -144,6 +152,32 @@ QString AccountCardModel::staleText() const {
 QString AccountCardModel::staleTooltip() const {
     return _staleSeconds && _view && _view->lastSyncAt ? _texts().staleTooltip(formatDateTime(*_view->lastSyncAt))
                                                        : QString();
+}
+
+namespace {
+
+QString documentsFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return documents.isEmpty() ? QDir::homePath() : documents;
+}
+
+}  // namespace
+
+QString AccountCardModel::suggestedExportPath() const {
+    const QString label = _view ? QString::fromStdString(_view->label) : QString();
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(_context().now.time_since_epoch()).count();
+    return QDir(documentsFolder()).filePath(suggestedExportName(label, QDateTime::fromMSecsSinceEpoch(ms).date()));
+}
+
+QString AccountCardModel::exportJournal(const QString& typedPath) const {
+    const L texts = _texts();
+    const QString path = exportPathOf(typedPath, documentsFolder());
+    std::span<const EnforcementEvent> events;
+    if (_view) events = _view->events;
+    const QString reason = writeJournalCsv(path, events, texts);
+    if (reason.isEmpty()) return {};
+    qCWarning(lcCard) << "journal export to" << path << "failed:" << reason;
+    return texts.text(QT_TRID_NOOP("exportJournalFailed")).arg(path, reason);
 }
 
 QVariantList AccountCardModel::positionColumns(double sectionWidth) const {

@@ -54,6 +54,8 @@ class AccountCardModel : public AccountListener {
     Q_PROPERTY(int positionCount READ positionCount NOTIFY viewChanged)
     Q_PROPERTY(int orderCount READ orderCount NOTIFY viewChanged)
     Q_PROPERTY(int eventCount READ eventCount NOTIFY viewChanged)
+    // The events header: "21", or "20 of 21" when the list holds fewer than there are.
+    Q_PROPERTY(QString eventCountText READ eventCountText NOTIFY viewChanged)
 
     // The positions and orders tables when the data cannot be read as current: "Positions are not
     // visible — why · last seen hh:mm:ss" in place of the empty state; "" while the data is live.
@@ -103,6 +105,13 @@ public:
     int positionCount() const { return _view ? static_cast<int>(_view->positions.size()) : 0; }
     int orderCount() const { return _view ? static_cast<int>(_view->openOrders.size()) : 0; }
     int eventCount() const { return _view ? static_cast<int>(_view->events.size()) : 0; }
+    QString eventCountText() const { return ui::eventCountText(_texts(), _events.count(), eventCount()); }
+    // Writes every event the account holds, newest first, as CSV to the file the user typed (see
+    // exportPathOf; relative to the Documents folder). "" when written, else why not, in the
+    // interface language.
+    Q_INVOKABLE QString exportJournal(const QString& typedPath) const;
+    // The path the export dialog offers: the Documents folder, the account's label and today.
+    Q_INVOKABLE QString suggestedExportPath() const;
 
     QString positionsHidden() const;
     QString ordersHidden() const;

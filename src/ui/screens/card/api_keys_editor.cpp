@@ -3,6 +3,8 @@
 #include <QLoggingCategory>
 
 #include "async/async_util.h"
+#include "ui/l10n/app_language.h"
+#include "ui/screens/card/card_rules.h"
 #include "ui/screens/card/announced_values.h"
 #include "ui/screens/card/protection_rules.h"
 
@@ -75,8 +77,16 @@ void ApiKeysEditor::takeView(const AccountView* view, const AccountView* before)
     }
 }
 
+void ApiKeysEditor::setLanguage(const QString& code) {
+    if (code == _language) return;
+    // Only the error note is in the language here; the rest of the section stays untouched.
+    const QString before = lastError();
+    _language = code;
+    if (lastError() != before) Q_EMIT changed();
+}
+
 QString ApiKeysEditor::lastError() const {
-    return _view && _view->lastError ? QString::fromStdString(*_view->lastError) : QString();
+    return _view ? lastErrorText(lookupL(_language), *_view) : QString();
 }
 
 KeysStatus ApiKeysEditor::status() const {

@@ -58,6 +58,8 @@ public:
     // The account's view from its card (AccountListener::takeView): the list's row, or null once
     // the account is gone; `before` is the view shown until now.
     void takeView(const AccountView* view, const AccountView* before);
+    // The interface language of the error note (a language code of the sixteen).
+    void setLanguage(const QString& code);
 
     bool known() const { return _view != nullptr; }
     bool hasCredentials() const { return _view && _view->hasCredentials; }
@@ -105,6 +107,7 @@ private:
     void _setProblems(QString rest, QString stream);
 
     AccountCommands* _commands;
+    QString _language = QStringLiteral("en");
     const AccountView* _view = nullptr;
     bool _busy = false;
     QString _restProblem;

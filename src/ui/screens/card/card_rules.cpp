@@ -3,7 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QDateTime>
+#include <QLocale>
+
 #include "ui/format/formatters.h"
+#include "ui/format/message_text.h"
 #include "ui/theme/app_icons.h"
 
 namespace veltrane::ui {
@@ -77,7 +81,15 @@ QString ageText(const L& texts, long long seconds) {
     return texts.hoursMore();
 }
 
-EventLook eventLookOf(const EnforcementEvent& event) {
+namespace {
+
+Tone eventTextTone(const EnforcementEvent& event) {
+    if (event.kind == EnforcementKind::outcomeUnknown) return Tone::warning;
+    if (!event.success || event.kind == EnforcementKind::error) return Tone::negative;
+    return Tone::ink;
+}
+
+EventLook eventIconOf(const EnforcementEvent& event) {
     const Tone done = event.success ? Tone::positive : Tone::negative;
     switch (event.kind) {
         case EnforcementKind::positionReduced: return {AppIcons::compress(), done};
@@ -92,9 +104,42 @@ EventLook eventLookOf(const EnforcementEvent& event) {
     return {AppIcons::error(), Tone::negative};
 }
 
+QDate localDateOf(Timestamp instant) {
+    const auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(instant.time_since_epoch()).count();
+    return QDateTime::fromMSecsSinceEpoch(ms).date();
+}
+
+}  // namespace
+
+EventLook eventLookOf(const EnforcementEvent& event) {
+    EventLook look = eventIconOf(event);
+    look.text = eventTextTone(event);
+    return look;
+}
+
+QString eventDateOf(const L& texts, Timestamp at, Timestamp now) {
+    const QDate day = localDateOf(at);
+    if (day == localDateOf(now)) return {};
+    return QLocale(texts.code()).toString(day, QLocale::ShortFormat);
+}
+
+QString eventCountText(const L& texts, int shown, int total) {
+    if (shown >= total) return QString::number(total);
+    return texts.text(QT_TRID_NOOP("eventsShownOf")).arg(shown).arg(total);
+}
+
 QString eventMessageOf(const L& texts, const EnforcementEvent& event) {
+    const QString stored = QString::fromStdString(event.message);
+    if (!event.messageData.empty()) return messageText(event.messageData, texts, stored);
+    // A line written before messages carried data: a change of account still has its own words.
     if (event.kind == EnforcementKind::accountChanged) return texts.eventAccountChanged();
-    return QString::fromStdString(event.message);
+    return stored;
+}
+
+QString lastErrorText(const L& texts, const AccountView& view) {
+    const QString stored = view.lastError ? QString::fromStdString(*view.lastError) : QString();
+    if (view.lastErrorData && !view.lastErrorData->empty()) return messageText(*view.lastErrorData, texts, stored);
+    return stored;
 }
 
 }  // namespace veltrane::ui

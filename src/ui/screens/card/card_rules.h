@@ -98,14 +98,26 @@ QString ageText(const L& texts, long long seconds);
 // The events panel shows at most this many, newest first; the header counts all.
 inline constexpr int kShownEvents = 20;
 
-// How an event looks: its icon (a glyph of the Icons set) and its colour.
+// How an event looks: its icon (a glyph of the Icons set) and the icon's colour, and the colour of
+// its row: negative for an action that failed or an error, warning for an outcome not known, ink
+// for the rest (a journal read down the list stops at what did not work).
 struct EventLook {
     QString glyph;
     Tone tone = Tone::warning;
+    Tone text = Tone::ink;
 };
 EventLook eventLookOf(const EnforcementEvent& event);
-// The message shown: the stored text, except for a change of account, which is said in the
-// interface language.
+// The date of an event in the interface language's short form, or "" when it happened on the
+// local day of `now`.
+QString eventDateOf(const L& texts, Timestamp at, Timestamp now);
+// The events header: the count, or "20 of 21" when the list shows fewer than there are.
+QString eventCountText(const L& texts, int shown, int total);
+// The message shown: the event's message data in the interface language; a line without data
+// (written by an earlier version) shows its stored text, except for a change of account, which is
+// said in the interface language.
 QString eventMessageOf(const L& texts, const EnforcementEvent& event);
+// The account's last error in the interface language: its data rendered, else the stored text;
+// "" without an error.
+QString lastErrorText(const L& texts, const AccountView& view);
 
 }  // namespace veltrane::ui

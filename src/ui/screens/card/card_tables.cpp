@@ -117,7 +117,7 @@ std::span<const Position> PositionTableModel::itemsOf(const AccountView& view) {
 }
 
 template <>
-TableRow PositionTableModel::rowOf(const AccountView& view, const Position& position, const L& texts) {
+TableRow PositionTableModel::rowOf(const AccountView& view, const Position& position, const L& texts, Timestamp) {
     const bool isLong = position.side == PositionSide::long_;
     const Tone pnlTone = position.unrealisedPnl.isPositive()   ? Tone::positive
                          : position.unrealisedPnl.isNegative() ? Tone::negative
@@ -159,7 +159,7 @@ std::span<const OpenOrder> OrderTableModel::itemsOf(const AccountView& view) {
 }
 
 template <>
-TableRow OrderTableModel::rowOf(const AccountView& view, const OpenOrder& order, const L& texts) {
+TableRow OrderTableModel::rowOf(const AccountView& view, const OpenOrder& order, const L& texts, Timestamp) {
     // The side as the mapper read it: the one rule that also values the order.
     const bool buy = order.isBuy();
     const Decimal value = view.orderValueOf(order);
@@ -187,11 +187,15 @@ TableRow OrderTableModel::rowOf(const AccountView& view, const OpenOrder& order,
 template <>
 EventTableModel::CardTable(QObject* parent)
     : CardTableModel({"glyph",    // the icon's
-                      "tone",
+                      "tone",     // the icon's colour
                       "tooltip",  // date and time
                       "time",
+                      "date",    // "" on a row of today
                       "symbol",  // "" for an event of the whole account
-                      "message"},
+                      "message",        // in the interface language
+                      "storedMessage",  // the journal's Russian sentence
+                      "textTone",       // ink, or the colour of a failed or unknown outcome
+                      "marked"},        // the row is tinted in textTone's colour
                      parent) {}
 
 // The newest first, as the view keeps them; the header counts all.
@@ -201,7 +205,7 @@ std::span<const EnforcementEvent> EventTableModel::itemsOf(const AccountView& vi
 }
 
 template <>
-TableRow EventTableModel::rowOf(const AccountView&, const EnforcementEvent& event, const L& texts) {
+TableRow EventTableModel::rowOf(const AccountView&, const EnforcementEvent& event, const L& texts, Timestamp now) {
     const EventLook look = eventLookOf(event);
     const QString key = QString::number(event.at.time_since_epoch().count()) + QLatin1Char('|') +
                         QString::number(static_cast<int>(event.kind)) + QLatin1Char(event.success ? '+' : '-') +
@@ -213,8 +217,12 @@ TableRow EventTableModel::rowOf(const AccountView&, const EnforcementEvent& even
         QVariant::fromValue(look.tone),
         formatDateTime(event.at),
         formatTime(event.at),
+        eventDateOf(texts, event.at, now),
         QString::fromStdString(event.symbol),
         eventMessageOf(texts, event),
+        QString::fromStdString(event.message),
+        QVariant::fromValue(look.text),
+        look.text != Tone::ink,
     };
     return row;
 }

@@ -62,20 +62,20 @@ class CardTable final : public CardTableModel {
 public:
     explicit CardTable(QObject* parent = nullptr);
 
-    // The rows of `view`'s records in `texts`' language; none without a view.
-    void show(const AccountView* view, const L& texts) {
+    // The rows of `view`'s records in `texts`' language as of `now`; none without a view.
+    void show(const AccountView* view, const L& texts, Timestamp now) {
         std::vector<TableRow> rows;
         if (view) {
             const std::span<const Item> items = itemsOf(*view);
             rows.reserve(items.size());
-            for (const Item& item : items) rows.push_back(rowOf(*view, item, texts));
+            for (const Item& item : items) rows.push_back(rowOf(*view, item, texts, now));
         }
         _setRows(std::move(rows));
     }
     // The records the table lists, in order.
     static std::span<const Item> itemsOf(const AccountView& view);
     // One record as a row: its key and its values in the order of the roles.
-    static TableRow rowOf(const AccountView& view, const Item& item, const L& texts);
+    static TableRow rowOf(const AccountView& view, const Item& item, const L& texts, Timestamp now);
 };
 
 // The three tables; each one's roles are named in its constructor (card_tables.cpp).
@@ -84,18 +84,20 @@ public:
 using PositionTableModel = CardTable<Position>;
 // The open orders: one row per order id.
 using OrderTableModel = CardTable<OpenOrder>;
-// What protection did: the newest kShownEvents events, newest first; an event is identified by
+// What protection did, read as a journal: the newest kShownEvents events, newest first; failed and
+// unknown outcomes coloured as such, the date on rows not from `now`'s day, the message in the
+// interface language and the stored Russian sentence as its tooltip. An event is identified by
 // everything it holds.
 using EventTableModel = CardTable<EnforcementEvent>;
 
 template <> PositionTableModel::CardTable(QObject* parent);
 template <> std::span<const Position> PositionTableModel::itemsOf(const AccountView& view);
-template <> TableRow PositionTableModel::rowOf(const AccountView& view, const Position& position, const L& texts);
+template <> TableRow PositionTableModel::rowOf(const AccountView& view, const Position& position, const L& texts, Timestamp now);
 template <> OrderTableModel::CardTable(QObject* parent);
 template <> std::span<const OpenOrder> OrderTableModel::itemsOf(const AccountView& view);
-template <> TableRow OrderTableModel::rowOf(const AccountView& view, const OpenOrder& order, const L& texts);
+template <> TableRow OrderTableModel::rowOf(const AccountView& view, const OpenOrder& order, const L& texts, Timestamp now);
 template <> EventTableModel::CardTable(QObject* parent);
 template <> std::span<const EnforcementEvent> EventTableModel::itemsOf(const AccountView& view);
-template <> TableRow EventTableModel::rowOf(const AccountView& view, const EnforcementEvent& event, const L& texts);
+template <> TableRow EventTableModel::rowOf(const AccountView& view, const EnforcementEvent& event, const L& texts, Timestamp now);
 
 }  // namespace veltrane::ui

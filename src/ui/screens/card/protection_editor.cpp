@@ -97,7 +97,7 @@ QString ProtectionEditor::statusTextId() const {
 
 QString ProtectionEditor::statusArgument() const {
     if (!_view || blocked() || protectionStateOf(*_view, _contextNow()).text != ProtectionText::errorMessage) return {};
-    return QString::fromStdString(*_view->lastError);
+    return lastErrorText(lookupL(_language), *_view);
 }
 
 QString ProtectionEditor::limitStop() const {

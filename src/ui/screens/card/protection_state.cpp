@@ -32,7 +32,7 @@ bool hasErrorText(const AccountView& view) { return view.lastError && !view.last
 
 QString errorTextOf(const L& texts, const AccountView& view, ProtectionText text) {
     const char* id = protectionTextId(text);
-    if (text == ProtectionText::errorMessage) return texts.text(id).arg(QString::fromStdString(*view.lastError));
+    if (text == ProtectionText::errorMessage) return texts.text(id).arg(lastErrorText(texts, view));
     return texts.text(id);
 }
 

@@ -35,6 +35,16 @@ Item {
         renameField.text = workspace.model.labelOf(accountId);
         renameDialog.open();
     }
+    // The journal export: the dialog offers a file in the Documents folder, the account's card
+    // writes it; a write that fails is said in the dialog, which stays open.
+    function openExportDialog(accountId) {
+        const card = workspace.model.cardOf(accountId);
+        if (!card) return;
+        exportDialog.accountId = accountId;
+        exportDialog.failure = "";
+        exportField.text = card.suggestedExportPath();
+        exportDialog.open();
+    }
     function openRemoveDialog(accountId) {
         removeDialog.accountId = accountId;
         removeDialog.label = workspace.model.labelOf(accountId);
@@ -175,6 +185,7 @@ Item {
             const gone = id => id !== "" && workspace.app.accounts.indexOf(id) < 0;
             if (accountMenu.visible && gone(accountMenu.accountId)) accountMenu.close();
             if (renameDialog.visible && gone(renameDialog.accountId)) renameDialog.close();
+            if (exportDialog.visible && gone(exportDialog.accountId)) exportDialog.close();
             if (removeDialog.visible && gone(removeDialog.accountId)) removeDialog.close();
         }
     }
@@ -205,6 +216,18 @@ Item {
             onTriggered: Qt.callLater(workspace.openRenameDialog, accountMenu.accountId)
         }
         MenuItem {
+            objectName: "exportMenuItem"
+            implicitHeight: 48
+            text: qsTrId("exportJournal")
+            contentItem: Row {
+                spacing: 12
+                leftPadding: 6
+                AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: Icons.history; size: 20 }
+                Label { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("exportJournal") }
+            }
+            onTriggered: Qt.callLater(workspace.openExportDialog, accountMenu.accountId)
+        }
+        MenuItem {
             objectName: "removeMenuItem"
             implicitHeight: 48
             text: qsTrId("accountRemove")
@@ -215,6 +238,85 @@ Item {
                 Label { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("accountRemove"); color: Theme.negative }
             }
             onTriggered: Qt.callLater(workspace.openRemoveDialog, accountMenu.accountId)
+        }
+    }
+
+    Dialog {
+        id: exportDialog
+        objectName: "exportDialog"
+        property string accountId
+        // Why the last Save did not write the file; "" before one.
+        property string failure
+        parent: T.Overlay.overlay
+        anchors.centerIn: parent
+        modal: true
+        padding: 24
+        background: Rectangle {
+            radius: 20
+            color: Theme.surfaceContainerHigh
+            border.width: Theme.hairlineWidth
+            border.color: Theme.hairline
+        }
+        function save() {
+            if (exportField.text.trim() === "") return;
+            const card = workspace.model.cardOf(accountId);
+            if (!card) return;
+            failure = card.exportJournal(exportField.text);
+            if (failure === "") close();
+        }
+        onOpened: {
+            exportField.forceActiveFocus();
+            exportField.cursorPosition = exportField.length;
+        }
+
+        contentItem: Column {
+            spacing: 16
+            Label {
+                width: 480
+                text: qsTrId("exportJournalTitle")
+                font.pixelSize: 20
+                font.bold: true
+                wrapMode: Text.Wrap
+            }
+            Column {
+                spacing: 4
+                Label {
+                    text: qsTrId("exportJournalPath")
+                    font.pixelSize: 12
+                    color: Theme.muted
+                }
+                AppTextField {
+                    id: exportField
+                    objectName: "exportPathField"
+                    width: 480
+                    onAccepted: exportDialog.save()
+                    onTextEdited: exportDialog.failure = ""
+                }
+            }
+            Label {
+                objectName: "exportFailedText"
+                width: 480
+                visible: exportDialog.failure !== ""
+                text: exportDialog.failure
+                color: Theme.negative
+                wrapMode: Text.Wrap
+            }
+            Row {
+                anchors.right: parent.right
+                spacing: 8
+                PillButton {
+                    objectName: "exportCancel"
+                    text: qsTrId("cancel")
+                    onClicked: exportDialog.close()
+                }
+                PillButton {
+                    objectName: "exportSave"
+                    filled: true
+                    text: qsTrId("save")
+                    enabled: exportField.text.trim() !== ""
+                    onClicked: exportDialog.save()
+                }
+            }
         }
     }
 

@@ -91,6 +91,11 @@ AccountCardModel* WorkspaceModel::selectedCard() const {
     return qobject_cast<AccountCardModel*>(_accounts->listenerOf(QString::fromStdString(*_selected)));
 }
 
+AccountCardModel* WorkspaceModel::cardOf(const QString& accountId) const {
+    if (!_accounts) return nullptr;
+    return qobject_cast<AccountCardModel*>(_accounts->listenerOf(accountId));
+}
+
 void WorkspaceModel::setSection(WorkspaceSection::Value section) {
     if (section == _section) return;
     _section = section;

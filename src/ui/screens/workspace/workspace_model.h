@@ -87,6 +87,8 @@ public:
 
     QString selectedId() const { return QString::fromStdString(_selected.value_or(std::string())); }
     AccountCardModel* selectedCard() const;
+    // The card of a listed account (the account menu acts on it); null for one not listed.
+    Q_INVOKABLE veltrane::ui::AccountCardModel* cardOf(const QString& accountId) const;
     int labelMaxLength() const { return kLabelMaxLength; }
 
     // `_select`: shows the account and returns to the accounts section.

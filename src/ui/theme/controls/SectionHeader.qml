@@ -8,6 +8,8 @@ Row {
 
     property string title
     property int count: 0
+    // What the pill says; the count unless the section says more ("20 of 21").
+    property string countText: count
     // The item showing the count (found by tests and the journey).
     property alias countItem: countLabel
 
@@ -33,7 +35,7 @@ Row {
         Label {
             id: countLabel
             anchors.centerIn: parent
-            text: header.count
+            text: header.countText
             font.pixelSize: 12
             color: Theme.muted
         }
