@@ -37,6 +37,8 @@ AccountView AccountView::copyWith(Changes c) const {
         v.lastErrorData.reset();
     }
     if (c.lastSyncAt) v.lastSyncAt = c.lastSyncAt;
+    if (c.linkDownSince) v.linkDownSince = c.linkDownSince;
+    if (c.clearLinkDownSince) v.linkDownSince.reset();
     return v;
 }
 
@@ -52,6 +54,7 @@ AccountView AccountView::withoutAccountData(const std::string& identity) const {
     v.limits = limits;
     v.pausedBy = pausedBy;
     v.accountIdentity = identity;
+    v.linkDownSince = linkDownSince;
     return v;
 }
 

@@ -52,6 +52,10 @@ struct AccountView {
     // lastError whenever the runtime sets it (a text from elsewhere as a plain-text message).
     std::optional<Message> lastErrorData;
     std::optional<Timestamp> lastSyncAt;
+    // When the account's link to the exchange became unusable (the first failure of an outage that
+    // has not ended); none while the link works or before it ever failed. Ends only when the
+    // account is connected again: a stop or a retry in between is the same outage.
+    std::optional<Timestamp> linkDownSince;
 
     // Absent (or none) keeps the current value; the clear flags win over a value beside them.
     struct Changes {
@@ -74,7 +78,9 @@ struct AccountView {
         std::optional<std::string> lastError;
         std::optional<Message> lastErrorData;
         std::optional<Timestamp> lastSyncAt;
+        std::optional<Timestamp> linkDownSince;
         bool clearAlert = false;
+        bool clearLinkDownSince = false;
         bool clearPausedBy = false;
         bool clearError = false;
     };

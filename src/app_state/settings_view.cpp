@@ -27,6 +27,7 @@ SettingsView SettingsView::copyWith(Changes c) const {
     if (c.minimizeToTray) v.minimizeToTray = *c.minimizeToTray;
     if (c.autostart) v.autostart = *c.autostart;
     if (c.autostartAvailable) v.autostartAvailable = *c.autostartAvailable;
+    if (c.notifyProtection) v.notifyProtection = *c.notifyProtection;
     return v;
 }
 
@@ -36,6 +37,7 @@ nlohmann::ordered_json SettingsView::toJson() const {
     j["themeMode"] = appThemeModeName(themeMode);
     j["minimizeToTray"] = minimizeToTray;
     j["autostart"] = autostart;
+    j["notifyProtection"] = notifyProtection;
     return j;
 }
 
@@ -63,6 +65,7 @@ SettingsView SettingsView::fromJson(const nlohmann::ordered_json& json) {
     }
     v.minimizeToTray = readBool(json, "minimizeToTray", true);
     v.autostart = readBool(json, "autostart", false);
+    v.notifyProtection = readBool(json, "notifyProtection", true);
     v.autostartAvailable = true;
     return v;
 }

@@ -22,6 +22,8 @@ struct SettingsView {
     AppThemeMode themeMode = AppThemeMode::dark;
     bool minimizeToTray = true;
     bool autostart = false;
+    // A desktop notice when protection acts or stops, while the window is not in front.
+    bool notifyProtection = true;
     // The last attempt to switch start-with-system gave the state asked for. Never stored.
     bool autostartAvailable = true;
 
@@ -34,13 +36,14 @@ struct SettingsView {
         std::optional<bool> minimizeToTray;
         std::optional<bool> autostart;
         std::optional<bool> autostartAvailable;
+        std::optional<bool> notifyProtection;
     };
     SettingsView copyWith(Changes c) const;
 
-    // {"locale", "themeMode", "minimizeToTray", "autostart"} in this order.
+    // {"locale", "themeMode", "minimizeToTray", "autostart", "notifyProtection"} in this order.
     nlohmann::ordered_json toJson() const;
     // Lenient about absence and about an unknown theme name (dark); throws FormatError when
-    // "locale", "minimizeToTray" or "autostart" holds a value of the wrong JSON type.
+    // "locale", "minimizeToTray", "autostart" or "notifyProtection" holds a value of the wrong JSON type.
     static SettingsView fromJson(const nlohmann::ordered_json& json);
 
     friend bool operator==(const SettingsView&, const SettingsView&) = default;

@@ -146,6 +146,7 @@ QCoro::Task<void> Program::start() {
         connect(&accounts, &AccountsNotifier::accountsChanged, _ui.get(),
                 [ui = _ui.get()](const AccountViews& views) { ui->accounts()->apply(views); });
         _startTrayCaption();
+        _startProtectionNotices();
         if (_rootWindow) _ui->show(*_rootWindow);
         _startUpdateFeed();
     } catch (const std::exception& e) {
@@ -176,6 +177,30 @@ void Program::_startTrayCaption() {
     connect(list, &ui::AccountListModel::protectionContextChanged, this, [this] { _trayCaption->refresh(); });
     connect(&_scope.settings(), &SettingsNotifier::settingsChanged, this,
             [this, languageOf](const SettingsView& view) { _trayCaption->setLanguage(languageOf(view)); });
+}
+
+// Desktop notices of what protection did and of protection stopping, in the interface language,
+// while the window is not in front and the user has not switched them off.
+void Program::_startProtectionNotices() {
+    const QStringList preferred =
+        _options.systemLanguages.isEmpty() ? ui::systemPreferredLanguages() : _options.systemLanguages;
+    SettingsNotifier* settings = &_scope.settings();
+    ProtectionNotices::Hooks hooks;
+    hooks.enabled = [settings] { return settings->view().notifyProtection; };
+    hooks.windowInFront = [this] {
+        return _rootWindow && _rootWindow->isVisible() && _rootWindow->isActive() &&
+               !(_rootWindow->windowStates() & Qt::WindowMinimized);
+    };
+    hooks.language = [settings, preferred] {
+        return ui::interfaceLanguageFor(QString::fromStdString(settings->view().locale), preferred);
+    };
+    _notifier = std::make_unique<FreedesktopNotifier>();
+    _notices = std::make_unique<ProtectionNotices>(*_notifier, _scope.clock.get(), std::move(hooks));
+    AccountsNotifier* accounts = &_scope.accounts();
+    if (const AccountViews views = accounts->accounts()) _notices->update(*views);
+    connect(accounts, &AccountsNotifier::accountsChanged, this, [this](const AccountViews& views) {
+        if (views) _notices->update(*views);
+    });
 }
 
 void Program::_supplyExchangeClients() {

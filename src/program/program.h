@@ -18,6 +18,7 @@
 #include "composition/engine_adapter.h"
 #include "platform/platform_services.h"
 #include "platform/update_feed.h"
+#include "program/protection_notices.h"
 #include "program/tray_caption.h"
 #include "ui/app/veltrane_app.h"
 
@@ -84,6 +85,7 @@ private:
     QCoro::Task<void> _saveWindowGeometry();
     void _startUpdateFeed();
     void _startTrayCaption();
+    void _startProtectionNotices();
 
     Options _options;
     QElapsedTimer _sinceStart;
@@ -95,6 +97,8 @@ private:
     std::unique_ptr<ui::VeltraneApp> _ui;
     std::unique_ptr<UpdateFeed> _updateFeed;
     std::unique_ptr<TrayCaption> _trayCaption;
+    std::unique_ptr<FreedesktopNotifier> _notifier;
+    std::unique_ptr<ProtectionNotices> _notices;
     // The window goes first, before the view models its bindings read and the engine.
     std::unique_ptr<QQuickWindow> _ownedWindow;
     QPointer<QQuickWindow> _rootWindow;

@@ -50,6 +50,21 @@ public:
     void detach(QCoro::Task<void> task, const char* what) const;
 
 private:
+    // The link's outages, read from each published view: the first failure (the connection turning
+    // to error) journals "link lost" with the error line as its reason; later failures of the same
+    // outage only count on that line; being connected again journals "link restored" with how long
+    // it was down and the count. A stop or a retry in between belongs to the same outage.
+    void _followLink(ConnectionState before);
+    void _linkFailed();
+    void _linkBack();
+    struct Outage {
+        Timestamp since;
+        Timestamp lastFailureAt;
+        long long failures = 1;
+        Message first;  // the "link lost" message as journaled
+    };
+    std::optional<Outage> _outage;
+
     const std::string _id;
     AccountView _view;
     std::optional<Message> _limitsError;
@@ -59,6 +74,11 @@ private:
     OnChanged _onChanged;
     bool _historyDropped = false;
 };
+
+// Restored history (newest first) with each outage's count put back on its "link lost" line from
+// the "link restored" line that closed it: the stored "lost" line keeps what it was written with, so
+// that older versions read the journal unchanged.
+std::vector<EnforcementEvent> foldOutageCounts(std::vector<EnforcementEvent> events);
 
 // A caught failure as data: what a MessageFailure says of itself, else the exception's text.
 Message failureMessage(const std::exception_ptr& failure);

@@ -101,16 +101,18 @@ QCoro::Task<void> AccountSync::start() {
         if (client) {
             if (auto e = client->lastError(); e && !e->empty()) reason = client->lastErrorMessage().value_or(plainText(*e));
         }
-        _board.recordError(Message(std::string(msg::connectFailed)).withMessage("failure", std::move(reason)));
+        // The error line only: the board journals the outage once, and counts each failed retry
+        // of it on that line.
+        Message error = Message(std::string(msg::connectFailed)).withMessage("failure", std::move(reason));
         co_await _releaseClient();
         if (!*alive) co_return;
-        _board.publish({.connection = ConnectionState::error});
+        _board.publish({.connection = ConnectionState::error, .lastErrorData = std::move(error)});
         _scheduleRetry();
         if (attempt == _attemptGeneration) _starting = false;
         co_return;
     }
 
-    _board.publish({.connection = client->state(), .clearPausedBy = true, .clearError = true});
+    _board.publish({.connection = client->state(), .equity = client->checkedEquity(), .clearPausedBy = true, .clearError = true});
     _retryAttempt = 0;
     _pollTimer->startPeriodic(_config.pollInterval);
     _starting = false;

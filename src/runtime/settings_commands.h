@@ -18,6 +18,7 @@ public:
     virtual QCoro::Task<void> setThemeMode(AppThemeMode mode) = 0;
     virtual QCoro::Task<void> setMinimizeToTray(bool on) = 0;
     virtual QCoro::Task<void> setAutostart(bool on) = 0;
+    virtual QCoro::Task<void> setNotifyProtection(bool on) = 0;
 };
 
 }  // namespace veltrane

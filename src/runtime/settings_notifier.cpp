@@ -56,6 +56,11 @@ QCoro::Task<void> SettingsNotifier::setThemeMode(AppThemeMode mode) {
     co_await _persist();
 }
 
+QCoro::Task<void> SettingsNotifier::setNotifyProtection(bool on) {
+    _publish(_state.copyWith({.notifyProtection = on}));
+    co_await _persist();
+}
+
 QCoro::Task<void> SettingsNotifier::setMinimizeToTray(bool on) {
     _publish(_state.copyWith({.minimizeToTray = on}));
     const auto alive = _alive;

@@ -37,6 +37,7 @@ public:
     QCoro::Task<void> setThemeMode(AppThemeMode mode) override;
     QCoro::Task<void> setMinimizeToTray(bool on) override;
     QCoro::Task<void> setAutostart(bool on) override;
+    QCoro::Task<void> setNotifyProtection(bool on) override;
 
     // The stored settings, or the defaults when they are absent, empty or unreadable.
     static SettingsView load(const SettingsStore& store);

@@ -14,6 +14,8 @@
 #include "platform/event_log_impl.h"
 #include "platform/settings_store_impl.h"
 #include "platform/system_clock.h"
+#include "domain/messages/message_catalogue.h"
+#include "program/protection_notices.h"
 #include "runtime/accounts_notifier.h"
 #include "runtime/event_journal.h"
 #include "support/fake_bybit/fake_bybit.h"
@@ -288,4 +290,108 @@ TEST_F(GuardEndToEnd, KeysOfAnotherAccountPurgeTheOldHistory) {
         EXPECT_FALSE(e.accountId == "a" && e.message == "old") << "the old account's lines were purged";
     }
     EXPECT_TRUE(std::any_of(disk.begin(), disk.end(), [](const EnforcementEvent& e) { return e.accountId == "b"; }));
+}
+
+namespace {
+
+// The notices as the desktop would get them.
+class RecordingNotifier final : public DesktopNotifier {
+public:
+    std::vector<std::pair<QString, QString>> notices;
+    void notify(const QString& title, const QString& body) override { notices.emplace_back(title, body); }
+};
+
+std::vector<EnforcementEvent> linkLines(const std::vector<EnforcementEvent>& events) {
+    std::vector<EnforcementEvent> out;
+    for (const auto& e : events) {
+        if (e.messageData.code == msg::linkLost || e.messageData.code == msg::linkRestored) out.push_back(e);
+    }
+    return out;
+}
+
+}  // namespace
+
+// The exchange stops answering altogether (REST hangs, the stream says nothing, not even pongs)
+// for 40 s: longer than the stale threshold, with the stream failing and reconnecting several
+// times meanwhile. The journal gets one line when the link goes and one when it is back, and the
+// desktop one notice for each.
+TEST_F(GuardEndToEnd, AnExchangeSilentForFortySecondsIsOneOutageWithTwoLinesAndTwoNotices) {
+    rig.bybit.requestTimeout = 3s;
+    rig.bybit.stream.pingInterval = 2s;
+    rig.bybit.stream.silenceLimitMs = 6000;
+    rig.bybit.stream.authTimeout = 3s;
+    rig.bybit.stream.connectTimeout = 3s;
+    rig.bybit.stream.reconnectDelays = {1s, 2s, 3s};
+    startWith(R"({"maxPositionValue":null,"maxEntryValue":null,"enabled":true,"entryPolicy":"shrink"})");
+    ASSERT_TRUE(streamReady());
+    ASSERT_TRUE(pollUntil([&] { return view().lastSyncAt.has_value(); })) << "the first poll landed";
+
+    RecordingNotifier desktop;
+    ProtectionNotices notices(desktop, rig.clock,
+                              {[] { return true; }, [] { return false; }, [] { return QStringLiteral("en"); }});
+    notices.update(*registry->accounts());
+    QObject listening;  // goes before the notices do: the registry outlives this test's body
+    QObject::connect(registry.get(), &AccountsNotifier::accountsChanged, &listening,
+                     [&](const AccountViews& views) { notices.update(*views); });
+
+    Clock& clock = rig.clock;
+    const Timestamp silentFrom = clock.now();
+    const int socketsBefore = fake.wsConnectionsAccepted();
+    fake.unresponsive = true;
+    ASSERT_TRUE(pollUntil([&] { return isDataStale(view().lastSyncAt, clock.now()); }, 25000ms))
+        << "no answer for longer than the stale threshold makes the data stale";
+    ASSERT_TRUE(pollUntil([&] { return clock.now() - silentFrom >= 40s; }, 45000ms));
+    EXPECT_GE(fake.wsConnectionsAccepted() - socketsBefore, 3) << "the stream reconnected several times";
+    EXPECT_NE(view().connection, ConnectionState::connected);
+    {
+        const auto link = linkLines(view().events);
+        ASSERT_EQ(link.size(), 1u) << "one line however many attempts failed";
+        EXPECT_EQ(link[0].messageData.code, msg::linkLost);
+        EXPECT_GE(link[0].messageData.integer("repeats").value_or(0), 3) << link[0].message;
+    }
+
+    fake.unresponsive = false;
+    ASSERT_TRUE(pollUntil([&] {
+        return view().connection == ConnectionState::connected && !isDataStale(view().lastSyncAt, clock.now());
+    }, 30000ms)) << "answers make the account connected and its data fresh again";
+    ASSERT_TRUE(pollUntil([&] { return desktop.notices.size() >= 2; }));
+
+    const auto link = linkLines(view().events);
+    ASSERT_EQ(link.size(), 2u);
+    EXPECT_EQ(link[0].messageData.code, msg::linkRestored);
+    EXPECT_EQ(link[1].messageData.code, msg::linkLost);
+    const auto journaledSince = [&](Timestamp from) {
+        std::vector<EnforcementEvent> out;
+        for (const auto& e : eventsOnDisk()) {
+            if (e.at >= from) out.push_back(e);
+        }
+        return out;
+    };
+    ASSERT_TRUE(pollUntil([&] { return journaledSince(silentFrom).size() >= 2; })) << "the lines reach the file";
+    const auto journaled = journaledSince(silentFrom);
+    ASSERT_EQ(journaled.size(), 2u) << "nothing else went to the journal meanwhile";
+    EXPECT_EQ(journaled[0].messageData.code, msg::linkLost);
+    EXPECT_EQ(journaled[1].messageData.code, msg::linkRestored);
+
+    ASSERT_EQ(desktop.notices.size(), 2u);
+    EXPECT_EQ(desktop.notices[0].first, "Protection stopped on Main");
+    EXPECT_EQ(desktop.notices[1].first, "Protection is back on Main");
+}
+
+// A connect goes connecting -> connected: the REST key check alone does not make it connected
+// while the stream still logs in, so no view shows it connected and then connecting again.
+TEST_F(GuardEndToEnd, AReconnectShowsConnectingUntilTheStreamIsInNeverConnectedInBetween) {
+    startWith(R"({"maxPositionValue":null,"maxEntryValue":"1000","enabled":true,"entryPolicy":"shrink"})");
+    ASSERT_TRUE(streamReady());
+    std::vector<ConnectionState> seen{view().connection};
+    QObject listening;  // goes before `seen` does: the registry outlives this test's body
+    QObject::connect(registry.get(), &AccountsNotifier::accountsChanged, &listening, [&](const AccountViews& views) {
+        const ConnectionState state = views->front().connection;
+        if (seen.empty() || seen.back() != state) seen.push_back(state);
+    });
+    const int subscribedBefore = fake.subscribedStreams();
+    AWAIT_TASK(registry->reconnect("a"));
+    ASSERT_TRUE(pollUntil([&] { return !seen.empty() && seen.back() == ConnectionState::connected && fake.subscribedStreams() >= subscribedBefore; }));
+    EXPECT_EQ(seen, (std::vector<ConnectionState>{ConnectionState::connected, ConnectionState::disconnected,
+                                                   ConnectionState::connecting, ConnectionState::connected}));
 }

@@ -498,7 +498,11 @@ TEST_F(AccountRuntimeTest, AConnectionFailureIsPublishedAsData) {
     EXPECT_EQ(view().lastErrorData->code, msg::connectFailed);
     ASSERT_TRUE(view().lastErrorData->nested("failure"));
     EXPECT_EQ(view().lastErrorData->nested("failure")->text("text"), "invalid api key");
-    EXPECT_EQ(eventsOfKind(EnforcementKind::error).front().messageData, *view().lastErrorData);
+    // The journal has the outage, with the failure as its reason.
+    const Message lost = eventsOfKind(EnforcementKind::error).front().messageData;
+    EXPECT_EQ(lost.code, msg::linkLost);
+    ASSERT_TRUE(lost.nested("failure"));
+    EXPECT_EQ(lost.nested("failure")->text("text"), "invalid api key");
 }
 
 TEST_F(AccountRuntimeTest, AlertGoesWhenTheEngineStopsAskingForItsKey) {
@@ -766,4 +770,143 @@ TEST_F(AccountRuntimeTest, ClearingKeysStopsWithNoCredentials) {
     EXPECT_EQ(view().connection, ConnectionState::disconnected);
     EXPECT_TRUE(view().positions.empty());
     EXPECT_EQ(client().count("disconnect"), 1);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Outages of the link: one journal line when it goes, one when it is back, failures between
+// counted on the first.
+
+namespace {
+
+std::vector<EnforcementEvent> linkEvents(const std::vector<EnforcementEvent>& events) {
+    std::vector<EnforcementEvent> out;
+    for (const auto& e : events) {
+        if (e.messageData.code == msg::linkLost || e.messageData.code == msg::linkRestored) out.push_back(e);
+    }
+    return out;
+}
+
+std::vector<EnforcementEvent> storedEvents(const MemoryAppendOnlyLog& log) {
+    std::vector<EnforcementEvent> out;
+    for (auto it = log.lines.rbegin(); it != log.lines.rend(); ++it) {
+        if (auto e = decodeEvent(*it)) out.push_back(*e);
+    }
+    return out;  // newest first, as the journal restores them
+}
+
+}  // namespace
+
+TEST_F(AccountRuntimeTest, RefusedReconnectsMakeOneLineWithACountAndOneWhenTheLinkIsBack) {
+    prepare = [](FakeExchangeClient& c) { c.connectError = "invalid api key"; };
+    make();
+    const Timestamp t0 = clock.now();
+    startAndSettle();
+    clock.advance(5min);
+    const std::size_t attempts = clients.size();
+    ASSERT_GE(attempts, 6u) << "the retries went on meanwhile";
+    {
+        const auto link = linkEvents(view().events);
+        ASSERT_EQ(link.size(), 1u) << "one line for the whole outage, not one per attempt";
+        EXPECT_EQ(link[0].messageData.code, msg::linkLost);
+        EXPECT_FALSE(link[0].success);
+        EXPECT_EQ(link[0].at, t0);
+        EXPECT_EQ(link[0].messageData.integer("repeats"), static_cast<long long>(attempts));
+        EXPECT_EQ(link[0].message, russianText(link[0].messageData));
+        EXPECT_NE(link[0].message.find("invalid api key"), std::string::npos) << link[0].message;
+        EXPECT_NE(link[0].message.find("×" + std::to_string(attempts) + " за "), std::string::npos) << link[0].message;
+        EXPECT_EQ(view().linkDownSince, t0);
+    }
+    EXPECT_EQ(eventsOfKind(EnforcementKind::error).size(), 1u) << "no line per failed reconnect";
+
+    prepare = nullptr;
+    clock.advance(2min);
+    ASSERT_EQ(view().connection, ConnectionState::connected);
+    const auto link = linkEvents(view().events);
+    ASSERT_EQ(link.size(), 2u);
+    EXPECT_EQ(link[0].messageData.code, msg::linkRestored);
+    EXPECT_TRUE(link[0].success);
+    EXPECT_EQ(link[0].messageData.integer("downFor"),
+              std::chrono::duration_cast<std::chrono::milliseconds>(link[0].at - t0).count());
+    EXPECT_EQ(link[0].messageData.integer("repeats"), static_cast<long long>(attempts));
+    EXPECT_FALSE(view().linkDownSince);
+
+    // The stored lines: the first as it was written (six keys and its data, no count), the
+    // closing one with the count, which a restart puts back on the first.
+    const auto stored = linkEvents(storedEvents(log));
+    ASSERT_EQ(stored.size(), 2u);
+    EXPECT_FALSE(stored[1].messageData.has("repeats"));
+    const auto folded = foldOutageCounts(stored);
+    EXPECT_EQ(folded[1].messageData, link[1].messageData);
+    EXPECT_EQ(folded[1].message, link[1].message);
+}
+
+TEST_F(AccountRuntimeTest, AConnectionThatFailsAndRetriesIsOneOutageWhateverTheReasons) {
+    make();
+    startAndSettle();
+    ASSERT_EQ(view().connection, ConnectionState::connected);
+    const Timestamp down = clock.now();
+    // Polls fail meanwhile: this fake calls a poll that answers a connection that works.
+    client().fetchError = "таймаут 10s";
+    client().setState(ConnectionState::error, "таймаут 10s");
+    clock.advance(10s);
+    client().setState(ConnectionState::connecting);
+    client().setState(ConnectionState::error, "WS: биржа не отвечает");
+    clock.advance(10s);
+    client().setState(ConnectionState::connecting);
+    client().setState(ConnectionState::error, "WS: биржа не отвечает");
+    clock.advance(20s);
+    {
+        const auto link = linkEvents(view().events);
+        ASSERT_EQ(link.size(), 1u);
+        EXPECT_EQ(link[0].message, "Нет связи с биржей, защита не работает: таймаут 10s (×3 за 20 с)");
+    }
+    client().fetchError.reset();
+    client().setState(ConnectionState::connected);
+    const auto link = linkEvents(view().events);
+    ASSERT_EQ(link.size(), 2u);
+    EXPECT_EQ(link[0].message, "Связь с биржей восстановлена, защита снова работает; перерыв 40 с (сбоев ×3 за 20 с)");
+    EXPECT_EQ(link[0].at - down, 40s);
+    EXPECT_EQ(linkEvents(storedEvents(log)).size(), 2u);
+
+    // The next outage is a new one, with a line of its own.
+    client().fetchError = "HTTP 502";
+    client().setState(ConnectionState::error, "HTTP 502");
+    EXPECT_EQ(linkEvents(view().events).size(), 3u);
+    EXPECT_EQ(linkEvents(view().events)[0].message, "Нет связи с биржей, защита не работает: HTTP 502");
+}
+
+TEST_F(AccountRuntimeTest, ConnectionPublishesTheEquityOfItsKeyCheckBeforeTheFirstPollEnds) {
+    prepare = [](FakeExchangeClient& c) {
+        c.equity = "2500.75"_d;
+        c.fetchDelay = 2s;
+    };
+    make();
+    startAndSettle();
+    ASSERT_EQ(view().connection, ConnectionState::connected);
+    EXPECT_FALSE(view().lastSyncAt) << "the first poll has not answered yet";
+    EXPECT_EQ(view().equity, "2500.75"_d);
+}
+
+TEST(OutageCounts, RestoredHistoryPutsEachCountBackOnItsOwnOutage) {
+    const Timestamp t0 = Timestamp(std::chrono::milliseconds(1'700'000'000'000));
+    auto event = [&](const char* account, int second, Message m) {
+        return EnforcementEvent{t0 + std::chrono::seconds(second), account, "", EnforcementKind::error, russianText(m),
+                                m.code == msg::linkRestored, m};
+    };
+    const Message lost = Message(std::string(msg::linkLost)).withMessage("failure", plainText("HTTP 502"));
+    Message restoredCounted = Message(std::string(msg::linkRestored)).withDuration("downFor", 60000);
+    restoredCounted.withInteger("repeats", 4).withDuration("over", 45000);
+    const Message restoredOnce = Message(std::string(msg::linkRestored)).withDuration("downFor", 5000);
+    // Newest first. Account b's outage is still open (no closing line): it stays as written.
+    const std::vector<EnforcementEvent> history = {
+        event("a", 300, restoredOnce), event("b", 250, lost),           event("a", 295, lost),
+        event("a", 200, restoredCounted), event("a", 140, lost),
+    };
+    const auto folded = foldOutageCounts(history);
+    ASSERT_EQ(folded.size(), history.size());
+    EXPECT_EQ(folded[1], history[1]) << "an open outage";
+    EXPECT_EQ(folded[2], history[2]) << "a single failure has nothing to count";
+    EXPECT_EQ(folded[4].messageData.integer("repeats"), 4);
+    EXPECT_EQ(folded[4].messageData.integer("over"), 45000);
+    EXPECT_EQ(folded[4].message, "Нет связи с биржей, защита не работает: HTTP 502 (×4 за 45 с)");
 }

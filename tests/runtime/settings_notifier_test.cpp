@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "domain/models/risk_limits.h"
 #include "support/await_task.h"
 #include "support/fake_stores.h"
 
@@ -113,12 +114,12 @@ TEST(SettingsNotifier, EachChangeIsPublishedBeforeItIsStoredInTheFixedForm) {
     QObject::connect(&settings, &SettingsNotifier::settingsChanged, [&] { writesAtPublish.push_back(store.writes.size()); });
 
     awaitTask(settings.setThemeMode(AppThemeMode::light));
-    EXPECT_EQ(stored(store), R"({"locale":"system","themeMode":"light","minimizeToTray":true,"autostart":false})");
+    EXPECT_EQ(stored(store), R"({"locale":"system","themeMode":"light","minimizeToTray":true,"autostart":false,"notifyProtection":true})");
     awaitTask(settings.setLocale("de"));
     EXPECT_EQ(settings.view().locale, "de");
     EXPECT_FALSE(settings.view().followsSystemLocale());
     awaitTask(settings.setMinimizeToTray(false));
-    EXPECT_EQ(stored(store), R"({"locale":"de","themeMode":"light","minimizeToTray":false,"autostart":false})");
+    EXPECT_EQ(stored(store), R"({"locale":"de","themeMode":"light","minimizeToTray":false,"autostart":false,"notifyProtection":true})");
     awaitTask(settings.setLocale("system"));
     EXPECT_TRUE(settings.view().followsSystemLocale()) << "back to following the operating system";
 
@@ -130,6 +131,22 @@ TEST(SettingsNotifier, EachChangeIsPublishedBeforeItIsStoredInTheFixedForm) {
     Hooks again;
     SettingsNotifier reloaded(store, again.autostart(), again.tray());
     EXPECT_EQ(reloaded.view(), settings.view());
+}
+
+TEST(SettingsNotifier, ProtectionNoticesAreOnUnlessSwitchedOffAndOlderFilesReadAsOn) {
+    MemorySettingsStore store;
+    store.values["settings"] = R"({"locale":"de","themeMode":"light","minimizeToTray":true,"autostart":false})";
+    Hooks hooks;
+    SettingsNotifier settings(store, hooks.autostart(), hooks.tray());
+    EXPECT_TRUE(settings.view().notifyProtection) << "a file written before the setting existed";
+    awaitTask(settings.setNotifyProtection(false));
+    EXPECT_FALSE(settings.view().notifyProtection);
+    EXPECT_EQ(stored(store), R"({"locale":"de","themeMode":"light","minimizeToTray":true,"autostart":false,"notifyProtection":false})");
+    Hooks again;
+    SettingsNotifier reloaded(store, again.autostart(), again.tray());
+    EXPECT_FALSE(reloaded.view().notifyProtection);
+    EXPECT_TRUE(SettingsView{}.notifyProtection);
+    EXPECT_THROW(SettingsView::fromJson(nlohmann::ordered_json::parse(R"({"notifyProtection":"yes"})")), FormatError);
 }
 
 TEST(SettingsNotifier, AutostartShowsWhatTheSystemHas) {
@@ -163,7 +180,7 @@ TEST(SettingsNotifier, AutostartShowsWhatTheSystemHas) {
         EXPECT_EQ(settings.view().autostart, c.autostart);
         EXPECT_EQ(settings.view().autostartAvailable, c.available);
         const std::string expected = std::string(R"({"locale":"system","themeMode":"dark","minimizeToTray":true,"autostart":)") +
-                                     (c.autostart ? "true" : "false") + "}";
+                                     (c.autostart ? "true" : "false") + R"(,"notifyProtection":true})";
         EXPECT_EQ(stored(store), expected) << "availability is never stored";
     }
 }

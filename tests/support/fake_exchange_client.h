@@ -75,6 +75,10 @@ public:
         return ExchangeClient::lastErrorMessage();
     }
 
+    // What the key check of a connect read: the account's equity, once connected.
+    std::optional<Decimal> checkedEquity() const override {
+        return _state == ConnectionState::connected ? std::optional<Decimal>(equity) : std::nullopt;
+    }
     QCoro::Task<void> connect(ExchangeCredentials credentials) override;
     QCoro::Task<void> disconnect() override;
     QCoro::Task<bool> testConnection() override;

@@ -141,6 +141,8 @@ QCoro::Task<void> BybitExchangeClient::connect(ExchangeCredentials credentials) 
     _rest->setCredentials(credentials);
     _instruments.clear();
     _instrumentLoads.clear();
+    _checkedEquity.reset();
+    _streamEngaged = true;
     _setState(ConnectionState::connecting);
     logLine("connect key=" + maskApiKey(credentials.apiKey) + " demo=" + (credentials.demo ? "true" : "false"));
 
@@ -160,7 +162,6 @@ QCoro::Task<void> BybitExchangeClient::connect(ExchangeCredentials credentials) 
     co_await std::move(refreshing);
     if (!*alive || _disposed) co_return;
 
-    _streamEngaged = true;
     auto opening = _ws->connect(credentials);
     co_await std::move(opening);
 }
@@ -206,6 +207,10 @@ QCoro::Task<bool> BybitExchangeClient::testConnection() {
     const CallResult result = co_await std::move(calling);
     if (!*alive) co_return false;
     if (_failed(result)) co_return false;
+    // The check asks for the whole wallet: its answer is the equity as a poll would read it.
+    const Json* answer = BybitJson::member(result.answer, "result");
+    const Json* list = answer ? BybitJson::member(*answer, "list") : nullptr;
+    if (list) _checkedEquity = BybitMappers::equityUsdt(*list);
     _markSuccess();
     co_return true;
 }

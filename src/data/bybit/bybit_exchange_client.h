@@ -45,6 +45,7 @@ public:
         return _lastError ? std::optional<std::string>(russianText(*_lastError)) : std::nullopt;
     }
     std::optional<Message> lastErrorMessage() const override { return _lastError; }
+    std::optional<Decimal> checkedEquity() const override { return _checkedEquity; }
 
     QCoro::Task<void> connect(ExchangeCredentials credentials) override;
     QCoro::Task<void> disconnect() override;
@@ -173,6 +174,9 @@ private:
 
     ConnectionState _state = ConnectionState::disconnected;
     std::optional<Message> _lastError;  // lastError() is its Russian sentence
+    std::optional<Decimal> _checkedEquity;
+    // From the start of a connect: the client counts as connected only once the stream is too, so
+    // the state goes connecting -> connected, never back to connecting while the stream logs in.
     bool _streamEngaged = false;
     bool _disposed = false;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);

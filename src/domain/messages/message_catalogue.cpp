@@ -65,6 +65,8 @@ const std::map<std::string_view, std::vector<ArgShape>>& catalogue() {
         {msg::limitsUnreadable, {{"maxPositionValue", T::text}, {"maxEntryValue", T::text}}},
         {msg::keysNotSaved, kFailure},
         {msg::exchangeRefused, kNone},
+        {msg::linkLost, {{"failure", T::message}, {"repeats", T::integer}, {"over", T::duration}}},
+        {msg::linkRestored, {{"downFor", T::duration}, {"repeats", T::integer}, {"over", T::duration}}},
 
         {msg::text, {{"text", T::text}}},
         {msg::failureUnknown, kNone},

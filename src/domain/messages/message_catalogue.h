@@ -53,6 +53,13 @@ inline constexpr std::string_view accountChanged = "account.changed";
 inline constexpr std::string_view limitsUnreadable = "limits.unreadable";
 inline constexpr std::string_view keysNotSaved = "keys.notSaved";  // failure
 inline constexpr std::string_view exchangeRefused = "exchange.refused";  // a refusal that gave no reason
+// Runtime: the account's link to the exchange, journaled once per outage. The first failure makes
+// the "lost" line; later failures of the same outage only count: "repeats" failures in all (the
+// first included) over "over" milliseconds, from the second failure on. The stored "lost" line
+// keeps the values it was written with; the "restored" line carries the count, and restoring the
+// history puts it back on the "lost" line before it.
+inline constexpr std::string_view linkLost = "link.lost";          // failure; repeats, over once counted
+inline constexpr std::string_view linkRestored = "link.restored";  // downFor (duration); repeats, over when counted
 
 // A caught failure.
 inline constexpr std::string_view text = "text";                              // text: words held as they are

@@ -115,6 +115,26 @@ std::string httpText(const Reader& r) {
 
 std::string limitName(const std::string& key) { return key == "maxEntryValue" ? "лимит входа" : "лимит объёма"; }
 
+// How long, in whole seconds below a minute, in whole minutes below an hour, else hours and
+// minutes: "40 с", "5 мин", "2 ч 5 мин".
+std::string spanText(const Reader& r, std::string_view name) {
+    const MessageArg* a = r.m.find(name);
+    if (!a || a->type != ArgType::duration) throw Missing{};
+    const long long seconds = a->integer / 1000;
+    if (seconds < 60) return std::to_string(seconds) + " с";
+    const long long minutes = seconds / 60;
+    if (minutes < 60) return std::to_string(minutes) + " мин";
+    std::string text = std::to_string(minutes / 60) + " ч";
+    if (minutes % 60 != 0) text += " " + std::to_string(minutes % 60) + " мин";
+    return text;
+}
+
+// "×12 за 5 мин" once an outage counted more than its first failure.
+std::string repeatsText(const Reader& r) {
+    if (!r.m.has("repeats")) return {};
+    return "×" + r.integer("repeats") + " за " + spanText(r, "over");
+}
+
 using Render = std::function<std::string(const Reader&)>;
 
 const std::map<std::string_view, Render>& renderers() {
@@ -224,6 +244,18 @@ const std::map<std::string_view, Render>& renderers() {
          }},
         {msg::keysNotSaved, [](const Reader& r) { return "Не удалось сохранить ключи: " + r.nested("failure"); }},
         {msg::exchangeRefused, [](const Reader&) { return std::string("отказ биржи"); }},
+        {msg::linkLost,
+         [](const Reader& r) {
+             std::string text = "Нет связи с биржей, защита не работает: " + trimmed(r.nested("failure"));
+             if (const std::string repeats = repeatsText(r); !repeats.empty()) text += " (" + repeats + ")";
+             return text;
+         }},
+        {msg::linkRestored,
+         [](const Reader& r) {
+             std::string text = "Связь с биржей восстановлена, защита снова работает; перерыв " + spanText(r, "downFor");
+             if (const std::string repeats = repeatsText(r); !repeats.empty()) text += " (сбоев " + repeats + ")";
+             return text;
+         }},
 
         {msg::text, [](const Reader& r) { return r.text("text"); }},
         {msg::failureUnknown, [](const Reader&) { return std::string("неизвестная ошибка"); }},

@@ -63,6 +63,10 @@ public:
         return plainText(std::move(*text));
     }
 
+    // The account's equity as the key check of the last connect read it; none before it answered.
+    // Lets the connection show the equity at once, without waiting for the first poll.
+    virtual std::optional<Decimal> checkedEquity() const { return std::nullopt; }
+
     // Completes once the keys are verified, the first snapshot is taken and the stream has begun
     // to open; throws the adapter's failure type when the keys fail.
     virtual QCoro::Task<void> connect(ExchangeCredentials credentials) = 0;

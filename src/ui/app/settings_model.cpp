@@ -55,6 +55,10 @@ void SettingsModel::setMinimizeToTray(bool on) {
     async::startDetached(_settings.setMinimizeToTray(on), "set minimize to tray");
 }
 
+void SettingsModel::setNotifyProtection(bool on) {
+    async::startDetached(_settings.setNotifyProtection(on), "set protection notices");
+}
+
 void SettingsModel::setAutostart(bool on) { async::startDetached(_settings.setAutostart(on), "set start with the system"); }
 
 }  // namespace veltrane::ui

@@ -22,6 +22,7 @@ class SettingsModel : public QObject {
     Q_PROPERTY(bool minimizeToTray READ minimizeToTray NOTIFY changed)
     Q_PROPERTY(bool autostart READ autostart NOTIFY changed)
     Q_PROPERTY(bool autostartAvailable READ autostartAvailable NOTIFY changed)
+    Q_PROPERTY(bool notifyProtection READ notifyProtection NOTIFY changed)
     // The stored choice speaks a machine-translated language (the settings screen's note).
     Q_PROPERTY(bool machineTranslated READ machineTranslated NOTIFY changed)
     // The entries of the language picker: {code, name, machineTranslated}, "system" first.
@@ -39,6 +40,7 @@ public:
     bool minimizeToTray() const { return view().minimizeToTray; }
     bool autostart() const { return view().autostart; }
     bool autostartAvailable() const { return view().autostartAvailable; }
+    bool notifyProtection() const { return view().notifyProtection; }
 
     bool machineTranslated() const;
     QVariantList languageOptions() const;
@@ -51,6 +53,7 @@ public:
     Q_INVOKABLE void setThemeMode(int mode);
     Q_INVOKABLE void setMinimizeToTray(bool on);
     Q_INVOKABLE void setAutostart(bool on);
+    Q_INVOKABLE void setNotifyProtection(bool on);
 
 Q_SIGNALS:
     void changed();

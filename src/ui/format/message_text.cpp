@@ -48,6 +48,20 @@ struct Reader {
         out.replace(u' ', kNoBreakSpace);
         return out;
     }
+    // A span as the language writes it: whole seconds below a minute, else whole minutes.
+    QString span(std::string_view name) const {
+        const long long seconds = arg(name, ArgType::duration).integer / 1000;
+        QString out = seconds < 60 ? t.text(QT_TRID_NOOP("secondsShort")).arg(seconds)
+                                   : t.text(QT_TRID_NOOP("minutesShort")).arg(seconds / 60);
+        out.replace(u' ', kNoBreakSpace);
+        return out;
+    }
+    // " (×12 in 5 min)" once an outage counted more than its first failure.
+    QString repeats() const {
+        if (!m.has("repeats")) return {};
+        return QStringLiteral(" (") + t.text(QT_TRID_NOOP("msgFailuresRepeated")).arg(integer("repeats"), span("over")) +
+               u')';
+    }
     QString nested(std::string_view name) const;
 };
 
@@ -199,6 +213,10 @@ const std::map<std::string_view, Render>& renderers() {
         {msg::actionThrew, [](const Reader& r) { return r.text("symbol") + QStringLiteral(": ") + r.nested("failure"); }},
         {msg::engineFailed, withFailure(QT_TRID_NOOP("msgEngineFailed"))},
         {msg::connectFailed, withFailure(QT_TRID_NOOP("msgConnectFailed"))},
+        {msg::linkLost,
+         [](const Reader& r) { return r.t.text(QT_TRID_NOOP("msgLinkLost")).arg(r.nested("failure")) + r.repeats(); }},
+        {msg::linkRestored,
+         [](const Reader& r) { return r.t.text(QT_TRID_NOOP("msgLinkRestored")).arg(r.span("downFor")) + r.repeats(); }},
         {msg::pollFailed, withFailure(QT_TRID_NOOP("msgPollFailed"))},
         {msg::positionStreamFailed, withFailure(QT_TRID_NOOP("msgPositionStreamFailed"))},
         {msg::orderStreamFailed, withFailure(QT_TRID_NOOP("msgOrderStreamFailed"))},

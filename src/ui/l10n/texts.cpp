@@ -288,6 +288,18 @@ const std::array<TextKey, kTextKeyCount> kTextKeys = {{
     TextKey{"exportJournalTitle", 0, false},
     TextKey{"exportJournalFailed", 2, false},
     TextKey{"exportJournalPath", 0, false},
+    TextKey{"noticeCut", 1, false},
+    TextKey{"noticeOrderChanged", 1, false},
+    TextKey{"noticeOrdersChanged", 2, false},
+    TextKey{"noticeOutcomeUnknown", 1, false},
+    TextKey{"noticeProtectionLost", 1, false},
+    TextKey{"noticeProtectionRestored", 1, false},
+    TextKey{"noticeKeyRefused", 1, false},
+    TextKey{"notifyProtection", 0, false},
+    TextKey{"notifyProtectionHint", 0, false},
+    TextKey{"msgLinkLost", 1, false},
+    TextKey{"msgLinkRestored", 1, false},
+    TextKey{"msgFailuresRepeated", 2, false},
 }};
 
 namespace {

@@ -1220,5 +1220,63 @@
         <extracomment>Journal export dialog: the field with the path of the file; a bare name goes to the Documents folder</extracomment>
         <translation>In Datei speichern</translation>
     </message>
+    <message id="msgLinkLost">
+        <source>No connection to the exchange, protection is not working: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Keine Verbindung zur Börse, der Schutz wirkt nicht: %1</translation>
+    </message>
+    <message id="msgLinkRestored">
+        <source>Connection to the exchange is back, protection works again; it was down for %1</source>
+        <extracomment>%1: how long the connection was down</extracomment>
+        <translation>Verbindung zur Börse wieder da, der Schutz wirkt wieder; Ausfall %1</translation>
+    </message>
+    <message id="msgFailuresRepeated">
+        <source>×%1 in %2</source>
+        <extracomment>%1: how many failures, %2: over how long</extracomment>
+        <translation>×%1 binnen %2</translation>
+    </message>
+    <message id="noticeCut">
+        <source>Position cut on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>Position gekürzt bei %1</translation>
+    </message>
+    <message id="noticeOrderChanged">
+        <source>Order shrunk or cancelled on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>Order verkleinert oder storniert bei %1</translation>
+    </message>
+    <message id="noticeOrdersChanged">
+        <source>%1 orders shrunk or cancelled on %2</source>
+        <extracomment>Desktop notice title. %1: how many orders (two or more), %2: account name</extracomment>
+        <translation>%1 Orders verkleinert oder storniert bei %2</translation>
+    </message>
+    <message id="noticeOutcomeUnknown">
+        <source>Outcome unknown on %1</source>
+        <extracomment>Desktop notice title: an action was sent but its answer was lost. %1: account name</extracomment>
+        <translation>Ergebnis unbekannt bei %1</translation>
+    </message>
+    <message id="noticeProtectionLost">
+        <source>Protection stopped on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>Schutz ausgefallen bei %1</translation>
+    </message>
+    <message id="noticeProtectionRestored">
+        <source>Protection is back on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>Schutz wieder aktiv bei %1</translation>
+    </message>
+    <message id="noticeKeyRefused">
+        <source>API key refused on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>API-Schlüssel abgelehnt bei %1</translation>
+    </message>
+    <message id="notifyProtection">
+        <source>Notify me when protection acts</source>
+        <translation>Benachrichtigen, wenn der Schutz eingreift</translation>
+    </message>
+    <message id="notifyProtectionHint">
+        <source>A desktop notice when a position is cut, an order is changed or protection stops — while the window is not in front</source>
+        <translation>Eine Desktop-Meldung, wenn eine Position gekürzt, eine Order geändert wird oder der Schutz ausfällt — solange das Fenster nicht vorn ist</translation>
+    </message>
 </context>
 </TS>

@@ -1220,5 +1220,63 @@
         <extracomment>Journal export dialog: the field with the path of the file; a bare name goes to the Documents folder</extracomment>
         <translation>Guardar en el archivo</translation>
     </message>
+    <message id="msgLinkLost">
+        <source>No connection to the exchange, protection is not working: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Sin conexión con el exchange, la protección no funciona: %1</translation>
+    </message>
+    <message id="msgLinkRestored">
+        <source>Connection to the exchange is back, protection works again; it was down for %1</source>
+        <extracomment>%1: how long the connection was down</extracomment>
+        <translation>La conexión con el exchange ha vuelto, la protección funciona de nuevo; estuvo caída %1</translation>
+    </message>
+    <message id="msgFailuresRepeated">
+        <source>×%1 in %2</source>
+        <extracomment>%1: how many failures, %2: over how long</extracomment>
+        <translation>×%1 en %2</translation>
+    </message>
+    <message id="noticeCut">
+        <source>Position cut on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>Posición reducida en %1</translation>
+    </message>
+    <message id="noticeOrderChanged">
+        <source>Order shrunk or cancelled on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>Orden reducida o cancelada en %1</translation>
+    </message>
+    <message id="noticeOrdersChanged">
+        <source>%1 orders shrunk or cancelled on %2</source>
+        <extracomment>Desktop notice title. %1: how many orders (two or more), %2: account name</extracomment>
+        <translation>%1 órdenes reducidas o canceladas en %2</translation>
+    </message>
+    <message id="noticeOutcomeUnknown">
+        <source>Outcome unknown on %1</source>
+        <extracomment>Desktop notice title: an action was sent but its answer was lost. %1: account name</extracomment>
+        <translation>Resultado desconocido en %1</translation>
+    </message>
+    <message id="noticeProtectionLost">
+        <source>Protection stopped on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>La protección se detuvo en %1</translation>
+    </message>
+    <message id="noticeProtectionRestored">
+        <source>Protection is back on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>La protección volvió en %1</translation>
+    </message>
+    <message id="noticeKeyRefused">
+        <source>API key refused on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>Clave API rechazada en %1</translation>
+    </message>
+    <message id="notifyProtection">
+        <source>Notify me when protection acts</source>
+        <translation>Avisarme cuando actúe la protección</translation>
+    </message>
+    <message id="notifyProtectionHint">
+        <source>A desktop notice when a position is cut, an order is changed or protection stops — while the window is not in front</source>
+        <translation>Un aviso de escritorio cuando se reduce una posición, se modifica una orden o se detiene la protección, mientras la ventana no esté al frente</translation>
+    </message>
 </context>
 </TS>

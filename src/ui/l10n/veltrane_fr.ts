@@ -1220,5 +1220,63 @@
         <extracomment>Journal export dialog: the field with the path of the file; a bare name goes to the Documents folder</extracomment>
         <translation>Enregistrer dans le fichier</translation>
     </message>
+    <message id="msgLinkLost">
+        <source>No connection to the exchange, protection is not working: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Pas de connexion à la plateforme, la protection ne fonctionne pas : %1</translation>
+    </message>
+    <message id="msgLinkRestored">
+        <source>Connection to the exchange is back, protection works again; it was down for %1</source>
+        <extracomment>%1: how long the connection was down</extracomment>
+        <translation>La connexion à la plateforme est rétablie, la protection fonctionne à nouveau ; coupure de %1</translation>
+    </message>
+    <message id="msgFailuresRepeated">
+        <source>×%1 in %2</source>
+        <extracomment>%1: how many failures, %2: over how long</extracomment>
+        <translation>×%1 en %2</translation>
+    </message>
+    <message id="noticeCut">
+        <source>Position cut on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>Position réduite sur %1</translation>
+    </message>
+    <message id="noticeOrderChanged">
+        <source>Order shrunk or cancelled on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>Ordre réduit ou annulé sur %1</translation>
+    </message>
+    <message id="noticeOrdersChanged">
+        <source>%1 orders shrunk or cancelled on %2</source>
+        <extracomment>Desktop notice title. %1: how many orders (two or more), %2: account name</extracomment>
+        <translation>%1 ordres réduits ou annulés sur %2</translation>
+    </message>
+    <message id="noticeOutcomeUnknown">
+        <source>Outcome unknown on %1</source>
+        <extracomment>Desktop notice title: an action was sent but its answer was lost. %1: account name</extracomment>
+        <translation>Résultat inconnu sur %1</translation>
+    </message>
+    <message id="noticeProtectionLost">
+        <source>Protection stopped on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>Protection interrompue sur %1</translation>
+    </message>
+    <message id="noticeProtectionRestored">
+        <source>Protection is back on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>Protection rétablie sur %1</translation>
+    </message>
+    <message id="noticeKeyRefused">
+        <source>API key refused on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>Clé API refusée sur %1</translation>
+    </message>
+    <message id="notifyProtection">
+        <source>Notify me when protection acts</source>
+        <translation>M’avertir quand la protection agit</translation>
+    </message>
+    <message id="notifyProtectionHint">
+        <source>A desktop notice when a position is cut, an order is changed or protection stops — while the window is not in front</source>
+        <translation>Une notification du bureau quand une position est réduite, un ordre modifié ou la protection interrompue, tant que la fenêtre n’est pas au premier plan</translation>
+    </message>
 </context>
 </TS>

@@ -1214,5 +1214,63 @@
         <extracomment>Journal export dialog: the field with the path of the file; a bare name goes to the Documents folder</extracomment>
         <translation>저장할 파일</translation>
     </message>
+    <message id="msgLinkLost">
+        <source>No connection to the exchange, protection is not working: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>거래소와 연결되지 않아 보호가 작동하지 않습니다: %1</translation>
+    </message>
+    <message id="msgLinkRestored">
+        <source>Connection to the exchange is back, protection works again; it was down for %1</source>
+        <extracomment>%1: how long the connection was down</extracomment>
+        <translation>거래소와 다시 연결되어 보호가 다시 작동합니다. 중단 시간 %1</translation>
+    </message>
+    <message id="msgFailuresRepeated">
+        <source>×%1 in %2</source>
+        <extracomment>%1: how many failures, %2: over how long</extracomment>
+        <translation>%2 동안 ×%1</translation>
+    </message>
+    <message id="noticeCut">
+        <source>Position cut on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>%1: 포지션 축소됨</translation>
+    </message>
+    <message id="noticeOrderChanged">
+        <source>Order shrunk or cancelled on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>%1: 주문 축소 또는 취소됨</translation>
+    </message>
+    <message id="noticeOrdersChanged">
+        <source>%1 orders shrunk or cancelled on %2</source>
+        <extracomment>Desktop notice title. %1: how many orders (two or more), %2: account name</extracomment>
+        <translation>%2: 주문 %1건 축소 또는 취소됨</translation>
+    </message>
+    <message id="noticeOutcomeUnknown">
+        <source>Outcome unknown on %1</source>
+        <extracomment>Desktop notice title: an action was sent but its answer was lost. %1: account name</extracomment>
+        <translation>%1: 결과를 알 수 없음</translation>
+    </message>
+    <message id="noticeProtectionLost">
+        <source>Protection stopped on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>%1: 보호 중단됨</translation>
+    </message>
+    <message id="noticeProtectionRestored">
+        <source>Protection is back on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>%1: 보호 재개됨</translation>
+    </message>
+    <message id="noticeKeyRefused">
+        <source>API key refused on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>%1: API 키 거부됨</translation>
+    </message>
+    <message id="notifyProtection">
+        <source>Notify me when protection acts</source>
+        <translation>보호가 작동하면 알림</translation>
+    </message>
+    <message id="notifyProtectionHint">
+        <source>A desktop notice when a position is cut, an order is changed or protection stops — while the window is not in front</source>
+        <translation>창이 앞에 있지 않을 때 포지션 축소, 주문 변경, 보호 중단을 바탕화면 알림으로 알려 줍니다</translation>
+    </message>
 </context>
 </TS>

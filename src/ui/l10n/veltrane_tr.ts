@@ -1214,5 +1214,63 @@
         <extracomment>Journal export dialog: the field with the path of the file; a bare name goes to the Documents folder</extracomment>
         <translation>Kaydedilecek dosya</translation>
     </message>
+    <message id="msgLinkLost">
+        <source>No connection to the exchange, protection is not working: %1</source>
+        <extracomment>%1: what went wrong</extracomment>
+        <translation>Borsayla bağlantı yok, koruma çalışmıyor: %1</translation>
+    </message>
+    <message id="msgLinkRestored">
+        <source>Connection to the exchange is back, protection works again; it was down for %1</source>
+        <extracomment>%1: how long the connection was down</extracomment>
+        <translation>Borsayla bağlantı geri geldi, koruma yeniden çalışıyor; kesinti %1</translation>
+    </message>
+    <message id="msgFailuresRepeated">
+        <source>×%1 in %2</source>
+        <extracomment>%1: how many failures, %2: over how long</extracomment>
+        <translation>%2 içinde ×%1</translation>
+    </message>
+    <message id="noticeCut">
+        <source>Position cut on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>%1 hesabında pozisyon küçültüldü</translation>
+    </message>
+    <message id="noticeOrderChanged">
+        <source>Order shrunk or cancelled on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>%1 hesabında emir küçültüldü veya iptal edildi</translation>
+    </message>
+    <message id="noticeOrdersChanged">
+        <source>%1 orders shrunk or cancelled on %2</source>
+        <extracomment>Desktop notice title. %1: how many orders (two or more), %2: account name</extracomment>
+        <translation>%2 hesabında %1 emir küçültüldü veya iptal edildi</translation>
+    </message>
+    <message id="noticeOutcomeUnknown">
+        <source>Outcome unknown on %1</source>
+        <extracomment>Desktop notice title: an action was sent but its answer was lost. %1: account name</extracomment>
+        <translation>%1 hesabında sonuç bilinmiyor</translation>
+    </message>
+    <message id="noticeProtectionLost">
+        <source>Protection stopped on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>%1 hesabında koruma durdu</translation>
+    </message>
+    <message id="noticeProtectionRestored">
+        <source>Protection is back on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>%1 hesabında koruma yeniden çalışıyor</translation>
+    </message>
+    <message id="noticeKeyRefused">
+        <source>API key refused on %1</source>
+        <extracomment>Desktop notice title. %1: account name</extracomment>
+        <translation>%1 hesabında API anahtarı reddedildi</translation>
+    </message>
+    <message id="notifyProtection">
+        <source>Notify me when protection acts</source>
+        <translation>Koruma devreye girdiğinde bildir</translation>
+    </message>
+    <message id="notifyProtectionHint">
+        <source>A desktop notice when a position is cut, an order is changed or protection stops — while the window is not in front</source>
+        <translation>Pencere önde değilken bir pozisyon küçültüldüğünde, bir emir değiştiğinde veya koruma durduğunda masaüstü bildirimi</translation>
+    </message>
 </context>
 </TS>

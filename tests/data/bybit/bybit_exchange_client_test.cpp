@@ -46,6 +46,17 @@ TEST_F(BybitExchangeClientTest, ConnectVerifiesKeysTakesSnapshotThenOpensStream)
     EXPECT_FALSE(client->lastError());
 }
 
+// The key check alone does not make the client connected while the stream still logs in: the
+// state goes connecting -> connected once, and the check's wallet answer is the equity at once.
+TEST_F(BybitExchangeClientTest, ConnectStaysConnectingUntilTheStreamIsInAndKeepsTheCheckedEquity) {
+    fake.usdtEquity = "4321.5";
+    EXPECT_FALSE(client->checkedEquity());
+    ASSERT_NO_THROW(run(client->connect(keys())));
+    EXPECT_EQ(client->checkedEquity(), Decimal::fromString("4321.5"));
+    ASSERT_TRUE(spinUntil([&] { return client->state() == ConnectionState::connected; }));
+    EXPECT_EQ(states, (std::vector<ConnectionState>{ConnectionState::connecting, ConnectionState::connected}));
+}
+
 TEST_F(BybitExchangeClientTest, FailedKeyCheckThrowsAndLeavesStreamUnstarted) {
     struct Case { ExchangeCredentials creds; const char* message; };
     const Case cases[] = {

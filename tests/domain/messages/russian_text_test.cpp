@@ -162,6 +162,16 @@ std::vector<Case> cases() {
                  m(msg::limitsUnreadable).withText("maxPositionValue", "1e400").withText("maxEntryValue", "true"),
                  "Сохранённый лимит не читается как число: лимит объёма (maxPositionValue) = 1e400; лимит входа "
                  "(maxEntryValue) = true — лимит не действует, задайте лимиты заново"});
+    c.push_back({"link lost, its first failure", m(msg::linkLost).withMessage("failure", m(msg::exchangeTimeout).withDuration("timeout", 10000)),
+                 "Нет связи с биржей, защита не работает: таймаут 10s"});
+    c.push_back({"link lost, failures counted",
+                 m(msg::linkLost).withMessage("failure", failure(msg::streamFailed, m(msg::streamSilent))).withInteger("repeats", 12).withDuration("over", 300000),
+                 "Нет связи с биржей, защита не работает: WS: биржа не отвечает (×12 за 5 мин)"});
+    c.push_back({"link restored after seconds", m(msg::linkRestored).withDuration("downFor", 40500),
+                 "Связь с биржей восстановлена, защита снова работает; перерыв 40 с"});
+    c.push_back({"link restored after hours, failures counted",
+                 m(msg::linkRestored).withDuration("downFor", 7500000).withInteger("repeats", 3).withDuration("over", 59000),
+                 "Связь с биржей восстановлена, защита снова работает; перерыв 2 ч 5 мин (сбоев ×3 за 59 с)"});
     c.push_back({"keys not saved", failure(msg::keysNotSaved, m(msg::failureSecretStore).withText("detail", "locked")),
                  "Не удалось сохранить ключи: Системное хранилище ключей недоступно: locked"});
     c.push_back({"an exchange failure caught whole",

@@ -84,7 +84,7 @@ TEST_F(Shell, TheSettingsEntryOpensAndClosesTheSettingsSection) {
 }
 
 TEST_F(Shell, ALanguageChangeRerendersEveryVisibleTextAtOnce) {
-    start(R"({"locale":"en","themeMode":"dark","minimizeToTray":true,"autostart":false})");
+    start(R"({"locale":"en","themeMode":"dark","minimizeToTray":true,"autostart":false,"notifyProtection":true})");
     click("settingsButton");
     ASSERT_TRUE(waitFor([&] { return settingsShown(); }));
 
@@ -141,13 +141,13 @@ TEST_F(Shell, ChoosingLightAnimatesAndEndsOnTheExactColours) {
     EXPECT_EQ(window->color(), QColor(0xF7F6F3));
     EXPECT_EQ(theme->current(), ThemeColors::build(false));
     EXPECT_EQ(settings->view().themeMode, AppThemeMode::light);
-    EXPECT_EQ(*store.getString("settings"), R"({"locale":"system","themeMode":"light","minimizeToTray":true,"autostart":false})");
+    EXPECT_EQ(*store.getString("settings"), R"({"locale":"system","themeMode":"light","minimizeToTray":true,"autostart":false,"notifyProtection":true})");
     EXPECT_TRUE(item("themeLight")->property("checked").toBool());
     EXPECT_FALSE(item("themeDark")->property("checked").toBool());
 }
 
 TEST_F(Shell, TheStoredThemeAndLanguageAreThereFromTheFirstFrame) {
-    start(R"({"locale":"ja","themeMode":"light","minimizeToTray":true,"autostart":false})");
+    start(R"({"locale":"ja","themeMode":"light","minimizeToTray":true,"autostart":false,"notifyProtection":true})");
     AppTheme* theme = VeltraneApp::themeOf(engine);
     EXPECT_FALSE(theme->animating());
     EXPECT_EQ(window->color(), QColor(0xF7F6F3));

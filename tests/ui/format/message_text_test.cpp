@@ -204,6 +204,15 @@ const Case kCases[] = {
     {"an action that threw: its symbol and the failure",
      [] { return make(msg::actionThrew).withText("symbol", "XRPUSDT").withMessage("failure", plainText("out of memory")); },
      "XRPUSDT: out of memory", "XRPUSDT: out of memory", "XRPUSDT: out of memory"},
+    {"link lost, its failures counted",
+     [] { return make(msg::linkLost).withMessage("failure", timeout(10000)).withInteger("repeats", 12).withDuration("over", 300000); },
+     "No connection to the exchange, protection is not working: no answer within 10~s (×12 in 5~min)",
+     "Нет связи с биржей, защита не работает: нет ответа за 10~с (×12 за 5~мин)",
+     "Keine Verbindung zur Börse, der Schutz wirkt nicht: keine Antwort innerhalb von 10~s (×12 binnen 5~Min.)"},
+    {"link restored after seconds", [] { return make(msg::linkRestored).withDuration("downFor", 40500); },
+     "Connection to the exchange is back, protection works again; it was down for 40~s",
+     "Связь с биржей восстановлена, защита снова работает; перерыв 40~с",
+     "Verbindung zur Börse wieder da, der Schutz wirkt wieder; Ausfall 40~s"},
 };
 
 TEST(MessageTextTest, ReadsAsWrittenInEnglishRussianAndGerman) {
@@ -298,6 +307,8 @@ std::vector<Message> everyId() {
         out.push_back(make(code).withMessage("failure", exchangeFailure(make(msg::exchangeBadAnswer))));
     }
     out.push_back(make(msg::accountChanged));
+    out.push_back(make(msg::linkLost).withMessage("failure", make(msg::streamSilent)).withInteger("repeats", 3).withDuration("over", 4000));
+    out.push_back(make(msg::linkRestored).withDuration("downFor", 125000).withInteger("repeats", 3).withDuration("over", 4000));
     out.push_back(exchangeFailure(refusal(msg::exchangeKeyNotFound, 10003, "API key is invalid.")));
     out.push_back(make(msg::limitsUnreadable).withText("maxEntryValue", "x"));
     for (const std::string_view code :

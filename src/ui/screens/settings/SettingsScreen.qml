@@ -97,6 +97,26 @@ Flickable {
                 Layout.fillWidth: true
             }
             SettingsRow {
+                titleObjectName: "notifyProtectionLabel"
+                title: qsTrId("notifyProtection")
+                hint: qsTrId("notifyProtectionHint")
+
+                Switch {
+                    objectName: "notifyProtectionSwitch"
+                    anchors.fill: parent
+                    leftPadding: 0
+                    rightPadding: 0
+                    checked: screen.settings.notifyProtection
+                    onToggled: {
+                        screen.settings.setNotifyProtection(checked)
+                        checked = Qt.binding(() => screen.settings.notifyProtection)
+                    }
+                }
+            }
+            HairlineDivider {
+                Layout.fillWidth: true
+            }
+            SettingsRow {
                 titleObjectName: "autostartLabel"
                 hintObjectName: "autostartHint"
                 title: qsTrId("autoStart")
