@@ -2,6 +2,7 @@
 
 #include "app_state/account_view.h"
 #include "domain/ports/exchange_site.h"
+#include "domain/ports/site_hosts.h"
 
 namespace veltrane {
 namespace {
@@ -68,6 +69,33 @@ TEST(ExchangeSiteTest, StoredFormReadsBackAndAnythingUnusableReadsAsGlobal) {
                                json{{"rest", "https://a.example.com"}}}) {
         SCOPED_TRACE(stored.dump());
         EXPECT_TRUE(ExchangeSite::fromJson(stored).isGlobal());
+    }
+}
+
+TEST(ExchangeSiteTest, TheHostShownIsTheOneTheConnectionUses) {
+    const ExchangeSite local = *checkOtherAddress("http://127.0.0.1:8080/", "ws://127.0.0.1:8081").site;
+    const ExchangeSite v6 = *checkOtherAddress("http://[::1]:9000", "ws://[::1]:9001").site;
+    const ExchangeSite named = *checkOtherAddress("https://api.example.com", "wss://s.example.com").site;
+    struct Case {
+        ExchangeSite site;
+        bool demo;
+        std::string host;
+    } cases[] = {
+        {ExchangeSite{}, false, "api.bybit.com"},
+        {ExchangeSite{ExchangeSite::Region::netherlands, {}, {}}, false, "api.bybit.nl"},
+        {ExchangeSite{ExchangeSite::Region::georgia, {}, {}}, false, "api.bybitgeorgia.ge"},
+        // The exchange runs one demo service for every site, whatever address is typed.
+        {ExchangeSite{ExchangeSite::Region::netherlands, {}, {}}, true, "api-demo.bybit.com"},
+        {local, true, "api-demo.bybit.com"},
+        {local, false, "127.0.0.1:8080"},
+        {v6, false, "[::1]:9000"},
+        {named, false, "api.example.com"},
+        // Half an other address is never used: such a site talks to the global host.
+        {ExchangeSite{ExchangeSite::Region::other, "http://127.0.0.1:8080", {}}, false, "api.bybit.com"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.host);
+        EXPECT_EQ(siteRestHost(c.site, c.demo), c.host);
     }
 }
 

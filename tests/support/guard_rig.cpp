@@ -21,8 +21,12 @@ std::unique_ptr<AccountsNotifier> GuardRig::start(SettingsStore& settings, Secur
     BybitSettings bybit = this->bybit;
     bybit.endpoints = BybitEndpoints::local(_fake.restOrigin(), _fake.wsUrl());
     Clock* clockOfClients = &clock;
-    s.clientFactory = [bybit, clockOfClients](const std::string& name, const ExchangeSite&) {
-        return createExchange(name, *clockOfClients, bybit);
+    const bool followSite = this->followSite;
+    s.clientFactory = [bybit, clockOfClients, followSite](const std::string& name, const ExchangeSite& site) {
+        if (!followSite) return createExchange(name, *clockOfClients, bybit);
+        BybitSettings own = bybit;
+        own.endpoints = BybitEndpoints::forSite(site);
+        return createExchange(name, *clockOfClients, own);
     };
     s.engine = &_adapter;
     s.config = &config;

@@ -38,8 +38,12 @@ public:
     std::unique_ptr<AccountsNotifier> start(SettingsStore& settings, SecureStore& secure, AppendOnlyLog& log);
 
     RuntimeConfig config;
-    // The exchange clients' settings; the endpoints are the fake's whatever is set here.
+    // The exchange clients' settings; the endpoints are the fake's whatever is set here, unless
+    // `followSite` is set.
     BybitSettings bybit;
+    // Clients go where each account's site says, as in the program (an "other address" site
+    // reaches a fake; any listed site would reach the exchange itself).
+    bool followSite = false;
     SystemClock clock;
 
 private:

@@ -1,4 +1,5 @@
 #include "domain/ports/exchange_site.h"
+#include "domain/ports/site_hosts.h"
 
 #include <array>
 
@@ -59,7 +60,37 @@ SiteAddressProblem checkAddress(const QString& text, const char* secure, const c
     return SiteAddressProblem::none;
 }
 
+constexpr const char* kGlobalStream = "wss://stream.bybit.com/v5/private";
+
 }  // namespace
+
+SiteAddresses siteAddresses(const ExchangeSite& site, bool demo) {
+    using Region = ExchangeSite::Region;
+    if (demo) return {"https://api-demo.bybit.com", "wss://stream-demo.bybit.com/v5/private"};
+    switch (site.region) {
+        case Region::global: return {"https://api.bybit.com", kGlobalStream};
+        case Region::globalAlt: return {"https://api.bytick.com", kGlobalStream};
+        case Region::netherlands: return {"https://api.bybit.nl", kGlobalStream};
+        case Region::turkey: return {"https://api.bybit-tr.com", "wss://stream.bybit-tr.com/v5/private"};
+        case Region::kazakhstan: return {"https://api.bybit.kz", "wss://stream.bybit.kz/v5/private"};
+        case Region::georgia: return {"https://api.bybitgeorgia.ge", "wss://stream.bybitgeorgia.ge/v5/private"};
+        case Region::uae: return {"https://api.bybit.ae", kGlobalStream};
+        case Region::indonesia: return {"https://api.bybit.id", kGlobalStream};
+        case Region::other:
+            // Never half an address: without both it is the global site.
+            if (site.restBase.empty() || site.streamUrl.empty()) return {"https://api.bybit.com", kGlobalStream};
+            return {site.restBase, site.streamUrl};
+    }
+    return {"https://api.bybit.com", kGlobalStream};
+}
+
+std::string siteRestHost(const ExchangeSite& site, bool demo) {
+    const QUrl url(QString::fromStdString(siteAddresses(site, demo).rest));
+    QString host = url.host();
+    if (host.contains(QLatin1Char(':'))) host = QLatin1Char('[') + host + QLatin1Char(']');
+    if (url.port() >= 0) host += QLatin1Char(':') + QString::number(url.port());
+    return host.toStdString();
+}
 
 const std::vector<ExchangeSite::Region>& ExchangeSite::regions() {
     static const std::vector<Region> list = [] {

@@ -121,8 +121,8 @@
         <translation>Fehlgeschlagen ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <translation>Die Schlüssel liegen im Tresor des Systems (Keychain / Credential Manager) und gelangen nie in Einstellungsdateien oder Protokolle.</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <translation>Die Schlüssel liegen im Tresor des Systems (%1) und gelangen nie in Einstellungsdateien oder Protokolle.</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -195,6 +195,14 @@
     <message id="siteStreamInsecure">
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <translation>Bitte wss:// verwenden — unverschlüsseltes ws:// ist nur für diesen Computer erlaubt (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <translation>In Verwendung: %1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>Korrigieren Sie die andere Adresse oben oder wählen Sie eine Website aus der Liste, um die Verbindung zu testen.</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

@@ -125,9 +125,9 @@
         <translation>Failed ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <extracomment>May stay as written: Keychain, Credential Manager</extracomment>
-        <translation>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <extracomment>%1: the name of the secret store of the system (Secret Service, Keychain or Credential Manager), the same in every language</extracomment>
+        <translation>Keys are stored in the system vault (%1) and never touch settings files or logs.</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -209,6 +209,15 @@
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <extracomment>May stay as written: wss, ws, localhost</extracomment>
         <translation>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <extracomment>%1: host name and port the account now uses, e.g. api.bybit.nl or 127.0.0.1:8080</extracomment>
+        <translation>In use: %1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>Correct the other address above or choose a listed site to test the connection.</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

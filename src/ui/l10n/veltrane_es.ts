@@ -121,8 +121,8 @@
         <translation>Error ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <translation>Las claves se guardan en el almacén del sistema (Keychain / Credential Manager) y nunca llegan a los archivos de configuración ni a los registros.</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <translation>Las claves se guardan en el almacén del sistema (%1) y nunca llegan a los archivos de configuración ni a los registros.</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -195,6 +195,14 @@
     <message id="siteStreamInsecure">
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <translation>Use wss:// — ws:// sin cifrar solo se permite para este equipo (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <translation>En uso: %1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>Corrija la otra dirección de arriba o elija un sitio de la lista para probar la conexión.</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

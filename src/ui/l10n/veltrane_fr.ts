@@ -121,8 +121,8 @@
         <translation>Échec ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <translation>Les clés sont conservées dans le coffre du système (Keychain / Credential Manager) et ne touchent jamais les fichiers de réglages ni les journaux.</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <translation>Les clés sont conservées dans le coffre du système (%1) et ne touchent jamais les fichiers de réglages ni les journaux.</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -195,6 +195,14 @@
     <message id="siteStreamInsecure">
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <translation>Utilisez wss:// — ws:// non chiffré n'est autorisé que pour cet ordinateur (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <translation>En service : %1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>Corrigez l’autre adresse ci-dessus ou choisissez un site de la liste pour tester la connexion.</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

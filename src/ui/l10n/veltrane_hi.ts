@@ -121,8 +121,8 @@
         <translation>विफल ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <translation>कुंजियाँ सिस्टम की तिजोरी (Keychain / Credential Manager) में रखी जाती हैं और कभी भी सेटिंग फ़ाइलों या लॉग में नहीं जातीं।</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <translation>कुंजियाँ सिस्टम की तिजोरी (%1) में रखी जाती हैं और कभी भी सेटिंग फ़ाइलों या लॉग में नहीं जातीं।</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -195,6 +195,14 @@
     <message id="siteStreamInsecure">
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <translation>wss:// का उपयोग करें — बिना एन्क्रिप्शन वाला ws:// केवल इसी कंप्यूटर (localhost, 127.0.0.1) के लिए अनुमत है।</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <translation>उपयोग में: %1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>कनेक्शन जाँचने के लिए ऊपर का अन्य पता ठीक करें या सूची से कोई साइट चुनें।</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

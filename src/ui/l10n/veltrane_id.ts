@@ -120,8 +120,8 @@
         <translation>Gagal ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <translation>Kunci disimpan di brankas sistem (Keychain / Credential Manager) dan tidak pernah masuk ke file pengaturan atau log.</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <translation>Kunci disimpan di brankas sistem (%1) dan tidak pernah masuk ke file pengaturan atau log.</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -194,6 +194,14 @@
     <message id="siteStreamInsecure">
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <translation>Gunakan wss:// — ws:// tanpa enkripsi hanya diizinkan untuk komputer ini (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <translation>Digunakan: %1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>Perbaiki alamat lain di atas atau pilih situs dari daftar untuk menguji koneksi.</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

@@ -121,8 +121,8 @@
         <translation>Non riuscito ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <translation>Le chiavi sono conservate nel portachiavi di sistema (Keychain / Credential Manager) e non finiscono mai nei file di impostazioni o nei log.</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <translation>Le chiavi sono conservate nel portachiavi di sistema (%1) e non finiscono mai nei file di impostazioni o nei log.</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -195,6 +195,14 @@
     <message id="siteStreamInsecure">
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <translation>Usa wss:// — ws:// non cifrato è consentito solo per questo computer (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <translation>In uso: %1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>Correggi l’altro indirizzo qui sopra o scegli un sito dall’elenco per provare la connessione.</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

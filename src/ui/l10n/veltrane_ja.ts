@@ -120,8 +120,8 @@
         <translation>失敗 ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <translation>キーはシステムの保管庫（Keychain / Credential Manager）に保存され、設定ファイルやログに書き込まれることはありません。</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <translation>キーはシステムの保管庫（%1）に保存され、設定ファイルやログに書き込まれることはありません。</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -194,6 +194,14 @@
     <message id="siteStreamInsecure">
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <translation>wss:// を使ってください。暗号化されない ws:// はこのコンピューター（localhost、127.0.0.1）にのみ使えます。</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <translation>使用中：%1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>接続をテストするには、上のその他のアドレスを修正するか、一覧からサイトを選んでください。</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

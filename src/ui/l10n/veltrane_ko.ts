@@ -120,8 +120,8 @@
         <translation>실패 ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <translation>키는 시스템 보관소(Keychain / Credential Manager)에 저장되며 설정 파일이나 로그에는 절대 기록되지 않습니다.</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <translation>키는 시스템 보관소(%1)에 저장되며 설정 파일이나 로그에는 절대 기록되지 않습니다.</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -194,6 +194,14 @@
     <message id="siteStreamInsecure">
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <translation>wss://를 사용하세요. 암호화되지 않은 ws://는 이 컴퓨터(localhost, 127.0.0.1)에만 허용됩니다.</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <translation>사용 중: %1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>연결을 테스트하려면 위의 다른 주소를 고치거나 목록에서 사이트를 선택하세요.</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

@@ -122,8 +122,8 @@
         <translation>Niepowodzenie ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <translation>Klucze są przechowywane w sejfie systemu (Keychain / Credential Manager) i nigdy nie trafiają do plików ustawień ani dzienników.</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <translation>Klucze są przechowywane w sejfie systemu (%1) i nigdy nie trafiają do plików ustawień ani dzienników.</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -196,6 +196,14 @@
     <message id="siteStreamInsecure">
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <translation>Użyj wss:// — nieszyfrowany ws:// jest dozwolony tylko dla tego komputera (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <translation>W użyciu: %1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>Aby sprawdzić połączenie, popraw inny adres powyżej lub wybierz witrynę z listy.</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

@@ -121,8 +121,8 @@
         <translation>Falhou ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <translation>As chaves ficam no cofre do sistema (Keychain / Credential Manager) e nunca vão para arquivos de configuração ou logs.</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <translation>As chaves ficam no cofre do sistema (%1) e nunca vão para arquivos de configuração ou logs.</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -195,6 +195,14 @@
     <message id="siteStreamInsecure">
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <translation>Use wss:// — ws:// sem criptografia só é permitido para este computador (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <translation>Em uso: %1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>Corrija o outro endereço acima ou escolha um site da lista para testar a conexão.</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

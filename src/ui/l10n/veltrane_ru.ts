@@ -122,8 +122,8 @@
         <translation>Ошибка ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <translation>Ключи хранятся в системном хранилище (Keychain / Credential Manager) и никогда не попадают в файлы настроек или журналы.</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <translation>Ключи хранятся в системном хранилище (%1) и никогда не попадают в файлы настроек или журналы.</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -196,6 +196,14 @@
     <message id="siteStreamInsecure">
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <translation>Используйте wss:// — обычный ws:// разрешён только для этого компьютера (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <translation>Используется: %1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>Чтобы проверить подключение, исправьте другой адрес выше или выберите сайт из списка.</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

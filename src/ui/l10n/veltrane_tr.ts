@@ -120,8 +120,8 @@
         <translation>Başarısız ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <translation>Anahtarlar sistem kasasında (Keychain / Credential Manager) saklanır ve asla ayar dosyalarına ya da günlüklere girmez.</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <translation>Anahtarlar sistem kasasında (%1) saklanır ve asla ayar dosyalarına ya da günlüklere girmez.</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -194,6 +194,14 @@
     <message id="siteStreamInsecure">
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <translation>wss:// kullanın — şifresiz ws:// yalnızca bu bilgisayar için kabul edilir (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <translation>Kullanımda: %1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>Bağlantıyı test etmek için yukarıdaki başka adresi düzeltin veya listeden bir site seçin.</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

@@ -122,8 +122,8 @@
         <translation>Помилка ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <translation>Ключі зберігаються в системному сховищі (Keychain / Credential Manager) і ніколи не потрапляють у файли налаштувань чи журнали.</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <translation>Ключі зберігаються в системному сховищі (%1) і ніколи не потрапляють у файли налаштувань чи журнали.</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -196,6 +196,14 @@
     <message id="siteStreamInsecure">
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <translation>Використовуйте wss:// — звичайний ws:// дозволено лише для цього комп'ютера (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <translation>Використовується: %1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>Щоб перевірити з’єднання, виправте іншу адресу вище або виберіть сайт зі списку.</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

@@ -120,8 +120,8 @@
         <translation>Thất bại ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <translation>Khóa được lưu trong kho bảo mật của hệ thống (Keychain / Credential Manager) và không bao giờ xuất hiện trong tệp cài đặt hay nhật ký.</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <translation>Khóa được lưu trong kho bảo mật của hệ thống (%1) và không bao giờ xuất hiện trong tệp cài đặt hay nhật ký.</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -194,6 +194,14 @@
     <message id="siteStreamInsecure">
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <translation>Hãy dùng wss:// — ws:// không mã hóa chỉ được phép cho máy tính này (localhost, 127.0.0.1).</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <translation>Đang dùng: %1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>Hãy sửa địa chỉ khác ở trên hoặc chọn một trang trong danh sách để kiểm tra kết nối.</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

@@ -120,8 +120,8 @@
         <translation>失败 ✗</translation>
     </message>
     <message id="apiSecurityNote">
-        <source>Keys are stored in the system vault (Keychain / Credential Manager) and never touch settings files or logs.</source>
-        <translation>密钥保存在系统保险库（Keychain / Credential Manager）中，绝不会写入设置文件或日志。</translation>
+        <source>Keys are stored in the system vault (%1) and never touch settings files or logs.</source>
+        <translation>密钥保存在系统保险库（%1）中，绝不会写入设置文件或日志。</translation>
     </message>
     <message id="siteLabel">
         <source>Exchange site</source>
@@ -194,6 +194,14 @@
     <message id="siteStreamInsecure">
         <source>Use wss:// — plain ws:// is allowed only for this computer (localhost, 127.0.0.1).</source>
         <translation>请使用 wss:// —— 未加密的 ws:// 仅允许用于本机（localhost、127.0.0.1）。</translation>
+    </message>
+    <message id="siteInUse">
+        <source>In use: %1</source>
+        <translation>正在使用：%1</translation>
+    </message>
+    <message id="siteTestBlocked">
+        <source>Correct the other address above or choose a listed site to test the connection.</source>
+        <translation>请先更正上方的其他地址，或从列表中选择站点，再测试连接。</translation>
     </message>
     <message id="protectionTitle">
         <source>Protection</source>

@@ -280,7 +280,7 @@ TEST(CatalogueTest, EnglishMarksTheTextsThatAreTheSameEverywhere) {
         if (isUntranslated(QString::fromLatin1(key.id))) untranslated << QString::fromLatin1(key.id);
     }
     EXPECT_EQ(untranslated, QStringList({"badgeDemo", "badgeReal", "usdt", "apiDemoHint"}));
-    EXPECT_EQ(termsThatMayStay("apiSecurityNote"), QStringList({"Keychain", "Credential Manager"}));
+    EXPECT_TRUE(termsThatMayStay("apiSecurityNote").isEmpty()) << "the store's name is a placeholder now";
     EXPECT_EQ(termsThatMayStay("minutesShort"), QStringList({"min"}));
     EXPECT_TRUE(termsThatMayStay("reduceOnly").isEmpty());
 }

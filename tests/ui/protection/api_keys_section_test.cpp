@@ -55,6 +55,11 @@ TEST_F(ApiKeysSectionTest, NewAccountStartsOpenNotConfiguredWithoutHints) {
     EXPECT_TRUE(bodyOpen());
     EXPECT_EQ(item("apiKeyField")->property("placeholderText").toString(), "");
     EXPECT_FALSE(item("removeKeysButton")->isVisible());
+#if defined(Q_OS_LINUX)
+    // The note names the store this system really keeps the keys in.
+    EXPECT_EQ(text("keysSecurityNote"),
+              "Keys are stored in the system vault (Secret Service) and never touch settings files or logs.");
+#endif
 }
 
 TEST_F(ApiKeysSectionTest, StoredKeysStartClosedAndOpenToEmptyFieldsWithTheBulletHint) {
@@ -147,6 +152,7 @@ TEST_F(ApiKeysSectionTest, TheDemoBoxFollowsTheAccountAndRemoveKeysClearsThem) {
     demo.isDemo = true;
     publish({demo});
     ASSERT_TRUE(waitFor([&] { return item("demoCheck")->property("checked").toBool(); }));
+    reveal("removeKeysButton");
     click("removeKeysButton");
     ASSERT_TRUE(waitFor([&] { return commands.callsOf("clearCredentials").size() == 1; }));
 }
@@ -185,4 +191,125 @@ TEST_F(ApiKeysSectionTest, ASiteIsChosenFromTheListAndAnOtherAddressOnlyWhenItIs
     EXPECT_EQ(site.restBase, "http://127.0.0.1:18080");
     EXPECT_EQ(site.streamUrl, "ws://127.0.0.1:18081/v5/private");
     EXPECT_FALSE(shown("siteError"));
+}
+
+TEST_F(ApiKeysSectionTest, TypedOtherAddressesAreAppliedBeforeTheTestAndTheHeaderNamesTheHost) {
+    AccountView global = account(false, ConnectionState::disconnected);
+    start({global});
+    scrollToKeys();
+    EXPECT_EQ(text("keysHost"), "api.bybit.com");
+    QQuickItem* selector = item("siteSelector");
+    const int other = selector->property("count").toInt() - 1;
+    selector->setProperty("currentIndex", other);
+    QMetaObject::invokeMethod(selector, "activated", Q_ARG(int, other));
+    ASSERT_TRUE(waitFor([&] { return shown("otherRestField"); }));
+    type("otherRestField", "http://127.0.0.1:18080");
+    type("otherStreamField", "ws://127.0.0.1:18081");
+    type("apiKeyField", "k");
+    type("apiSecretField", "s");
+    reveal("demoCheck");
+    click("demoCheck");
+    // Not applied with its own button: Test connection applies it, and only then saves the keys.
+    reveal("testConnectionButton");
+    click("testConnectionButton");
+    ASSERT_TRUE(waitFor([&] { return commands.calls.size() == 2; }));
+    EXPECT_EQ(commands.calls[0].op, "changeSite");
+    EXPECT_EQ(commands.calls[0].site.restBase, "http://127.0.0.1:18080");
+    EXPECT_EQ(commands.calls[0].site.streamUrl, "ws://127.0.0.1:18081/v5/private");
+    EXPECT_EQ(commands.calls[1].op, "saveCredentials");
+
+    // The registry stores the site: the header names the host now in use.
+    AccountView moved = account(true, ConnectionState::connecting);
+    moved.site = commands.calls[0].site;
+    publish({moved});
+    ASSERT_TRUE(waitFor([&] { return text("keysHost") == "127.0.0.1:18080"; }));
+    EXPECT_EQ(text("siteConfirmedText"), "In use: 127.0.0.1:18080");
+
+    // A demo account talks to the exchange's demo service, whatever address is stored.
+    moved.isDemo = true;
+    publish({moved});
+    ASSERT_TRUE(waitFor([&] { return text("keysHost") == "api-demo.bybit.com"; }));
+}
+
+TEST_F(ApiKeysSectionTest, UnusableTypedAddressesStopTheTestAndSayWhy) {
+    start({account(true, ConnectionState::connected)});
+    scrollToKeys();
+    click("keysHeader");
+    ASSERT_TRUE(waitFor([&] { return bodyOpen(); }));
+    EXPECT_FALSE(shown("testBlockedReason"));
+    QQuickItem* selector = item("siteSelector");
+    const int other = selector->property("count").toInt() - 1;
+    selector->setProperty("currentIndex", other);
+    QMetaObject::invokeMethod(selector, "activated", Q_ARG(int, other));
+    ASSERT_TRUE(waitFor([&] { return shown("otherRestField"); }));
+    type("otherRestField", "http://example.com");
+    type("otherStreamField", "wss://stream.example.com");
+    EXPECT_FALSE(item("testConnectionButton")->isEnabled());
+    ASSERT_TRUE(shown("testBlockedReason"));
+    EXPECT_EQ(text("testBlockedReason"),
+              "Correct the other address above or choose a listed site to test the connection.");
+    // Even asked directly, nothing runs with the site the typed one would replace.
+    QMetaObject::invokeMethod(card()->keys(), "testConnection", Q_ARG(QString, {}), Q_ARG(QString, {}),
+                              Q_ARG(bool, false));
+    QTest::qWait(30);
+    EXPECT_TRUE(commands.calls.empty());
+    EXPECT_TRUE(shown("siteError")) << "the refused field says what is wrong";
+
+    // A listed site picked instead: the test runs again, with no address involved.
+    QMetaObject::invokeMethod(selector, "activated", Q_ARG(int, 0));
+    ASSERT_TRUE(waitFor([&] { return item("testConnectionButton")->isEnabled(); }));
+    EXPECT_FALSE(shown("testBlockedReason"));
+    reveal("testConnectionButton");
+    click("testConnectionButton");
+    ASSERT_TRUE(waitFor([&] { return commands.calls.size() == 1; }));
+    EXPECT_EQ(commands.calls[0].op, "reconnect");
+}
+
+TEST_F(ApiKeysSectionTest, AddressMessagesStayInPlaceUntilTheFieldIsValidAndApplyingConfirms) {
+    start({account(true, ConnectionState::connected)});
+    scrollToKeys();
+    click("keysHeader");
+    ASSERT_TRUE(waitFor([&] { return bodyOpen(); }));
+    QQuickItem* selector = item("siteSelector");
+    const int other = selector->property("count").toInt() - 1;
+    selector->setProperty("currentIndex", other);
+    QMetaObject::invokeMethod(selector, "activated", Q_ARG(int, other));
+    ASSERT_TRUE(waitFor([&] { return shown("otherRestField"); }));
+    type("otherRestField", "http://example.com");
+    type("otherStreamField", "ws://stream.example.com");
+    reveal("siteApplyButton");
+    click("siteApplyButton");
+    // The layout has placed the stream field below the message of the field above it.
+    auto belowTheMessage = [&] {
+        QQuickItem* message = item("siteError");
+        return shown("siteError") && item("otherStreamField")->y() >= message->y() + message->height();
+    };
+    ASSERT_TRUE(waitFor([&] { return belowTheMessage() && shown("siteStreamError"); }));
+    const qreal streamFieldY = item("otherStreamField")->y();
+
+    // Still wrong after a keystroke: the message and the field below keep their places.
+    type("otherRestField", "/");
+    ASSERT_TRUE(waitFor(belowTheMessage)) << "the message went at the first keystroke";
+    EXPECT_EQ(item("otherStreamField")->y(), streamFieldY);
+
+    // Corrected: its message goes; the other field's stays until that one is right too.
+    item("otherRestField")->setProperty("text", QStringLiteral("http://127.0.0.1:18080"));
+    ASSERT_TRUE(waitFor([&] { return !shown("siteError"); }));
+    EXPECT_TRUE(shown("siteStreamError"));
+    item("otherStreamField")->setProperty("text", QStringLiteral("ws://127.0.0.1:18081"));
+    ASSERT_TRUE(waitFor([&] { return !shown("siteStreamError"); }));
+    EXPECT_TRUE(commands.calls.empty()) << "nothing applied while the addresses were refused";
+
+    EXPECT_FALSE(shown("siteConfirmedNote"));
+    reveal("siteApplyButton");
+    click("siteApplyButton");
+    ASSERT_TRUE(waitFor([&] { return commands.callsOf("changeSite").size() == 1; }));
+    AccountView moved = account(true, ConnectionState::connected);
+    moved.site = commands.callsOf("changeSite")[0].site;
+    publish({moved});
+    ASSERT_TRUE(waitFor([&] { return shown("siteConfirmedNote"); }));
+    EXPECT_EQ(text("siteConfirmedText"), "In use: 127.0.0.1:18080");
+    // Typing again makes the confirmation untrue until applied.
+    type("otherRestField", "1");
+    ASSERT_TRUE(waitFor([&] { return !shown("siteConfirmedNote"); }));
 }

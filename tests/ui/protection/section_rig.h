@@ -1,7 +1,7 @@
 #pragma once
 
+#include <algorithm>
 #include <chrono>
-
 #include <functional>
 #include <memory>
 #include <vector>
@@ -34,11 +34,12 @@ inline const Timestamp kSectionNow = Timestamp(std::chrono::seconds(1'800'000'00
 // account again does.
 class SectionRig : public ::testing::Test {
 protected:
-    void start(std::vector<AccountView> views, int width = 700, int height = 700) {
+    // `acting` takes the operations instead of the recording `commands` (a real registry).
+    void start(std::vector<AccountView> views, int width = 700, int height = 700, AccountCommands* acting = nullptr) {
         settings = std::make_unique<SettingsNotifier>(
             store, [](bool on) -> QCoro::Task<bool> { co_return on; }, [](bool) -> QCoro::Task<void> { co_return; });
         ui::VeltraneApp::prepareEngine(engine);
-        app = std::make_unique<ui::VeltraneApp>(engine, *settings, &commands,
+        app = std::make_unique<ui::VeltraneApp>(engine, *settings, acting ? acting : &commands,
                                             ui::VeltraneApp::Options{{QStringLiteral("en-US")}, false, {},
                                                                      [] { return kSectionNow; }});
         publish(std::move(views));
@@ -134,6 +135,17 @@ Window {
         ASSERT_TRUE(i) << name;
         click(i);
     }
+    // Scrolls the card so that the item sits in the upper part of the window (to click it).
+    void reveal(const char* name) {
+        QQuickItem* i = item(name);
+        QQuickItem* scroll = item("cardScroll");
+        ASSERT_TRUE(i && scroll) << name;
+        auto* content = scroll->property("contentItem").value<QQuickItem*>();
+        const qreal y = i->mapToItem(content, QPointF(0, 0)).y();
+        scroll->setProperty("contentY", std::max<qreal>(0, y - 120));
+        QTest::qWait(20);
+    }
+
     // Focuses a field and types into it as a user does, key by key.
     void type(const char* field, const QString& text) {
         QQuickItem* i = item(field);

@@ -40,6 +40,11 @@ Item {
         }
     }
 
+    // The typed other addresses, as the editor judges them.
+    function _tellDraft() {
+        editor.editOtherDraft(otherBox.visible, otherRest.text, otherStream.text)
+    }
+
     function _reset() {
         _started = editor.known
         expanded = !editor.hasCredentials
@@ -129,13 +134,28 @@ Item {
                         size: 20
                         color: header.tint
                     }
-                    Label {
-                        text: qsTrId("apiTitle")
-                        color: Theme.ink
-                        font.pixelSize: 15
-                        font.weight: Font.Bold
-                        elide: Text.ElideRight
+                    ColumnLayout {
+                        spacing: 1
                         Layout.fillWidth: true
+                        Label {
+                            text: qsTrId("apiTitle")
+                            color: Theme.ink
+                            font.pixelSize: 15
+                            font.weight: Font.Bold
+                            elide: Text.ElideRight
+                            Layout.fillWidth: true
+                        }
+                        // Where the account's keys really go.
+                        Label {
+                            objectName: "keysHost"
+                            visible: text !== ""
+                            text: editor.talksTo
+                            color: Theme.muted
+                            font.family: "monospace"
+                            font.pixelSize: 12
+                            elide: Text.ElideMiddle
+                            Layout.fillWidth: true
+                        }
                     }
                     Label {
                         objectName: "keysStatus"
@@ -215,7 +235,9 @@ Item {
 
                     // Another address, typed by the user and checked before anything is stored.
                     ColumnLayout {
+                        id: otherBox
                         visible: section._otherPicked || editor.siteIndex === editor.otherSiteIndex
+                        onVisibleChanged: section._tellDraft()
                         spacing: 6
                         Layout.fillWidth: true
 
@@ -230,7 +252,7 @@ Item {
                             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                             enabled: !editor.busy
                             text: editor.siteRest
-                            onTextEdited: editor.clearSiteProblems()
+                            onTextChanged: section._tellDraft()
                         }
                         Label {
                             objectName: "siteError"
@@ -252,7 +274,7 @@ Item {
                             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                             enabled: !editor.busy
                             text: editor.siteStream
-                            onTextEdited: editor.clearSiteProblems()
+                            onTextChanged: section._tellDraft()
                         }
                         Label {
                             objectName: "siteStreamError"
@@ -263,14 +285,29 @@ Item {
                             wrapMode: Text.WordWrap
                             Layout.fillWidth: true
                         }
+                        // Visible proof that the addresses are now the account's.
+                        RowLayout {
+                            objectName: "siteConfirmedNote"
+                            visible: editor.siteConfirmed !== ""
+                            spacing: 6
+                            Layout.fillWidth: true
+                            AppIcon { glyph: Icons.check; size: 16; color: Theme.positive }
+                            Label {
+                                objectName: "siteConfirmedText"
+                                text: editor.siteConfirmed === "" ? "" : qsTrId("siteInUse").arg(editor.siteConfirmed)
+                                color: Theme.positive
+                                font.pixelSize: 12
+                                wrapMode: Text.Wrap
+                                Layout.fillWidth: true
+                            }
+                        }
                         PillButton {
                             objectName: "siteApplyButton"
                             outlined: true
                             text: qsTrId("siteUse")
                             enabled: !editor.busy
-                            onClicked: {
-                                if (editor.chooseOtherSite(otherRest.text, otherStream.text)) section._otherPicked = false
-                            }
+                            // The fields stay: they show the address now in use, with its confirmation.
+                            onClicked: editor.chooseOtherSite(otherRest.text, otherStream.text)
                         }
                     }
 
@@ -349,7 +386,7 @@ Item {
                             text: qsTrId("apiTest")
                             // The button keeps its size; the spinner takes the place of its text.
                             contentItem.opacity: editor.busy ? 0 : 1
-                            enabled: !editor.busy
+                            enabled: !editor.busy && editor.testBlockedTextId === ""
                             onClicked: editor.testConnection(keyField.text, secretField.text, demoCheck.checked)
                             AppBusyIndicator {
                                 objectName: "testSpinner"
@@ -369,6 +406,17 @@ Item {
                             enabled: !editor.busy
                             onClicked: editor.removeKeys()
                         }
+                    }
+
+                    // Why Test connection is off: the typed other addresses cannot be used.
+                    Label {
+                        objectName: "testBlockedReason"
+                        visible: editor.testBlockedTextId !== ""
+                        text: editor.testBlockedTextId === "" ? "" : qsTrId(editor.testBlockedTextId)
+                        color: Theme.negative
+                        font.pixelSize: 12
+                        wrapMode: Text.WordWrap
+                        Layout.fillWidth: true
                     }
 
                     // The account's last error, as the registry recorded it.
@@ -414,7 +462,8 @@ Item {
                             Layout.alignment: Qt.AlignTop
                         }
                         Label {
-                            text: qsTrId("apiSecurityNote")
+                            objectName: "keysSecurityNote"
+                            text: qsTrId("apiSecurityNote").arg(editor.secretStoreName)
                             color: Theme.muted
                             font.pixelSize: 12
                             wrapMode: Text.WordWrap

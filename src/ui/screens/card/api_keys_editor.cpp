@@ -3,6 +3,7 @@
 #include <QLoggingCategory>
 
 #include "async/async_util.h"
+#include "domain/ports/site_hosts.h"
 #include "ui/l10n/app_language.h"
 #include "ui/screens/card/card_rules.h"
 #include "ui/screens/card/announced_values.h"
@@ -46,6 +47,17 @@ QCoro::Task<void> runThenFinish(std::function<QCoro::Task<void>()> operation, st
     done();
 }
 
+// The site first, then what the test does with the keys: the keys never go to the site the
+// user has just replaced.
+QCoro::Task<void> applySiteThen(AccountCommands* commands, std::string id, ExchangeSite site,
+                                std::function<QCoro::Task<void>()> then) {
+    co_await commands->changeSite(id, site);
+    auto task = then();
+    co_await std::move(task);
+}
+
+QString hostOf(const ExchangeSite& site) { return QString::fromStdString(siteRestHost(site, false)); }
+
 }  // namespace
 
 QString siteProblemTextId(SiteAddressProblem problem, bool stream) {
@@ -71,6 +83,7 @@ void ApiKeysEditor::takeView(const AccountView* view, const AccountView* before)
     _view = view;
     if (valuesAnnouncedBy(*this, announcing) != shown) Q_EMIT changed();
     if (!view) return;
+    if (!before || before->site != view->site) Q_EMIT draftChanged();
     if (!before || before->isDemo != view->isDemo) Q_EMIT isDemoChanged();
     if (before && before->connection != ConnectionState::connected && view->connection == ConnectionState::connected) {
         Q_EMIT becameConnected();
@@ -136,6 +149,52 @@ void ApiKeysEditor::_setProblems(QString rest, QString stream) {
 
 void ApiKeysEditor::clearSiteProblems() { _setProblems({}, {}); }
 
+QString ApiKeysEditor::talksTo() const {
+    return _view ? QString::fromStdString(siteRestHost(_view->site, _view->isDemo)) : QString();
+}
+
+QString ApiKeysEditor::siteConfirmed() const {
+    if (_confirmed.isEmpty() || !_draft.shown || _draftPending()) return {};
+    return _confirmed;
+}
+
+QString ApiKeysEditor::testBlockedTextId() const {
+    if (!_draftPending()) return {};
+    return checkOtherAddress(_draft.rest, _draft.stream).ok() ? QString() : QStringLiteral("siteTestBlocked");
+}
+
+QString ApiKeysEditor::secretStoreName() {
+#if defined(Q_OS_MACOS)
+    return QStringLiteral("Keychain");
+#elif defined(Q_OS_WIN)
+    return QStringLiteral("Credential Manager");
+#else
+    return QStringLiteral("Secret Service");
+#endif
+}
+
+bool ApiKeysEditor::_draftPending() const {
+    if (!_draft.shown || !_view) return false;
+    const SiteAddressCheck check = checkOtherAddress(_draft.rest, _draft.stream);
+    return !check.ok() || *check.site != _view->site;
+}
+
+void ApiKeysEditor::_confirm(const ExchangeSite& site) {
+    _confirmed = hostOf(site);
+    Q_EMIT draftChanged();
+}
+
+void ApiKeysEditor::editOtherDraft(bool shown, const QString& restBase, const QString& streamUrl) {
+    _draft = OtherDraft{shown, restBase.toStdString(), streamUrl.toStdString()};
+    if (!shown) _confirmed.clear();
+    // A message leaves only when its field became valid, so the fields below do not move while
+    // the user is still correcting it.
+    const SiteAddressCheck check = checkOtherAddress(_draft.rest, _draft.stream);
+    _setProblems(_restProblem.isEmpty() ? QString() : siteProblemTextId(check.rest, false),
+                 _streamProblem.isEmpty() ? QString() : siteProblemTextId(check.stream, true));
+    Q_EMIT draftChanged();
+}
+
 void ApiKeysEditor::_run(std::function<QCoro::Task<void>()> operation) {
     if (_busy || !_view || !_commands) return;
     _setBusy(true);
@@ -152,13 +211,28 @@ void ApiKeysEditor::testConnection(const QString& apiKey, const QString& apiSecr
     const std::string id = _view->id;
     std::string key = trimmed(apiKey);
     std::string secret = trimmed(apiSecret);
+    std::function<QCoro::Task<void>()> keys;
     if (!key.empty() && !secret.empty()) {
-        _run([commands, id, key = std::move(key), secret = std::move(secret), demo] {
+        keys = [commands, id, key = std::move(key), secret = std::move(secret), demo] {
             return commands->saveCredentials(id, key, secret, demo);
-        });
+        };
     } else {
-        _run([commands, id] { return commands->reconnect(id); });
+        keys = [commands, id] { return commands->reconnect(id); };
     }
+    if (!_draftPending()) {
+        _run(std::move(keys));
+        return;
+    }
+    // Typed other addresses count as chosen: testing must not quietly use the site they replace.
+    const SiteAddressCheck check = checkOtherAddress(_draft.rest, _draft.stream);
+    if (!check.ok()) {
+        _setProblems(siteProblemTextId(check.rest, false), siteProblemTextId(check.stream, true));
+        return;
+    }
+    if (_busy || !_commands) return;
+    const ExchangeSite site = *check.site;
+    _confirm(site);
+    _run([commands, id, site, keys = std::move(keys)] { return applySiteThen(commands, id, site, keys); });
 }
 
 void ApiKeysEditor::removeKeys() {
@@ -173,6 +247,9 @@ void ApiKeysEditor::chooseSite(int index) {
     if (!_view || index < 0 || index >= static_cast<int>(regions.size())) return;
     if (regions[index] == ExchangeSite::Region::other) return;
     _setProblems({}, {});
+    _draft = OtherDraft{};
+    _confirmed.clear();
+    Q_EMIT draftChanged();
     AccountCommands* commands = _commands;
     const std::string id = _view->id;
     const ExchangeSite site{regions[index], {}, {}};
@@ -188,6 +265,7 @@ bool ApiKeysEditor::chooseOtherSite(const QString& restBase, const QString& stre
     AccountCommands* commands = _commands;
     const std::string id = _view->id;
     const ExchangeSite site = *check.site;
+    _confirm(site);
     if (site == _view->site) return true;
     _run([commands, id, site] { return commands->changeSite(id, site); });
     return true;

@@ -49,6 +49,16 @@ class ApiKeysEditor : public QObject {
     // Text ids of the messages under the other-address fields ("" when fine or not checked).
     Q_PROPERTY(QString restProblem READ restProblem NOTIFY siteProblemChanged)
     Q_PROPERTY(QString streamProblem READ streamProblem NOTIFY siteProblemChanged)
+    // The host (and port) the account's connection really uses: "api.bybit.nl", "127.0.0.1:8080".
+    Q_PROPERTY(QString talksTo READ talksTo NOTIFY changed)
+    // After "Use these addresses" (or a test that applied them), the host now in use; "" otherwise
+    // and again once the typed addresses differ from the stored ones.
+    Q_PROPERTY(QString siteConfirmed READ siteConfirmed NOTIFY draftChanged)
+    // Why Test connection cannot run now ("" when it can): other addresses typed, not applied and
+    // not valid.
+    Q_PROPERTY(QString testBlockedTextId READ testBlockedTextId NOTIFY draftChanged)
+    // The keys note's words: which secret store this platform keeps the keys in.
+    Q_PROPERTY(QString secretStoreName READ secretStoreName CONSTANT)
 
 public:
     // Without `commands` (a rig with no registry) the operations do nothing.
@@ -77,9 +87,14 @@ public:
     QString siteStream() const;
     QString restProblem() const { return _restProblem; }
     QString streamProblem() const { return _streamProblem; }
+    QString talksTo() const;
+    QString siteConfirmed() const;
+    QString testBlockedTextId() const;
+    static QString secretStoreName();
 
-    // Test connection: both trimmed fields filled saves them (and the demo flag), which
-    // reconnects with them; otherwise reconnects with the stored keys.
+    // Test connection: other addresses typed and not applied yet are applied first (refused, and
+    // nothing else done, when they are not valid); then both trimmed fields filled saves them (and
+    // the demo flag), which reconnects with them; otherwise reconnects with the stored keys.
     Q_INVOKABLE void testConnection(const QString& apiKey, const QString& apiSecret, bool demo);
     Q_INVOKABLE void removeKeys();
     // A listed site: stored and connected at once.
@@ -88,6 +103,9 @@ public:
     // True when accepted.
     Q_INVOKABLE bool chooseOtherSite(const QString& restBase, const QString& streamUrl);
     Q_INVOKABLE void clearSiteProblems();
+    // What the other-address fields hold now, and whether they are on screen. A message under a
+    // field stays until that field holds a valid address.
+    Q_INVOKABLE void editOtherDraft(bool shown, const QString& restBase, const QString& streamUrl);
 
     // Acts through `commands` from now on (the screen rig, whose registry has none).
     void setCommands(AccountCommands* commands) { _commands = commands; }
@@ -97,6 +115,7 @@ Q_SIGNALS:
     void isDemoChanged();
     void busyChanged();
     void siteProblemChanged();
+    void draftChanged();
     // The connection turned to connected from any other state.
     void becameConnected();
 
@@ -105,6 +124,18 @@ private:
     // Runs one operation unless one is already running.
     void _run(std::function<QCoro::Task<void>()> operation);
     void _setProblems(QString rest, QString stream);
+    // The typed other addresses differ from the account's site (or cannot be read at all).
+    bool _draftPending() const;
+    void _confirm(const ExchangeSite& site);
+
+    struct OtherDraft {
+        bool shown = false;
+        std::string rest;
+        std::string stream;
+    };
+    OtherDraft _draft;
+    // The host "Use these addresses" put in use, until the fields change again.
+    QString _confirmed;
 
     AccountCommands* _commands;
     QString _language = QStringLiteral("en");
