@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app_state/data_age.h"
+#include "ui/screens/card/card_rules.h"
 #include "domain/messages/message_catalogue.h"
 
 namespace veltrane::ui {
