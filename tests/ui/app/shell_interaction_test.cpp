@@ -162,8 +162,8 @@ TEST_F(Shell, AccountUpdatesReachTheScreenWithoutRebuildingIt) {
         views[i].label = "Bybit " + std::to_string(i + 1);
     }
     app->accounts()->apply(views);
-    // Three accounts without keys: the summary speaks of the first one.
-    ASSERT_TRUE(waitFor([&] { return text("statusSummary") == lookupL("en").protNoKeys(); }));
+    // Three accounts without keys: none of the three protects.
+    ASSERT_TRUE(waitFor([&] { return text("statusSummary") == lookupL("en").statusProtectionNone(3); }));
     EXPECT_FALSE(item("emptyTitle")->isVisible());
     QQuickItem* list = item("accountList");
     ASSERT_TRUE(list);
