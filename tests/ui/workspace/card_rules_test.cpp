@@ -14,6 +14,7 @@
 #include "ui/format/formatters.h"
 #include "ui/format/message_text.h"
 #include "ui/l10n/texts.h"
+#include "ui/screens/card/protection_state.h"
 #include "ui/theme/app_icons.h"
 #include "../qstring_printer.h"
 
@@ -243,7 +244,7 @@ TEST(Events, MessagesAndTheLastErrorAreSaidInTheInterfaceLanguage) {
             const QString want = expected ? QString::fromUtf8(expected) : messageText(c.data, texts);
             EXPECT_EQ(eventMessageOf(texts, e), want) << code;
             EXPECT_EQ(lastErrorText(texts, v), want) << code;
-            EXPECT_EQ(protectionStatusOf(texts, v).text, texts.text("errorPrefix").arg(want)) << code;
+            EXPECT_EQ(protectionStateInfo(texts, v, ProtectionContext{}).text, texts.text("errorPrefix").arg(want)) << code;
         }
     }
     // The rendered case really is German and Japanese, not the stored sentence.
