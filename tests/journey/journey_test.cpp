@@ -43,8 +43,9 @@ QStringList journalMessages(const QString& appDir) {
     return out;
 }
 
-// The event lines "What protection did" shows, top first.
-QStringList shownEvents(Journey& j) {
+// The event lines "What protection did" shows, top first: the text read in the interface
+// language, or (`stored`) the journal's own sentence each row keeps for its tooltip.
+QStringList shownEvents(Journey& j, bool stored = false) {
     std::vector<QQuickItem*> rows;
     for (QObject* o : j.all(QStringLiteral("eventText"))) {
         auto* item = qobject_cast<QQuickItem*>(o);
@@ -54,7 +55,7 @@ QStringList shownEvents(Journey& j) {
         return a->mapToScene(QPointF(0, 0)).y() < b->mapToScene(QPointF(0, 0)).y();
     });
     QStringList texts;
-    for (QQuickItem* row : rows) texts << Journey::text(row);
+    for (QQuickItem* row : rows) texts << (stored ? row->property("storedText").toString() : Journey::text(row));
     return texts;
 }
 
@@ -215,7 +216,8 @@ TEST(Journey, APersonProtectsAnAccountAndFindsItAgainAfterARestart) {
     EXPECT_TRUE(Journey::waitFor([&] { return !shownEvents(j).isEmpty(); })) << "no event shows";
     const QStringList journal = journalMessages(j.appDir());
     ASSERT_FALSE(journal.isEmpty()) << "nothing in the journal";
-    EXPECT_EQ(shownEvents(j).value(0), journal.last());
+    EXPECT_EQ(shownEvents(j, true).value(0), journal.last());
+    EXPECT_NE(shownEvents(j).value(0), journal.last()) << "the line is read in the interface language";
     EXPECT_TRUE(journal.last().contains(QStringLiteral("BTCUSDT"))) << journal.last().toStdString();
     EXPECT_TRUE(j.showsText("protectionStatus", "Protection is working"));
     EXPECT_TRUE(j.showsText("statusSummary", "Protection is on · 1 account"));
@@ -241,7 +243,7 @@ TEST(Journey, APersonProtectsAnAccountAndFindsItAgainAfterARestart) {
         << "the amend is not told; shown: " << shownEvents(j).join(QStringLiteral(" | ")).toStdString()
         << "; journal: " << journalMessages(j.appDir()).join(QStringLiteral(" | ")).toStdString();
     EXPECT_GT(shownEvents(j).size(), eventsBefore);
-    EXPECT_EQ(shownEvents(j).value(0), journalMessages(j.appDir()).last());
+    EXPECT_EQ(shownEvents(j, true).value(0), journalMessages(j.appDir()).last());
     Journey::scrollIntoView(j.item("eventsSection"));
     j.shot("order-amended");
 
@@ -293,7 +295,7 @@ TEST(Journey, APersonProtectsAnAccountAndFindsItAgainAfterARestart) {
     EXPECT_TRUE(Journey::waitFor([&] { return shownEvents(j).size() >= 2; })) << "the journal did not come back";
     QStringList newestFirst = journalBefore;
     std::reverse(newestFirst.begin(), newestFirst.end());
-    EXPECT_EQ(shownEvents(j).mid(0, 2), newestFirst.mid(0, 2));
+    EXPECT_EQ(shownEvents(j, true).mid(0, 2), newestFirst.mid(0, 2));
     // The keys came from the keyring: the exchange saw this run's key again.
     EXPECT_TRUE(Journey::waitFor([&] {
         for (const auto& r : fake.requestsTo("/v5/position/list")) {

@@ -3,6 +3,8 @@
 // the state turns by itself.
 #include "ui/screens/card/protection_state.h"
 
+#include "ui/format/message_text.h"
+
 #include <chrono>
 #include <functional>
 
@@ -86,7 +88,8 @@ TEST(ProtectionState, EachViewAndMomentHasOneStateWithItsColourAndText) {
          },
          0s, false, ProtectionState::failing, Tone::negative, t.errorPrefix(QStringLiteral("boom"))},
         {"the exchange refused the key", refuseKey, 0s, false, ProtectionState::blind, Tone::negative,
-         t.errorPrefix(QStringLiteral("API key is invalid (10003)"))},
+         // The error line is said in the interface language from its data, not the stored text.
+         t.errorPrefix(messageText(keyNotFound(), t))},
         {"a refusal inside what was being done",
          [](AccountView& v) {
              v.connection = ConnectionState::error;
@@ -94,7 +97,8 @@ TEST(ProtectionState, EachViewAndMomentHasOneStateWithItsColourAndText) {
              v.lastErrorData = Message{std::string(msg::connectFailed)};
              v.lastErrorData->withMessage("failure", keyNotFound());
          },
-         0s, false, ProtectionState::blind, Tone::negative, t.errorPrefix(QStringLiteral("Could not connect"))},
+         0s, false, ProtectionState::blind, Tone::negative,
+         t.errorPrefix(messageText(Message{std::string(msg::connectFailed)}.withMessage("failure", keyNotFound()), t))},
 
         {"no keys", [](AccountView& v) { v.hasCredentials = false; v.connection = ConnectionState::disconnected; }, 0s,
          false, ProtectionState::noKeys, Tone::muted, t.protNoKeys()},

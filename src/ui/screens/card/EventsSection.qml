@@ -109,6 +109,8 @@ Column {
                             Label {
                                 id: message
                                 objectName: "eventText"
+                                // The journal's own sentence, which the tooltip shows.
+                                readonly property string storedText: entry.storedMessage
                                 Layout.fillWidth: true
                                 text: entry.message
                                 color: Theme.toneColors[entry.textTone]

@@ -48,8 +48,8 @@ void AccountCardModel::setLanguage(const QString& code) {
     _keys.setLanguage(code);
     Q_EMIT languageChanged();
     _showTables();
-    _announce();
-    // The error note is said in the language too.
+    // Once, whatever the summary says: the error note is said in the language too.
+    _shown = _summary();
     Q_EMIT viewChanged();
     Q_EMIT staleChanged();
 }
