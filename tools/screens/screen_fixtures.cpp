@@ -154,7 +154,7 @@ QQuickItem* findItem(QQuickItem* root, const QString& name) {
     return nullptr;
 }
 
-// Opens a dialog of the workspace for an account: openRenameDialog, openRemoveDialog.
+// Opens a dialog of the workspace for an account: openRenameDialog, openRemoveDialog, openExportDialog.
 std::function<void(ScreenStage&)> openDialog(const char* method, const char* accountId) {
     return [method, accountId](ScreenStage& stage) {
         QQuickItem* workspace = findItem(stage.window.contentItem(), QStringLiteral("workspace"));
@@ -336,6 +336,9 @@ std::vector<ScreenFixture> workspaceFixtures(Timestamp now) {
         v.id = "acc-remove";
         out.push_back({"remove-dialog", "the remove dialog", {v}, QSize(1200, 800), false,
                        openDialog("openRemoveDialog", "acc-remove")});
+        v.id = "acc-export";
+        out.push_back({"export-dialog", "the journal export dialog", {v}, QSize(1200, 800), false,
+                       openDialog("openExportDialog", "acc-export")});
     }
     return out;
 }
