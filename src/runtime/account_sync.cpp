@@ -273,6 +273,14 @@ QCoro::Task<void> AccountSync::_poll() {
     }
 }
 
+std::optional<Timestamp> AccountSync::_freshAt(const ExchangeClient& client) const {
+    // Only a working link brings news from the exchange. The lists a client publishes while it is
+    // not connected (emptied on a disconnect, during a retry in an outage) tell nothing new, and
+    // stamping them would make hour-old data look fresh.
+    if (client.state() != ConnectionState::connected) return std::nullopt;
+    return _clock.now();
+}
+
 void AccountSync::_listen(ExchangeClient& client) {
     // Handlers are bound to this object, so they go away with it.
     auto guard = [this](std::string_view code, auto&& body) {
@@ -283,19 +291,19 @@ void AccountSync::_listen(ExchangeClient& client) {
         }
     };
     _subscriptions.push_back(QObject::connect(
-        &client, &ExchangeClient::positionUpdates, this, [this, guard](const std::vector<Position>& list) {
+        &client, &ExchangeClient::positionUpdates, this, [this, guard, &client](const std::vector<Position>& list) {
             guard(msg::positionStreamFailed, [&] {
                 _mergePositions(list);
                 _tracker.observe(_positions);
-                _board.publish({.positions = _positions, .lastSyncAt = _clock.now()});
+                _board.publish({.positions = _positions, .lastSyncAt = _freshAt(client)});
                 if (_hooks.pushed) _hooks.pushed();
             });
         }));
     _subscriptions.push_back(QObject::connect(
-        &client, &ExchangeClient::orderUpdates, this, [this, guard](const std::vector<OpenOrder>& list) {
+        &client, &ExchangeClient::orderUpdates, this, [this, guard, &client](const std::vector<OpenOrder>& list) {
             guard(msg::orderStreamFailed, [&] {
                 _mergeOrders(list);
-                _board.publish({.openOrders = _openOrders, .lastSyncAt = _clock.now()});
+                _board.publish({.openOrders = _openOrders, .lastSyncAt = _freshAt(client)});
                 if (_hooks.pushed) _hooks.pushed();
             });
         }));

@@ -74,6 +74,8 @@ public:
 private:
     QCoro::Task<void> _poll();
     void _listen(ExchangeClient& client);
+    // When a list the client published counts as answered data: now while connected, else never.
+    std::optional<Timestamp> _freshAt(const ExchangeClient& client) const;
     QCoro::Task<void> _verifyAccountIdentity(std::shared_ptr<ExchangeClient> client);
     QCoro::Task<void> _dropForeignHistory(std::string identity);
     void _scheduleRetry();
