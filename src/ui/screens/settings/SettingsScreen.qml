@@ -80,7 +80,7 @@ Flickable {
                 title: qsTrId("minimizeToTray")
                 hint: qsTrId("minimizeToTrayHint")
 
-                Switch {
+                AppSwitch {
                     id: traySwitch
                     objectName: "minimizeToTraySwitch"
                     anchors.fill: parent
@@ -101,7 +101,7 @@ Flickable {
                 title: qsTrId("notifyProtection")
                 hint: qsTrId("notifyProtectionHint")
 
-                Switch {
+                AppSwitch {
                     objectName: "notifyProtectionSwitch"
                     anchors.fill: parent
                     leftPadding: 0
@@ -123,12 +123,11 @@ Flickable {
                 unavailable: !screen.settings.autostartAvailable
                 hint: screen.settings.autostartAvailable ? qsTrId("autoStartHint") : qsTrId("autoStartUnavailable")
 
-                Switch {
+                AppSwitch {
                     objectName: "autostartSwitch"
                     anchors.fill: parent
                     leftPadding: 0
                     rightPadding: 0
-                    opacity: enabled ? 1 : 0.4
                     enabled: screen.settings.autostartAvailable
                     checked: screen.settings.autostart
                     onToggled: {

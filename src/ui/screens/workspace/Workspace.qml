@@ -251,12 +251,8 @@ Item {
         anchors.centerIn: parent
         modal: true
         padding: 24
-        background: Rectangle {
-            radius: 20
-            color: Theme.surfaceContainerHigh
-            border.width: Theme.hairlineWidth
-            border.color: Theme.hairline
-        }
+        background: DialogFrame {}
+        T.Overlay.modal: DialogScrim {}
         function save() {
             if (exportField.text.trim() === "") return;
             const card = workspace.model.cardOf(accountId);
