@@ -22,6 +22,8 @@ struct OpenOrder {
     OrderType type = OrderType::unknown;
     int positionIdx = 0;
     std::optional<Decimal> triggerPrice;  // none when absent or 0 and below
+    // Closes the position when it triggers (the exchange's closeOnTrigger): never an entry.
+    bool closeOnTrigger = false;
 
     bool isBuy() const { return side == OrderSide::buy; }
     // "OpenOrder(id BTCUSDT Buy qty=0.05 filled=0 reduceOnly=false)"

@@ -11,6 +11,8 @@ RiskLimits RiskLimits::copyWith(const Changes& c) const {
     if (c.maxEntryValue) r.maxEntryValue = c.maxEntryValue;
     if (c.clearEntryLimit) r.maxEntryValue.reset();
     if (c.enabled) r.enabled = *c.enabled;
+    if (c.maxDailyLoss) r.maxDailyLoss = c.maxDailyLoss;
+    if (c.clearDailyLoss) r.maxDailyLoss.reset();
     return r;
 }
 
@@ -23,6 +25,7 @@ nlohmann::ordered_json RiskLimits::toJson() const {
     j["basis"] = std::string(enumName(basis));
     j["enabled"] = enabled;
     j["entryPolicy"] = std::string(enumName(entryPolicy));
+    if (maxDailyLoss) j["maxDailyLoss"] = maxDailyLoss->toString();
     return j;
 }
 
@@ -67,6 +70,7 @@ RiskLimits RiskLimits::fromJson(const nlohmann::ordered_json& json, std::vector<
     if (!json.is_object()) return r;
     r.maxPositionValue = readLimit(json, "maxPositionValue", unreadable);
     r.maxEntryValue = readLimit(json, "maxEntryValue", unreadable);
+    r.maxDailyLoss = readLimit(json, "maxDailyLoss", unreadable);
     auto en = json.find("enabled");
     if (en != json.end() && !en->is_null()) {
         if (!en->is_boolean()) {
