@@ -39,6 +39,8 @@ AccountView AccountView::copyWith(Changes c) const {
     if (c.lastSyncAt) v.lastSyncAt = c.lastSyncAt;
     if (c.linkDownSince) v.linkDownSince = c.linkDownSince;
     if (c.clearLinkDownSince) v.linkDownSince.reset();
+    if (c.day) v.day = std::move(*c.day);
+    if (c.dayFigure) v.dayFigure = std::move(c.dayFigure);
     return v;
 }
 
@@ -55,6 +57,8 @@ AccountView AccountView::withoutAccountData(const std::string& identity) const {
     v.pausedBy = pausedBy;
     v.accountIdentity = identity;
     v.linkDownSince = linkDownSince;
+    // A restriction holds the person, not the keys: it stays whatever account they lead to.
+    v.day = day;
     return v;
 }
 
@@ -94,6 +98,7 @@ std::optional<double> AccountView::worstPositionUsage() const {
 AccountRecord AccountRecord::fromView(const AccountView& v) {
     AccountRecord r{v.id, v.exchange, v.label, v.isDemo, v.hasCredentials, v.limits, v.accountIdentity};
     r.site = v.site;
+    r.day = v.day;
     return r;
 }
 
@@ -107,6 +112,7 @@ nlohmann::ordered_json AccountRecord::toJson() const {
     j["limits"] = storedLimits ? *storedLimits : limits.toJson();
     if (accountIdentity) j["accountIdentity"] = *accountIdentity;
     if (!site.isGlobal()) j["site"] = site.toJson();
+    if (auto d = day.toJson(); !d.empty()) j["day"] = std::move(d);
     return j;
 }
 
@@ -126,6 +132,7 @@ AccountRecord AccountRecord::fromJson(const nlohmann::ordered_json& j) {
     }
     if (auto it = j.find("accountIdentity"); it != j.end() && it->is_string()) r.accountIdentity = it->get<std::string>();
     if (auto it = j.find("site"); it != j.end()) r.site = ExchangeSite::fromJson(*it);
+    if (auto it = j.find("day"); it != j.end()) r.day = day::DayState::fromJson(*it);
     return r;
 }
 

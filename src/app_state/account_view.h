@@ -14,6 +14,7 @@
 #include "domain/models/timestamp.h"
 #include "domain/ports/exchange_client.h"
 #include "domain/ports/exchange_site.h"
+#include "domain/restriction/day_restriction.h"
 #include "domain/streak/streak_engine.h"
 
 namespace veltrane {
@@ -27,6 +28,14 @@ struct EnforcementAlert {
     Timestamp lastAt;  // latest failure that renewed it
     std::string message;
     friend bool operator==(const EnforcementAlert&, const EnforcementAlert&) = default;
+};
+
+// The day's result as last measured: today = realised since 00:00 UTC + unrealised now.
+struct DayFigure {
+    std::optional<Decimal> today;  // none: unknown (a fetch failed or was partial)
+    Timestamp asOf{};              // when it was last known, on the exchange's clock
+    std::optional<Timestamp> unknownSince;
+    friend bool operator==(const DayFigure&, const DayFigure&) = default;
 };
 
 // The immutable per-account state the interface shows. Replaced whole on every change.
@@ -56,6 +65,12 @@ struct AccountView {
     // has not ended); none while the link works or before it ever failed. Ends only when the
     // account is connected again: a stop or a retry in between is the same outage.
     std::optional<Timestamp> linkDownSince;
+    // "Restricted until the day resets": the running restriction (reason, start, end in UTC: the
+    // countdown's end), a loosening waiting for its reset, the day's warnings. Stored with the
+    // account.
+    day::DayState day;
+    // The day's figure and how far it went into the daily loss limit (day::lossShare).
+    std::optional<DayFigure> dayFigure;
 
     // Absent (or none) keeps the current value; the clear flags win over a value beside them.
     struct Changes {
@@ -79,6 +94,8 @@ struct AccountView {
         std::optional<Message> lastErrorData;
         std::optional<Timestamp> lastSyncAt;
         std::optional<Timestamp> linkDownSince;
+        std::optional<day::DayState> day;
+        std::optional<DayFigure> dayFigure;
         bool clearAlert = false;
         bool clearLinkDownSince = false;
         bool clearPausedBy = false;
@@ -118,6 +135,9 @@ struct AccountRecord {
     std::optional<nlohmann::ordered_json> storedLimits;
     // Stored under "site" only when not the global site, so older files read unchanged.
     ExchangeSite site;
+    // Stored under "day" only when it holds something; read leniently (what cannot be read is
+    // left out, never guessed).
+    day::DayState day;
 
     static AccountRecord fromView(const AccountView& v);
     nlohmann::ordered_json toJson() const;

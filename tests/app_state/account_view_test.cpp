@@ -112,3 +112,29 @@ TEST(AccountRecord, IdentityWrittenOnlyWhenKnownAndIdMustBeText) {
     EXPECT_THROW(AccountRecord::fromJson(nlohmann::ordered_json::parse(R"({"id":1})")), FormatError);
     EXPECT_EQ(AccountRecord::fromJson(nlohmann::ordered_json::parse(R"({"id":"x","limits":[1]})")).limits, RiskLimits{});
 }
+
+TEST(AccountRecord, TheDayIsStoredWithTheAccountAndReadLeniently) {
+    AccountRecord r;
+    r.id = "a1";
+    EXPECT_FALSE(r.toJson().contains("day")) << "an account without a restriction is written as before";
+    Timestamp start, end;
+    ASSERT_TRUE(parseIso8601("2026-03-04T10:00:00Z", start));
+    ASSERT_TRUE(parseIso8601("2026-03-05T00:00:00Z", end));
+    r.day.restriction = day::Restriction{day::Reason::dailyLoss, start, end, std::map<std::string, Decimal>{{"BTCUSDT#0", "0.5"_d}}};
+    r.limits.maxDailyLoss = "500"_d;
+    const AccountRecord back = AccountRecord::fromJson(nlohmann::ordered_json::parse(r.toJson().dump()));
+    EXPECT_EQ(back.day, r.day);
+    EXPECT_EQ(back.limits.maxDailyLoss, "500"_d);
+
+    // Copied from the view, and kept when the keys lead to another account.
+    AccountView v;
+    v.id = "a1";
+    v.day = r.day;
+    EXPECT_EQ(AccountRecord::fromView(v).day, r.day);
+    EXPECT_EQ(v.withoutAccountData("uid-2").day, r.day);
+
+    // A stored restriction that cannot be read is left out; the account still reads.
+    const auto odd = AccountRecord::fromJson(nlohmann::ordered_json::parse(R"({"id":"x","day":{"restriction":{"reason":"break"}}})"));
+    EXPECT_FALSE(odd.day.restriction);
+    EXPECT_EQ(AccountRecord::fromJson(nlohmann::ordered_json::parse(R"({"id":"x","day":"soon"})")).day, day::DayState{});
+}

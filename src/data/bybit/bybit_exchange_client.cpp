@@ -251,11 +251,11 @@ QCoro::Task<Decimal> BybitExchangeClient::fetchEquity() {
     co_return equity;
 }
 
-QCoro::Task<Json> BybitExchangeClient::_fetchAllPages(std::string path, QueryParams params, int limit) {
+QCoro::Task<Json> BybitExchangeClient::_fetchAllPages(std::string path, QueryParams params, int limit, int maxPages) {
     auto alive = _alive;
     Json rows = Json::array();
     std::string cursor;
-    for (int page = 1; page <= 10; ++page) {
+    for (int page = 1; page <= maxPages; ++page) {
         QueryParams query = params;
         query.emplace_back("limit", std::to_string(limit));
         query.emplace_back("cursor", cursor);
@@ -269,8 +269,56 @@ QCoro::Task<Json> BybitExchangeClient::_fetchAllPages(std::string path, QueryPar
         cursor = result ? BybitJson::str(*result, "nextPageCursor") : std::string();
         if (pageRows.empty() || cursor.empty()) co_return rows;
     }
-    throw BybitException(Message(std::string(msg::exchangeTooManyPages)).withInteger("pages", 10),
+    throw BybitException(Message(std::string(msg::exchangeTooManyPages)).withInteger("pages", maxPages),
                          BybitErrorKind::business, path);
+}
+
+QCoro::Task<std::optional<Timestamp>> BybitExchangeClient::fetchExchangeTime() {
+    auto alive = _alive;
+    auto calling = _call(_rest->get("/v5/market/time", {}, false));
+    const CallResult call = co_await std::move(calling);
+    if (!*alive || call.failure) co_return std::nullopt;
+    const auto ms = BybitMappers::exchangeTimeMs(call.answer);
+    if (!ms) co_return std::nullopt;
+    co_return Timestamp(std::chrono::milliseconds(*ms));
+}
+
+QCoro::Task<std::optional<bool>> BybitExchangeClient::_isClassicAccount() {
+    if (_classic) co_return std::optional<bool>(*_classic);
+    auto alive = _alive;
+    auto calling = _call(_rest->get("/v5/user/query-api"));
+    const CallResult call = co_await std::move(calling);
+    if (!*alive || call.failure) co_return std::nullopt;
+    const Json* result = BybitJson::member(call.answer, "result");
+    if (!result) co_return std::nullopt;
+    // Unified when either flag says so; classic only when the answer says so outright: an answer
+    // without the flags is read as the unified account every new key leads to.
+    const bool flagged = BybitJson::member(*result, "uta") || BybitJson::member(*result, "unified");
+    const bool unified = BybitJson::integer(*result, "uta", 0) == 1 || BybitJson::integer(*result, "unified", 0) == 1;
+    _classic = flagged && !unified;
+    co_return std::optional<bool>(*_classic);
+}
+
+QCoro::Task<std::optional<Decimal>> BybitExchangeClient::fetchRealisedSince(Timestamp since) {
+    auto alive = _alive;
+    auto asking = _isClassicAccount();
+    const std::optional<bool> classic = co_await std::move(asking);
+    if (!*alive || !classic) co_return std::nullopt;
+    const std::string startMs =
+        std::to_string(std::chrono::duration_cast<std::chrono::milliseconds>(since.time_since_epoch()).count());
+    QueryParams params = *classic ? QueryParams{{"currency", "USDT"}, {"startTime", startMs}}
+                                  : QueryParams{{"accountType", "UNIFIED"}, {"category", kLinear},
+                                                {"currency", "USDT"}, {"startTime", startMs}};
+    const std::string path = *classic ? "/v5/account/contract-transaction-log" : "/v5/account/transaction-log";
+    // A busy day can run to many pages; one that does not end within 40 is not a figure.
+    auto calling = _call(_fetchAllPages(path, std::move(params), 50, 40));
+    const CallResult call = co_await std::move(calling);
+    if (!*alive) co_return std::nullopt;
+    if (call.failure) {
+        logLine("day's result: " + call.failure->displayMessage());
+        co_return std::nullopt;
+    }
+    co_return BybitMappers::realisedChange(call.answer);
 }
 
 QCoro::Task<Fetched<std::vector<OpenOrder>>> BybitExchangeClient::fetchOpenOrders() {

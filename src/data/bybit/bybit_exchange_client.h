@@ -55,6 +55,10 @@ public:
     QCoro::Task<Fetched<std::vector<Position>>> fetchPositions() override;
     QCoro::Task<Fetched<std::vector<OpenOrder>>> fetchOpenOrders() override;
     QCoro::Task<std::optional<Instrument>> instrumentInfo(std::string symbol) override;
+    QCoro::Task<std::optional<Timestamp>> fetchExchangeTime() override;
+    // Unified accounts read "/v5/account/transaction-log", classic ones (the key check says which)
+    // "/v5/account/contract-transaction-log"; every page is read, 50 rows at a time.
+    QCoro::Task<std::optional<Decimal>> fetchRealisedSince(Timestamp since) override;
 
     QCoro::Task<ActionOutcome> cancelOrder(std::string orderId, std::string symbol) override;
     QCoro::Task<ActionOutcome> amendOrderQty(Decimal newQty, std::string orderId,
@@ -101,7 +105,10 @@ private:
     static QCoro::Task<CallResult> _call(QCoro::Task<Json> request);
     // True (and the failure made the connection's error) when the call failed.
     bool _failed(const CallResult& result);
-    QCoro::Task<Json> _fetchAllPages(std::string path, QueryParams params, int limit);
+    QCoro::Task<Json> _fetchAllPages(std::string path, QueryParams params, int limit, int maxPages = 10);
+    // Whether the keys lead to a classic (not unified) account; asked once per client.
+    QCoro::Task<std::optional<bool>> _isClassicAccount();
+    std::optional<bool> _classic;
     void _publishPositions();
     void _publishOrders();
 

@@ -112,6 +112,7 @@ std::optional<OpenOrder> order(const Json& row) {
     o.qty = dec(row, "qty");
     o.filled = dec(row, "cumExecQty");
     o.reduceOnly = boolean(row, "reduceOnly") || isClosingStopType(stopType);
+    o.closeOnTrigger = boolean(row, "closeOnTrigger");
     o.type = conditional ? OrderType::conditional : orderType(str(row, "orderType"));
     o.positionIdx = static_cast<int>(integer(row, "positionIdx"));
     return o;
@@ -175,6 +176,31 @@ Decimal equityUsdt(const Json& accountRows) {
         if (auto total = decOrNull(*account, "totalEquity")) return *total;
     }
     return Decimal();
+}
+
+bool isTradingResultType(std::string_view type) {
+    return equalsIgnoreCase(type, "TRADE") || equalsIgnoreCase(type, "SETTLEMENT") ||
+           equalsIgnoreCase(type, "LIQUIDATION");
+}
+
+std::optional<Decimal> realisedChange(const Json& rows) {
+    Decimal sum;
+    for (const Json* row : asList(rows)) {
+        if (!isTradingResultType(str(*row, "type"))) continue;
+        const auto change = decOrNull(*row, "change");
+        if (!change) return std::nullopt;
+        sum += *change;
+    }
+    return sum;
+}
+
+std::optional<std::int64_t> exchangeTimeMs(const Json& answer) {
+    if (const Json* result = member(answer, "result")) {
+        if (const auto nano = parseInteger(trim(str(*result, "timeNano"))); nano && *nano > 0) return *nano / 1000000;
+        if (const auto seconds = integer(*result, "timeSecond", 0); seconds > 0) return seconds * 1000;
+    }
+    if (const auto ms = integer(answer, "time", 0); ms > 0) return ms;
+    return std::nullopt;
 }
 
 }  // namespace veltrane::BybitMappers

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +41,17 @@ std::vector<OpenOrder> activeOrders(const Json& rows);
 // USDT equity of a wallet-balance "list": the USDT coin row's equity (or wallet balance), else
 // the account's total equity, else 0.
 Decimal equityUsdt(const Json& accountRows);
+
+// Transaction-log rows that are the day's trading result: trades (cash flow and fee), funding
+// settlements and liquidations. Transfers, bonuses, interest and the rest are money moved, not
+// won or lost.
+bool isTradingResultType(std::string_view type);
+// The sum of "change" over such rows; none when one of them has no readable change (a figure
+// missing a row would look better than the day was).
+std::optional<Decimal> realisedChange(const Json& rows);
+// The exchange's clock from a "/v5/market/time" answer (timeNano, else timeSecond, else "time");
+// none without any.
+std::optional<std::int64_t> exchangeTimeMs(const Json& answer);
 
 // Step used when an instrument gives neither a step nor a minimum: 0.001.
 const Decimal& fallbackQtyStep();

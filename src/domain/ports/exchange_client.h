@@ -16,6 +16,7 @@
 #include "domain/models/instrument.h"
 #include "domain/models/open_order.h"
 #include "domain/models/position.h"
+#include "domain/models/timestamp.h"
 
 namespace veltrane {
 
@@ -80,6 +81,14 @@ public:
     virtual QCoro::Task<Fetched<std::vector<OpenOrder>>> fetchOpenOrders() = 0;
     // None when the symbol's rules cannot be obtained; never throws for that reason.
     virtual QCoro::Task<std::optional<Instrument>> instrumentInfo(std::string symbol) = 0;
+    // The exchange's clock now; none when it could not be read. The trading day is cut on it,
+    // never on the computer's clock. Never throws for exchange failures, never sets lastError.
+    virtual QCoro::Task<std::optional<Timestamp>> fetchExchangeTime();
+    // The USDT the account's trading made since `since` (cash flow, funding and fees of trades,
+    // settlements and liquidations; transfers and bonuses left out); none when any part of the
+    // log could not be read, so a failure never reads as a flat day. Never throws for exchange
+    // failures, never sets lastError.
+    virtual QCoro::Task<std::optional<Decimal>> fetchRealisedSince(Timestamp since);
 
     virtual QCoro::Task<ActionOutcome> cancelOrder(std::string orderId, std::string symbol) = 0;
     // newQty is the order's new total quantity, its filled part included.

@@ -472,5 +472,62 @@ TEST_F(BybitExchangeClientTest, RefusedAddressIsReportedAsSuchNotAsAFailedConnec
     EXPECT_EQ(fake.wsConnectionsAccepted(), 0);
 }
 
+// The day's result comes from every page of the log since the given instant; a page that fails
+// makes it unknown, never the sum of the pages read so far.
+TEST_F(BybitExchangeClientTest, RealisedSinceReadsEveryPageOfTheLogAndIsUnknownWhenOneFails) {
+    const std::int64_t dayStartMs = 1688515200000;  // 2023-07-05T00:00:00Z
+    fake.putLogRow("TRADE", "-999", dayStartMs - 1);  // yesterday
+    for (const char* file : {"transaction_log_page1.json", "transaction_log_page2.json"}) {
+        const auto page = testing::fixture(file);
+        for (const auto& row : page["result"]["list"]) fake.transactionLog.push_back(row);
+    }
+    fake.pageCap = 2;  // three pages of the six rows
+    client->rest().setCredentials(keys());
+    const Timestamp since{std::chrono::milliseconds(dayStartMs)};
+
+    EXPECT_EQ(run(client->fetchRealisedSince(since)), "-300.833"_d);
+    const auto pages = fake.requestsTo("/v5/account/transaction-log");
+    ASSERT_EQ(pages.size(), 3u);
+    EXPECT_EQ(pages[0].rawQuery, "accountType=UNIFIED&category=linear&currency=USDT&startTime=1688515200000&limit=50");
+    EXPECT_EQ(pages[2].rawQuery.substr(pages[2].rawQuery.find("cursor=")), "cursor=page%3A4");
+    EXPECT_FALSE(client->lastError());
+
+    // The second page fails: unknown, and the connection's error stays untouched.
+    fake.clearRequests();
+    FakeBybit::Failure refusal;
+    refusal.retCode = 10001;
+    refusal.retMsg = "params error";
+    fake.failNext("/v5/account/transaction-log", FakeBybit::Failure{}, 1);  // the first page passes
+    fake.failNext("/v5/account/transaction-log", refusal, 1);
+    EXPECT_FALSE(run(client->fetchRealisedSince(since)));
+    EXPECT_EQ(fake.requestsTo("/v5/account/transaction-log").size(), 2u);
+    EXPECT_FALSE(client->lastError());
+}
+
+TEST_F(BybitExchangeClientTest, RealisedSinceOfAClassicAccountReadsTheContractLog) {
+    fake.classicAccount = true;
+    const auto log = testing::fixture("contract_transaction_log.json");
+    for (const auto& row : log["result"]["list"]) fake.transactionLog.push_back(row);
+    client->rest().setCredentials(keys());
+    EXPECT_EQ(run(client->fetchRealisedSince(Timestamp{std::chrono::milliseconds(1714003200000)})), "11.9748"_d);
+    const auto asked = fake.requestsTo("/v5/account/contract-transaction-log");
+    ASSERT_EQ(asked.size(), 1u);
+    EXPECT_EQ(asked[0].rawQuery, "currency=USDT&startTime=1714003200000&limit=50");
+    EXPECT_TRUE(fake.requestsTo("/v5/account/transaction-log").empty());
+    // The account's kind is asked once.
+    run(client->fetchRealisedSince(Timestamp{std::chrono::milliseconds(1714003200000)}));
+    EXPECT_EQ(fake.requestsTo("/v5/user/query-api").size(), 1u);
+}
+
+TEST_F(BybitExchangeClientTest, ExchangeTimeIsTheExchangesClockOrNone) {
+    fake.timeAnswer = testing::fixture("market_time.json");
+    EXPECT_EQ(run(client->fetchExchangeTime()), Timestamp{std::chrono::milliseconds(1688639403423)});
+    FakeBybit::Failure down;
+    down.httpStatus = 502;
+    fake.failNext("/v5/market/time", down, 5);
+    EXPECT_FALSE(run(client->fetchExchangeTime()));
+    EXPECT_FALSE(client->lastError());
+}
+
 }  // namespace
 }  // namespace veltrane

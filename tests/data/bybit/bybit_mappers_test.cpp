@@ -205,5 +205,59 @@ TEST(BybitMappersTest, KeysAndStatuses) {
     }
 }
 
+// The day's result counts trades, funding settlements and liquidations; transfers and bonuses
+// are money moved, not won or lost.
+TEST(BybitMappersTest, RealisedChangeOfTheDocumentedTransactionLogs) {
+    const auto page1 = testing::fixture("transaction_log_page1.json")["result"];
+    const auto page2 = testing::fixture("transaction_log_page2.json")["result"];
+    EXPECT_EQ(page1["nextPageCursor"], "21963%3A1%2C14954%3A1");
+    EXPECT_EQ(BybitMappers::realisedChange(page1["list"]), "-120.5242"_d);  // trade + funding, not the transfer in
+    EXPECT_EQ(BybitMappers::realisedChange(page2["list"]), "-180.3088"_d);  // liquidation, not bonus nor transfer out
+    Json both = Json::array();
+    for (const auto& row : page1["list"]) both.push_back(row);
+    for (const auto& row : page2["list"]) both.push_back(row);
+    EXPECT_EQ(BybitMappers::realisedChange(both), "-300.833"_d);
+    const auto classic = testing::fixture("contract_transaction_log.json")["result"]["list"];
+    EXPECT_EQ(BybitMappers::realisedChange(classic), "11.9748"_d);
+}
+
+TEST(BybitMappersTest, RealisedChangeRowCases) {
+    struct Case {
+        const char* rows;
+        std::optional<Decimal> want;
+    };
+    const Case cases[] = {
+        {R"([])", "0"_d},
+        {R"([{"type":"trade","change":"-1.5"},{"type":"Settlement","change":"0.25"}])", "-1.25"_d},
+        {R"([{"type":"TRANSFER_IN","change":"100"},{"type":"BONUS","change":"5"},{"type":"FEE_REFUND","change":"1"},{"type":"INTEREST","change":"1"},{"type":"TRANSFER_OUT","change":"-50"}])", "0"_d},
+        // A counted row whose change cannot be read makes the day unknown, never a smaller loss.
+        {R"([{"type":"TRADE","change":"-100"},{"type":"LIQUIDATION","change":""}])", std::nullopt},
+        {R"([{"type":"TRADE","change":"lots"}])", std::nullopt},
+        // An unreadable row that does not count does not spoil the figure.
+        {R"([{"type":"TRADE","change":"-2"},{"type":"BONUS","change":"?"}])", "-2"_d},
+        {R"([{"type":"TRADE","change":-3.5}])", "-3.5"_d},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.rows);
+        EXPECT_EQ(BybitMappers::realisedChange(Json::parse(c.rows)), c.want);
+    }
+}
+
+TEST(BybitMappersTest, ExchangeTimeFromTheTimeAnswer) {
+    EXPECT_EQ(BybitMappers::exchangeTimeMs(testing::fixture("market_time.json")), 1688639403423);
+    EXPECT_EQ(BybitMappers::exchangeTimeMs(Json::parse(R"({"result":{"timeSecond":"1688639403"}})")), 1688639403000);
+    EXPECT_EQ(BybitMappers::exchangeTimeMs(Json::parse(R"({"result":{},"time":1688639403111})")), 1688639403111);
+    EXPECT_FALSE(BybitMappers::exchangeTimeMs(Json::parse(R"({"result":{"timeSecond":"soon"}})")));
+}
+
+TEST(BybitMappersTest, OrdersCarryCloseOnTrigger) {
+    const auto o = BybitMappers::order(Json::parse(
+        R"({"orderId":"1","symbol":"BTCUSDT","side":"Sell","qty":"1","reduceOnly":false,"closeOnTrigger":true,"stopOrderType":"Stop","triggerPrice":"100"})"));
+    ASSERT_TRUE(o);
+    EXPECT_TRUE(o->closeOnTrigger);
+    EXPECT_FALSE(o->reduceOnly);
+    EXPECT_FALSE(BybitMappers::order(Json::parse(R"({"orderId":"1","symbol":"BTCUSDT","qty":"1"})"))->closeOnTrigger);
+}
+
 }  // namespace
 }  // namespace veltrane

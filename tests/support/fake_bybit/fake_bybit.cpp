@@ -247,6 +247,21 @@ std::optional<Json> FakeBybit::_checkSignature(Request& r, const std::string& pa
     return std::nullopt;
 }
 
+void FakeBybit::putLogRow(const std::string& type, const std::string& change, std::int64_t transactionTimeMs,
+                          const std::string& symbol) {
+    transactionLog.push_back(Json{{"id", std::to_string(transactionLog.size() + 1)},
+                                  {"symbol", symbol},
+                                  {"category", "linear"},
+                                  {"side", "None"},
+                                  {"transactionTime", std::to_string(transactionTimeMs)},
+                                  {"type", type},
+                                  {"currency", "USDT"},
+                                  {"cashFlow", change},
+                                  {"funding", "0"},
+                                  {"fee", "0"},
+                                  {"change", change}});
+}
+
 Json FakeBybit::_page(const std::vector<Json>& rows, const std::map<std::string, std::string>& query) {
     std::size_t limit = 20;
     if (auto it = query.find("limit"); it != query.end()) limit = std::stoul(it->second);
@@ -392,7 +407,25 @@ Json FakeBybit::_route(Request& r, const std::map<std::string, std::string>& que
                                                          {"coin", Json::array({coin})}}})}});
     }
     if (r.path == "/v5/user/query-api") {
-        return _envelope(Json{{"apiKey", apiKey}, {"readOnly", 0}, {"userID", userId}});
+        const int unified = classicAccount ? 0 : 1;
+        return _envelope(Json{{"apiKey", apiKey}, {"readOnly", 0}, {"userID", userId}, {"unified", 0}, {"uta", unified}});
+    }
+    if (r.path == "/v5/account/transaction-log" || r.path == "/v5/account/contract-transaction-log") {
+        const bool classicPath = r.path == "/v5/account/contract-transaction-log";
+        if (classicPath != classicAccount) {
+            return _error(10001, classicAccount ? "accountType only support UNIFIED" : "not a classic account");
+        }
+        if (!classicPath && q("accountType") != "UNIFIED") return _error(10001, "accountType only support UNIFIED");
+        const std::int64_t from = q("startTime").empty() ? 0 : std::stoll(q("startTime"));
+        std::vector<Json> rows;
+        for (const auto& row : transactionLog) {
+            if (!q("currency").empty() && text(row, "currency") != q("currency")) continue;
+            if (std::stoll(text(row, "transactionTime")) < from) continue;
+            rows.push_back(row);
+        }
+        Json page = _page(rows, query);
+        page.erase("category");
+        return _envelope(page);
     }
     if (r.path == "/v5/position/list") {
         std::vector<Json> rows;

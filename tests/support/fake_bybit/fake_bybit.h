@@ -55,6 +55,14 @@ public:
     void putOrder(Json row);     // replaces the row of the same orderId
     void removeOrder(const std::string& orderId);
     void putInstrument(Json row);
+    // Rows of the account's transaction log, oldest first, as "/v5/account/transaction-log" (and,
+    // for a classic account, "/v5/account/contract-transaction-log") list them: each path answers
+    // the rows at or after its "startTime" in its "currency", paged by "cursor".
+    std::vector<Json> transactionLog;
+    void putLogRow(const std::string& type, const std::string& change, std::int64_t transactionTimeMs,
+                   const std::string& symbol = "BTCUSDT");
+    // The key check names a classic account ("uta" and "unified" 0): the unified log refuses it.
+    bool classicAccount = false;
     // Final-status orders that "/v5/order/realtime" still finds when asked by orderId.
     void putHistoryOrder(Json row);
     std::vector<Json> positions() const { return _positions; }
