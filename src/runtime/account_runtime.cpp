@@ -14,6 +14,7 @@ AccountView initialView(const AccountRuntime::Meta& meta) {
     view.hasCredentials = meta.hasCredentials;
     view.limits = meta.limits;
     view.accountIdentity = meta.accountIdentity;
+    view.day = meta.day;
     return view;
 }
 
@@ -21,6 +22,7 @@ AccountView initialView(const AccountRuntime::Meta& meta) {
 
 AccountRuntime::AccountRuntime(Meta meta, Services services, OnChanged onChanged)
     : _id(meta.id),
+      _clock(*services.clock),
       _board(initialView(meta), meta.limitsError, *services.config, services.journal, *services.clock,
              std::move(onChanged)),
       _sync(_board, std::move(services.clientFactory), *services.secure, *services.config, *services.clock,
@@ -58,10 +60,28 @@ void AccountRuntime::setSite(ExchangeSite site) {
     _board.publish({.site = std::move(site)});
 }
 
-void AccountRuntime::applyLimits(RiskLimits limits) {
-    _board.applyLimits(std::move(limits));
+bool AccountRuntime::applyLimits(RiskLimits limits) {
+    const AccountView& v = _board.view();
+    day::LimitsDecision decision = day::decideLimits(v.day, v.limits, limits, _clock.now());
+    if (decision.state != v.day) _board.publish({.day = std::move(decision.state)});
+    _board.applyLimits(std::move(decision.applied));
+    _enforcer.evaluateNow();
+    return decision.refusedLoosening;
+}
+
+void AccountRuntime::takeBreak(day::BreakLength length) {
+    const AccountView& v = _board.view();
+    // The legs' sizes are the base only when the picture is the exchange's; otherwise the first
+    // picture after the press becomes it.
+    std::optional<std::vector<Position>> legs;
+    if (_sync.client()) legs = _sync.positions();
+    day::StepResult result = day::takeBreak(v.day, length, _clock.now(), legs, v.limits);
+    if (result.limits != v.limits) _board.applyLimits(result.limits);
+    _board.publish({.day = std::move(result.state)});
     _enforcer.evaluateNow();
 }
+
+bool AccountRuntime::isRestricted() const { return day::isRestricted(_board.view().day, _clock.now()); }
 
 void AccountRuntime::restoreEvents(const std::vector<EnforcementEvent>& events) { _board.restoreEvents(events); }
 

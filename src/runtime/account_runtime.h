@@ -52,6 +52,8 @@ public:
         // Stored limits that could not be read: shown as the last error until limits are applied.
         std::optional<Message> limitsError;
         ExchangeSite site;
+        // The stored restriction and pending loosening, held again from the start.
+        day::DayState day;
     };
     using OnChanged = std::function<void(const AccountView&)>;
 
@@ -73,7 +75,15 @@ public:
         bool restart = false;
     };
     QCoro::Task<void> updateMeta(MetaUpdate update);
-    void applyLimits(RiskLimits limits);
+    // The limits asked for, held to the day's restriction: outside one they apply as asked;
+    // while restricted each tighter value applies now and a loosening waits, shown as pending,
+    // for the first reset after the restriction. True when a loosening was held back.
+    bool applyLimits(RiskLimits limits);
+    // "Take a break": restricted to exits until the break's end (never shortening a running
+    // restriction; nothing ends one early).
+    void takeBreak(day::BreakLength length);
+    // Whether the account is restricted now: its keys and the account itself stay until it ends.
+    bool isRestricted() const;
     // The site the next connection goes to; a running connection stays where it is until
     // restarted.
     void setSite(ExchangeSite site);
@@ -91,6 +101,7 @@ public:
 
 private:
     const std::string _id;
+    Clock& _clock;
     // Declared in the order they depend on each other: the enforcement reads the picture, and
     // both write to the board.
     AccountBoard _board;

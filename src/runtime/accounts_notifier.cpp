@@ -118,6 +118,7 @@ AccountRuntime& AccountsNotifier::_createRuntime(const AccountRecord& r) {
     AccountRuntime::Services services{_s.clientFactory, _s.config, _s.engine, _journal.get(), _s.secure, _s.clock};
     AccountRuntime::Meta meta{r.id, r.exchange, r.label, r.isDemo, r.hasCredentials, r.limits, r.accountIdentity};
     meta.site = r.site;
+    meta.day = r.day;
     if (!r.unreadableLimits.empty()) {
         meta.limitsError = unreadableLimitsMessage(r.unreadableLimits);
         _unreadableLimits[r.id] = {*meta.limitsError, r.storedLimits.value_or(r.limits.toJson())};
@@ -259,6 +260,12 @@ QCoro::Task<void> AccountsNotifier::removeAccount(std::string id) {
     auto alive = _alive;
     auto it = _runtimes.find(id);
     if (it == _runtimes.end()) co_return;
+    // A restriction is only as strong as the user's inability to undo it: removing the account
+    // (and adding it again) would be the way out.
+    if (it->second->isRestricted()) {
+        qCWarning(lcAccounts) << "account" << QString::fromStdString(id) << "is restricted: not removed";
+        co_return;
+    }
     std::unique_ptr<AccountRuntime> runtime = std::move(it->second);
     _runtimes.erase(it);
     _unreadableLimits.erase(id);
@@ -362,6 +369,10 @@ QCoro::Task<void> AccountsNotifier::saveCredentials(std::string id, std::string 
 QCoro::Task<void> AccountsNotifier::clearCredentials(std::string id) {
     auto alive = _alive;
     if (!_runtime(id)) co_return;
+    if (_runtime(id)->isRestricted()) {
+        qCWarning(lcAccounts) << "account" << QString::fromStdString(id) << "is restricted: keys kept";
+        co_return;
+    }
     co_await _deleteSecrets(id);
     if (!*alive) co_return;
     AccountRuntime* runtime = _runtime(id);
@@ -388,6 +399,15 @@ QCoro::Task<void> AccountsNotifier::updateLimits(std::string id, RiskLimits limi
     if (!runtime) co_return;
     runtime->applyLimits(std::move(limits));
     _unreadableLimits.erase(id);
+    _keepStoredText = false;
+    _publish();
+    co_await _persist();
+}
+
+QCoro::Task<void> AccountsNotifier::takeBreak(std::string id, day::BreakLength length) {
+    AccountRuntime* runtime = _runtime(id);
+    if (!runtime) co_return;
+    runtime->takeBreak(length);
     _keepStoredText = false;
     _publish();
     co_await _persist();

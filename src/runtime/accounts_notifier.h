@@ -66,6 +66,11 @@ public:
     QCoro::Task<void> reconnect(std::string id) override;
     QCoro::Task<void> updateLimits(std::string id, RiskLimits limits) override;
     QCoro::Task<void> changeSite(std::string id, ExchangeSite site) override;
+    // While the account is restricted, removeAccount and clearCredentials leave it as it is, and
+    // updateLimits holds a loosening back as pending (see AccountRuntime::applyLimits).
+
+    // "Take a break" on one account, stored with it.
+    QCoro::Task<void> takeBreak(std::string id, day::BreakLength length);
 
     // Hands each account its recent journal history, once (the constructor starts it); later
     // calls complete at once. historyRestored() is emitted when it is done.

@@ -314,3 +314,63 @@ TEST_F(AccountsNotifierTest, SiteChangeWithoutKeysIsStoredButConnectsNothing) {
     EXPECT_EQ(storedList()[0]["site"], "ge");
     EXPECT_EQ(registry->find("a")->pausedBy, AccountPauseReason::noCredentials);
 }
+
+// While restricted the commands cannot undo the restriction: tighter limits apply, a loosening
+// waits as pending, and neither the account nor its keys can be removed. The restriction is
+// stored with the account and held again after a restart.
+TEST_F(AccountsNotifierTest, WhileRestrictedTheCommandsOnlyTightenAndRemoveNothing) {
+    settings.values["accounts"] = R"([{"id":"a","hasCredentials":true,"limits":{"maxDailyLoss":"500"}}])";
+    giveKeys("a");
+    build();
+    AWAIT_TASK(registry->takeBreak("a", day::BreakLength::oneHour));
+    const AccountView* a = registry->find("a");
+    ASSERT_TRUE(a->day.restriction);
+    EXPECT_EQ(a->day.restriction->reason, day::Reason::takeBreak);
+    EXPECT_EQ(a->day.restriction->end, std::min(clock.now() + 1h, day::nextReset(clock.now())));
+
+    struct Step {
+        const char* name;
+        RiskLimits::Changes change;
+        const char* applied;  // the daily loss limit in force after it
+        bool waits;           // a loosening waits as pending
+        std::optional<Decimal> pendingLimit;
+    };
+    const RiskLimits base = registry->find("a")->limits;
+    const std::vector<Step> steps = {
+        {"looser", {.maxDailyLoss = "900"_d}, "500", true, "900"_d},
+        {"switched off", {.clearDailyLoss = true}, "500", true, std::nullopt},
+        // A wish that loosens nothing replaces the one that waited.
+        {"tighter", {.maxDailyLoss = "300"_d}, "300", false, std::nullopt},
+    };
+    for (const auto& s : steps) {
+        SCOPED_TRACE(s.name);
+        AWAIT_TASK(registry->updateLimits("a", base.copyWith(s.change)));
+        a = registry->find("a");
+        EXPECT_EQ(a->limits.maxDailyLoss, Decimal::fromString(s.applied));
+        ASSERT_EQ(a->day.pendingLimits.has_value(), s.waits);
+        if (s.waits) EXPECT_EQ(a->day.pendingLimits->maxDailyLoss, s.pendingLimit);
+        EXPECT_EQ(storedList()[0]["limits"]["maxDailyLoss"], s.applied);
+    }
+
+    AWAIT_TASK(registry->clearCredentials("a"));
+    AWAIT_TASK(registry->removeAccount("a"));
+    EXPECT_EQ(ids(), std::vector<std::string>{"a"});
+    EXPECT_TRUE(secure.deleted.empty());
+    EXPECT_TRUE(registry->find("a")->hasCredentials);
+
+    // Stored with the account and held again after a restart of the program.
+    const auto stored = storedList()[0];
+    ASSERT_TRUE(stored.contains("day"));
+    EXPECT_EQ(stored["day"]["restriction"]["reason"], "break");
+    const auto restriction = registry->find("a")->day.restriction;
+    registry.reset();
+    build();
+    EXPECT_EQ(registry->find("a")->day.restriction, restriction);
+    AWAIT_TASK(registry->removeAccount("a"));
+    EXPECT_EQ(ids(), std::vector<std::string>{"a"});
+
+    // Once the break is over the account can go.
+    clock.advance(1h);
+    AWAIT_TASK(registry->removeAccount("a"));
+    EXPECT_TRUE(ids().empty());
+}
