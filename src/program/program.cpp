@@ -120,7 +120,7 @@ QCoro::Task<void> Program::start() {
     _services->startShell([this] { return _saveWindowGeometry(); });
 
     // One engine, half a per cent of tolerance, shared by every account.
-    _engine = std::make_shared<const LimitEngine>(Decimal::fromString("0.005"));
+    _engine = std::make_shared<const LimitEngine>(LimitEngine::standardTolerance());
     _adapter = std::make_unique<LimitEngineAdapter>(_engine);
 
     _supplyExchangeClients();

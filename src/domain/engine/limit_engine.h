@@ -15,6 +15,11 @@ namespace veltrane {
 // bad data: whatever cannot be judged is skipped.
 class LimitEngine {
 public:
+    // The tolerance the program runs its engine with: a leg or an entry less than half a per cent
+    // above its ceiling is left alone (prices move between two polls). The screens read it too, so
+    // that they never call a leg "being cut" that the engine leaves alone.
+    static Decimal standardTolerance() { return Decimal::fromString("0.005"); }
+
     explicit LimitEngine(Decimal tolerance);
 
     const Decimal& tolerance() const { return _tolerance; }

@@ -121,6 +121,8 @@ const std::array<TextKey, kTextKeyCount> kTextKeys = {{
     TextKey{"colPnl", 0, false},
     TextKey{"sideLong", 0, false},
     TextKey{"sideShort", 0, false},
+    TextKey{"sideBuy", 0, false},
+    TextKey{"sideSell", 0, false},
     TextKey{"orderFilled", 0, false},
     TextKey{"orderMarket", 0, false},
     TextKey{"orderOverLimit", 0, false},
@@ -136,6 +138,10 @@ const std::array<TextKey, kTextKeyCount> kTextKeys = {{
     TextKey{"eventAccountChanged", 0, false},
     TextKey{"staleFor", 1, false},
     TextKey{"staleTooltip", 1, false},
+    TextKey{"legOverLimit", 0, false},
+    TextKey{"legOverLimitCutting", 0, false},
+    TextKey{"cardUpdatedAt", 1, false},
+    TextKey{"cardNotUpdated", 0, false},
     TextKey{"secondsShort", 1, false},
     TextKey{"minutesShort", 1, false},
     TextKey{"hoursMore", 0, false},
@@ -384,6 +390,8 @@ QString L::ordersNotVisible(const QString& why) const { return text(QT_TRID_NOOP
 QString L::lastSeenAt(const QString& time) const { return text(QT_TRID_NOOP("lastSeenAt")).arg(time); }
 QString L::statusProtectionUnreliable() const { return text(QT_TRID_NOOP("statusProtectionUnreliable")); }
 QString L::statusProtectionNone(int totalCount) const { return text(QT_TRID_NOOP("statusProtectionNone")).arg(QString::number(totalCount)); }
+QString L::sideBuy() const { return text(QT_TRID_NOOP("sideBuy")); }
+QString L::sideSell() const { return text(QT_TRID_NOOP("sideSell")); }
 QString L::sideLong() const { return text(QT_TRID_NOOP("sideLong")); }
 QString L::sideShort() const { return text(QT_TRID_NOOP("sideShort")); }
 QString L::orderFilled() const { return text(QT_TRID_NOOP("orderFilled")); }

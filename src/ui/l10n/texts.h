@@ -19,7 +19,7 @@ struct TextKey {
     bool plural;
 };
 
-inline constexpr std::size_t kTextKeyCount = 292;
+inline constexpr std::size_t kTextKeyCount = 298;
 // Every key of the table, in catalogue order.
 extern const std::array<TextKey, kTextKeyCount> kTextKeys;
 
@@ -85,6 +85,9 @@ public:
     QString ordersNotVisible(const QString& why) const;
     QString lastSeenAt(const QString& time) const;
     QString sideLong() const;
+    // An order's side: a reduce-only buy closes a short, so orders never say Long or Short.
+    QString sideBuy() const;
+    QString sideSell() const;
     QString sideShort() const;
     QString orderFilled() const;
     QString orderMarket() const;

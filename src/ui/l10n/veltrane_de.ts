@@ -255,7 +255,7 @@
         <translation>Gilt nur für USDT-Perpetuals. Spot, inverse Kontrakte und Optionen sind für die App unsichtbar und werden nicht begrenzt.</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
         <translation>Das Limit begrenzt den gesamten Positionswert einschließlich Hebel — dieselbe Zahl wie in der Spalte „Wert“ an der Börse. Ein Limit von %1 bei 20x entspricht %2 deines eigenen Geldes.</translation>
     </message>
@@ -272,7 +272,7 @@
         <translation>Änderungen sind nicht angewendet</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
         <translation>Der Schutz arbeitet noch mit den bisherigen Werten. Drücke „Anwenden“.</translation>
     </message>
     <message id="limitsNotApplied">
@@ -465,6 +465,14 @@
         <source>Short</source>
         <translation>Short</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>Kauf</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>Verkauf</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>ausgeführt</translation>
@@ -527,6 +535,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>Letzte Aktualisierung: %1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>Über dem Limit</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>Über dem Limit — wird gekürzt</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>Aktualisiert %1</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>Noch keine Aktualisierung</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1067,12 +1092,12 @@
         <translation>Der geheime Schlüssel passt nicht zum API-Schlüssel. Fügen Sie ihn erneut ein, genau so, wie die Börse es beim Erstellen des Schlüssels angezeigt hat.</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
         <translation>Dem API-Schlüssel fehlt die nötige Berechtigung: Orders und Positionen für Kontrakte. Aktivieren Sie sie in den Einstellungen des Schlüssels an der Börse und testen Sie die Verbindung erneut.</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
         <translation>Die IP-Adresse dieses Computers steht nicht auf der Freigabeliste des Schlüssels. Fügen Sie sie in den Einstellungen des Schlüssels an der Börse hinzu oder verwenden Sie einen Schlüssel ohne IP-Beschränkung.</translation>
     </message>
@@ -1082,12 +1107,12 @@
         <translation>Der API-Schlüssel ist abgelaufen. Erstellen Sie an der Börse einen neuen Schlüssel und tragen Sie ihn im Bereich API-Schlüssel ein.</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>Die Uhr des Computers weicht von der Börse ab; wird synchronisiert und erneut versucht. Falls das wiederkehrt, schalten Sie die automatische Zeiteinstellung in den Systemeinstellungen ein.</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>Das Anfragelimit der Börse ist erreicht; gleich folgt ein neuer Versuch. Nichts zu tun, solange es sich nicht ständig wiederholt.</translation>
     </message>
@@ -1135,7 +1160,7 @@
         <translation>keine Antwort innerhalb von %1</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size</extracomment>
         <translation>die Antwort der Börse ist größer als %1 MiB</translation>
     </message>

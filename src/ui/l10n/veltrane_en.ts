@@ -270,9 +270,9 @@
         <translation>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
-        <translation>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</translation>
+        <translation>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</translation>
     </message>
     <message id="limitsApply">
         <source>Apply</source>
@@ -287,8 +287,8 @@
         <translation>Changes are not applied</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
-        <translation>Protection still runs on the previous values. Press "Apply".</translation>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
+        <translation>Protection still runs on the previous values. Press “Apply”.</translation>
     </message>
     <message id="limitsNotApplied">
         <source>Not applied</source>
@@ -483,6 +483,14 @@
         <extracomment>May stay as written: Short</extracomment>
         <translation>Short</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>Buy</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>Sell</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>filled</translation>
@@ -545,6 +553,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>Last update: %1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>Over the limit</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>Over the limit — cutting</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>Updated %1</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>No update yet</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1092,15 +1117,15 @@ May stay as written: min</extracomment>
         <translation>The secret does not match the API key. Paste the secret again, exactly as the exchange showed it when the key was created.</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
-        <translation>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</translation>
+        <translation>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do
 May stay as written: IP</extracomment>
-        <translation>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</translation>
+        <translation>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</translation>
     </message>
     <message id="msgKeyExpired">
         <source>The API key has expired. Create a new key at the exchange and enter it in the API keys section.</source>
@@ -1108,14 +1133,14 @@ May stay as written: IP</extracomment>
         <translation>The API key has expired. Create a new key at the exchange and enter it in the API keys section.</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
-        <translation>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</translation>
+        <translation>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
-        <translation>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</translation>
+        <translation>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</translation>
     </message>
     <message id="msgRefusal">
         <source>the exchange refused: %1 (code %2)</source>
@@ -1164,10 +1189,10 @@ May stay as written: HTTP</extracomment>
         <translation>no answer within %1</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size
 May stay as written: MiB</extracomment>
-        <translation>the exchange's answer is larger than %1 MiB</translation>
+        <translation>the exchange’s answer is larger than %1 MiB</translation>
     </message>
     <message id="msgAnswerTooDeep">
         <source>broken exchange answer: nesting deeper than %1</source>

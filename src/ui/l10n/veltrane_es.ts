@@ -255,7 +255,7 @@
         <translation>Se aplica solo a perpetuos en USDT. El spot, los contratos inversos y las opciones son invisibles para la app y no se limitan.</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
         <translation>El límite acota todo el valor de la posición, apalancamiento incluido — el mismo número que la columna «Valor» del exchange. Un límite de %1 a 20x son %2 de tu propio dinero.</translation>
     </message>
@@ -272,7 +272,7 @@
         <translation>Los cambios no están aplicados</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
         <translation>La protección sigue funcionando con los valores anteriores. Pulsa «Aplicar».</translation>
     </message>
     <message id="limitsNotApplied">
@@ -465,6 +465,14 @@
         <source>Short</source>
         <translation>Corto</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>Compra</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>Venta</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>ejecutada</translation>
@@ -527,6 +535,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>Última actualización: %1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>Por encima del límite</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>Por encima del límite — recortando</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>Actualizado %1</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>Aún sin actualizar</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1067,12 +1092,12 @@
         <translation>El secreto no corresponde a la clave API. Vuelva a pegar el secreto tal como lo mostró el exchange al crear la clave.</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
         <translation>A la clave API le falta el permiso necesario: Órdenes y Posiciones para contratos. Actívelo en los ajustes de la clave en el exchange y vuelva a probar la conexión.</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
         <translation>La dirección IP de este equipo no está en la lista de permitidas de la clave. Añádala en los ajustes de la clave en el exchange o use una clave sin restricción de IP.</translation>
     </message>
@@ -1082,12 +1107,12 @@
         <translation>La clave API ha caducado. Cree una clave nueva en el exchange e introdúzcala en la sección de claves API.</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>El reloj del equipo no está sincronizado con el exchange; sincronizando y reintentando. Si se repite, active la hora automática en los ajustes del sistema.</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>Se alcanzó el límite de solicitudes del exchange; se reintentará en breve. No hay que hacer nada salvo que se repita constantemente.</translation>
     </message>
@@ -1135,7 +1160,7 @@
         <translation>sin respuesta en %1</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size</extracomment>
         <translation>la respuesta del exchange supera %1 MiB</translation>
     </message>

@@ -255,7 +255,7 @@
         <translation>S’applique uniquement aux perpétuels USDT. Le spot, les contrats inverses et les options sont invisibles pour l’application et ne sont pas limités.</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
         <translation>La limite plafonne toute la valeur de la position, effet de levier compris — le même nombre que la colonne « Valeur » de la plateforme. Une limite de %1 à 20x représente %2 de votre propre argent.</translation>
     </message>
@@ -272,7 +272,7 @@
         <translation>Les modifications ne sont pas appliquées</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
         <translation>La protection fonctionne toujours avec les valeurs précédentes. Appuyez sur « Appliquer ».</translation>
     </message>
     <message id="limitsNotApplied">
@@ -465,6 +465,14 @@
         <source>Short</source>
         <translation>Short</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>Achat</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>Vente</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>exécuté</translation>
@@ -527,6 +535,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>Dernière mise à jour : %1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>Au-dessus de la limite</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>Au-dessus de la limite — réduction en cours</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>Mis à jour %1</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>Pas encore de mise à jour</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1067,12 +1092,12 @@
         <translation>Le secret ne correspond pas à la clé API. Collez à nouveau le secret, exactement tel que la plateforme l’a affiché à la création de la clé.</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
         <translation>Il manque à la clé API l’autorisation nécessaire : Ordres et Positions pour les contrats. Activez-la dans les réglages de la clé sur la plateforme, puis testez à nouveau la connexion.</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
         <translation>L’adresse IP de cet ordinateur n’est pas dans la liste autorisée de la clé. Ajoutez-la dans les réglages de la clé sur la plateforme ou utilisez une clé sans restriction IP.</translation>
     </message>
@@ -1082,12 +1107,12 @@
         <translation>La clé API a expiré. Créez une nouvelle clé sur la plateforme et saisissez-la dans la section Clés API.</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>L’horloge de l’ordinateur est décalée par rapport à la plateforme ; resynchronisation et nouvel essai. Si cela se répète, activez l’heure automatique dans les réglages du système.</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>La limite de requêtes de la plateforme est atteinte ; nouvel essai sous peu. Rien à faire, sauf si cela se répète sans cesse.</translation>
     </message>
@@ -1135,7 +1160,7 @@
         <translation>pas de réponse en %1</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size</extracomment>
         <translation>la réponse de la plateforme dépasse %1 Mio</translation>
     </message>

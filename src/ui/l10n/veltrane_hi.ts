@@ -255,7 +255,7 @@
         <translation>केवल USDT परपेचुअल पर लागू होता है। स्पॉट, इनवर्स कॉन्ट्रैक्ट और ऑप्शन ऐप को दिखाई नहीं देते और सीमित नहीं होते।</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
         <translation>सीमा लीवरेज सहित पूरी पोज़िशन के मूल्य को सीमित करती है — यह वही संख्या है जो एक्सचेंज पर "मूल्य" कॉलम में दिखती है। 20x पर %1 की सीमा आपके अपने पैसे के %2 के बराबर है।</translation>
     </message>
@@ -272,7 +272,7 @@
         <translation>बदलाव लागू नहीं हुए हैं</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
         <translation>सुरक्षा अभी भी पिछले मानों पर चल रही है। "लागू करें" दबाएँ।</translation>
     </message>
     <message id="limitsNotApplied">
@@ -465,6 +465,14 @@
         <source>Short</source>
         <translation>शॉर्ट</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>खरीद</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>बिक्री</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>पूरा हुआ</translation>
@@ -527,6 +535,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>पिछला अपडेट: %1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>सीमा से ऊपर</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>सीमा से ऊपर — घटाई जा रही है</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>%1 पर अपडेट</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>अभी तक कोई अपडेट नहीं</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1067,12 +1092,12 @@
         <translation>सीक्रेट इस API कुंजी से मेल नहीं खाता। सीक्रेट फिर से चिपकाएँ, ठीक वैसे ही जैसे कुंजी बनाते समय एक्सचेंज ने दिखाया था।</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
         <translation>API कुंजी में ज़रूरी अनुमति नहीं है: कॉन्ट्रैक्ट के लिए ऑर्डर और पोज़िशन। एक्सचेंज पर कुंजी की सेटिंग में इसे चालू करें, फिर कनेक्शन दोबारा जाँचें।</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
         <translation>इस कंप्यूटर का IP पता कुंजी की अनुमत सूची में नहीं है। एक्सचेंज पर कुंजी की सेटिंग में इसे जोड़ें या बिना IP प्रतिबंध वाली कुंजी इस्तेमाल करें।</translation>
     </message>
@@ -1082,12 +1107,12 @@
         <translation>API कुंजी की अवधि समाप्त हो गई है। एक्सचेंज पर नई कुंजी बनाएँ और उसे API कुंजियाँ अनुभाग में दर्ज करें।</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>कंप्यूटर की घड़ी एक्सचेंज से मेल नहीं खाती; फिर से मिला रहा हूँ और दोबारा कोशिश कर रहा हूँ। अगर यह दोहराता रहे, तो सिस्टम सेटिंग में अपने-आप समय सेट होना चालू करें।</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>एक्सचेंज की अनुरोध सीमा पूरी हो गई; थोड़ी देर में दोबारा कोशिश होगी। जब तक यह लगातार न दोहराए, कुछ करने की ज़रूरत नहीं।</translation>
     </message>
@@ -1135,7 +1160,7 @@
         <translation>%1 के भीतर कोई जवाब नहीं</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size</extracomment>
         <translation>एक्सचेंज का जवाब %1 MiB से बड़ा है</translation>
     </message>

@@ -254,7 +254,7 @@
         <translation>Hanya berlaku untuk perpetual USDT. Spot, kontrak inverse, dan opsi tidak terlihat oleh aplikasi dan tidak dibatasi.</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
         <translation>Batas ini membatasi seluruh nilai posisi, termasuk leverage — angka yang sama dengan kolom "Nilai" di bursa. Batas %1 pada 20x setara dengan %2 uang Anda sendiri.</translation>
     </message>
@@ -271,7 +271,7 @@
         <translation>Perubahan belum diterapkan</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
         <translation>Perlindungan masih berjalan dengan nilai sebelumnya. Tekan "Terapkan".</translation>
     </message>
     <message id="limitsNotApplied">
@@ -463,6 +463,14 @@
         <source>Short</source>
         <translation>Short</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>Beli</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>Jual</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>terisi</translation>
@@ -525,6 +533,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>Pembaruan terakhir: %1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>Melebihi batas</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>Melebihi batas — sedang dipangkas</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>Diperbarui %1</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>Belum ada pembaruan</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1061,12 +1086,12 @@
         <translation>Rahasia tidak cocok dengan kunci API. Tempel ulang rahasianya, persis seperti yang ditampilkan bursa saat kunci dibuat.</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
         <translation>Kunci API tidak memiliki izin yang diperlukan: Order dan Posisi untuk kontrak. Aktifkan di pengaturan kunci di bursa, lalu uji koneksi lagi.</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
         <translation>Alamat IP komputer ini tidak ada di daftar izin kunci. Tambahkan di pengaturan kunci di bursa, atau gunakan kunci tanpa batasan IP.</translation>
     </message>
@@ -1076,12 +1101,12 @@
         <translation>Kunci API sudah kedaluwarsa. Buat kunci baru di bursa dan masukkan di bagian Kunci API.</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>Jam komputer tidak sinkron dengan bursa; sedang menyinkronkan dan mencoba lagi. Jika terus terulang, aktifkan waktu otomatis di pengaturan sistem.</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>Batas permintaan bursa tercapai; akan dicoba lagi sebentar lagi. Tidak perlu melakukan apa pun kecuali ini terus terulang.</translation>
     </message>
@@ -1129,7 +1154,7 @@
         <translation>tidak ada jawaban dalam %1</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size</extracomment>
         <translation>jawaban bursa lebih besar dari %1 MiB</translation>
     </message>

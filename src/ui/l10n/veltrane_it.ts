@@ -255,7 +255,7 @@
         <translation>Vale solo per i perpetual in USDT. Spot, contratti inversi e opzioni sono invisibili all’app e non vengono limitati.</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
         <translation>Il limite pone un tetto all’intero valore della posizione, leva inclusa — lo stesso numero della colonna “Valore” sull’exchange. Un limite di %1 a 20x corrisponde a %2 dei tuoi soldi.</translation>
     </message>
@@ -272,7 +272,7 @@
         <translation>Le modifiche non sono applicate</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
         <translation>La protezione funziona ancora con i valori precedenti. Premi “Applica”.</translation>
     </message>
     <message id="limitsNotApplied">
@@ -465,6 +465,14 @@
         <source>Short</source>
         <translation>Short</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>Acquisto</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>Vendita</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>eseguito</translation>
@@ -527,6 +535,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>Ultimo aggiornamento: %1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>Oltre il limite</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>Oltre il limite — riduzione in corso</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>Aggiornato %1</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>Nessun aggiornamento finora</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1067,12 +1092,12 @@
         <translation>Il segreto non corrisponde alla chiave API. Incolla di nuovo il segreto, esattamente come l’exchange l’ha mostrato alla creazione della chiave.</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
         <translation>Alla chiave API manca il permesso necessario: Ordini e Posizioni per i contratti. Attivalo nelle impostazioni della chiave sull’exchange, poi prova di nuovo la connessione.</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
         <translation>L’indirizzo IP di questo computer non è nella lista consentita della chiave. Aggiungilo nelle impostazioni della chiave sull’exchange o usa una chiave senza restrizione IP.</translation>
     </message>
@@ -1082,12 +1107,12 @@
         <translation>La chiave API è scaduta. Crea una nuova chiave sull’exchange e inseriscila nella sezione Chiavi API.</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>L’orologio del computer non è sincronizzato con l’exchange; risincronizzo e riprovo. Se si ripete, attiva l’ora automatica nelle impostazioni di sistema.</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>È stato raggiunto il limite di richieste dell’exchange; riprovo a breve. Non serve fare nulla, a meno che non si ripeta di continuo.</translation>
     </message>
@@ -1135,7 +1160,7 @@
         <translation>nessuna risposta entro %1</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size</extracomment>
         <translation>la risposta dell’exchange supera %1 MiB</translation>
     </message>

@@ -254,7 +254,7 @@
         <translation>USDT 無期限契約にのみ適用されます。現物、インバース契約、オプションはアプリから見えず、制限されません。</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
         <translation>上限はレバレッジを含むポジション価値全体にかかります — 取引所の「価値」列と同じ数字です。20 倍で %1 の上限は、自己資金 %2 に相当します。</translation>
     </message>
@@ -271,7 +271,7 @@
         <translation>変更は適用されていません</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
         <translation>保護は引き続き以前の値で動作しています。「適用」を押してください。</translation>
     </message>
     <message id="limitsNotApplied">
@@ -463,6 +463,14 @@
         <source>Short</source>
         <translation>ショート</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>買い</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>売り</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>約定済み</translation>
@@ -525,6 +533,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>最終更新: %1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>上限を超過</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>上限を超過 — 削減中</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>%1 に更新</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>まだ更新なし</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1061,12 +1086,12 @@
         <translation>シークレットが API キーと一致しません。キー作成時に取引所が表示したとおりに、シークレットを貼り付け直してください。</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
         <translation>API キーに必要な権限がありません：契約の「注文とポジション」。取引所のキー設定で有効にしてから、接続を再テストしてください。</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
         <translation>このコンピューターの IP アドレスがキーの許可リストにありません。取引所のキー設定で追加するか、IP 制限のないキーを使ってください。</translation>
     </message>
@@ -1076,12 +1101,12 @@
         <translation>API キーの有効期限が切れました。取引所で新しいキーを作成し、API キーのセクションに入力してください。</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>コンピューターの時計が取引所とずれています。再同期して再試行します。繰り返す場合は、システム設定で時刻の自動設定をオンにしてください。</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>取引所のリクエスト上限に達しました。まもなく再試行します。繰り返し続かない限り、操作は不要です。</translation>
     </message>
@@ -1129,7 +1154,7 @@
         <translation>%1 以内に応答がありません</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size</extracomment>
         <translation>取引所の応答が %1 MiB を超えています</translation>
     </message>

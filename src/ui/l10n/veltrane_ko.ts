@@ -254,7 +254,7 @@
         <translation>USDT 무기한 계약에만 적용됩니다. 현물, 인버스 계약, 옵션은 앱에서 보이지 않으며 제한되지 않습니다.</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
         <translation>한도는 레버리지를 포함한 전체 포지션 가치를 제한합니다 — 거래소의 “가치” 열과 같은 숫자입니다. 20배에서 %1 한도는 본인 자금 %2에 해당합니다.</translation>
     </message>
@@ -271,7 +271,7 @@
         <translation>변경 사항이 적용되지 않았습니다</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
         <translation>보호는 여전히 이전 값으로 작동합니다. “적용”을 누르세요.</translation>
     </message>
     <message id="limitsNotApplied">
@@ -463,6 +463,14 @@
         <source>Short</source>
         <translation>숏</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>매수</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>매도</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>체결됨</translation>
@@ -525,6 +533,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>마지막 업데이트: %1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>한도 초과</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>한도 초과 — 축소 중</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>%1 업데이트</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>아직 업데이트 없음</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1061,12 +1086,12 @@
         <translation>시크릿이 API 키와 맞지 않습니다. 키를 만들 때 거래소가 보여 준 그대로 시크릿을 다시 붙여 넣으세요.</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
         <translation>API 키에 필요한 권한이 없습니다: 계약의 '주문 및 포지션'. 거래소의 키 설정에서 이 권한을 켠 다음 연결을 다시 테스트하세요.</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
         <translation>이 컴퓨터의 IP 주소가 키의 허용 목록에 없습니다. 거래소의 키 설정에서 추가하거나 IP 제한이 없는 키를 사용하세요.</translation>
     </message>
@@ -1076,12 +1101,12 @@
         <translation>API 키가 만료되었습니다. 거래소에서 새 키를 만들고 API 키 섹션에 입력하세요.</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>컴퓨터 시계가 거래소와 맞지 않아 다시 동기화하고 재시도합니다. 반복되면 시스템 설정에서 자동 시간 설정을 켜세요.</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>거래소의 요청 한도에 도달했습니다. 곧 다시 시도합니다. 계속 반복되지 않는 한 따로 할 일은 없습니다.</translation>
     </message>
@@ -1129,7 +1154,7 @@
         <translation>%1 안에 응답 없음</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size</extracomment>
         <translation>거래소 응답이 %1 MiB보다 큼</translation>
     </message>

@@ -256,7 +256,7 @@
         <translation>Dotyczy tylko kontraktów wieczystych w USDT. Spot, kontrakty odwrotne i opcje są dla aplikacji niewidoczne i nie są ograniczane.</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
         <translation>Limit ogranicza całą wartość pozycji wraz z dźwignią — to ta sama liczba co w kolumnie „Wartość” na giełdzie. Limit %1 przy 20x to %2 Twoich własnych pieniędzy.</translation>
     </message>
@@ -273,7 +273,7 @@
         <translation>Zmiany nie zostały zastosowane</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
         <translation>Ochrona nadal działa na poprzednich wartościach. Naciśnij „Zastosuj”.</translation>
     </message>
     <message id="limitsNotApplied">
@@ -467,6 +467,14 @@
         <source>Short</source>
         <translation>Krótka</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>Kupno</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>Sprzedaż</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>zrealizowane</translation>
@@ -529,6 +537,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>Ostatnia aktualizacja: %1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>Powyżej limitu</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>Powyżej limitu — zmniejszanie</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>Zaktualizowano %1</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>Jeszcze bez aktualizacji</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1073,12 +1098,12 @@
         <translation>Sekret nie pasuje do klucza API. Wklej sekret ponownie, dokładnie tak, jak giełda pokazała go przy tworzeniu klucza.</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
         <translation>Kluczowi API brakuje potrzebnego uprawnienia: Zlecenia i Pozycje dla kontraktów. Włącz je w ustawieniach klucza na giełdzie i ponownie sprawdź połączenie.</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
         <translation>Adresu IP tego komputera nie ma na liście dozwolonych adresów klucza. Dodaj go w ustawieniach klucza na giełdzie lub użyj klucza bez ograniczenia IP.</translation>
     </message>
@@ -1088,12 +1113,12 @@
         <translation>Klucz API wygasł. Utwórz nowy klucz na giełdzie i wpisz go w sekcji kluczy API.</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>Zegar komputera rozjechał się z giełdą; synchronizuję i ponawiam. Jeśli to się powtarza, włącz automatyczne ustawianie czasu w ustawieniach systemu.</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>Osiągnięto limit zapytań giełdy; za chwilę ponowię. Nic nie trzeba robić, chyba że powtarza się to stale.</translation>
     </message>
@@ -1141,7 +1166,7 @@
         <translation>brak odpowiedzi w ciągu %1</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size</extracomment>
         <translation>odpowiedź giełdy jest większa niż %1 MiB</translation>
     </message>

@@ -255,7 +255,7 @@
         <translation>Vale apenas para perpétuos em USDT. Spot, contratos inversos e opções são invisíveis para o app e não são limitados.</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
         <translation>O limite restringe todo o valor da posição, alavancagem incluída — o mesmo número da coluna “Valor” na corretora. Um limite de %1 a 20x equivale a %2 do seu próprio dinheiro.</translation>
     </message>
@@ -272,7 +272,7 @@
         <translation>As alterações não foram aplicadas</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
         <translation>A proteção ainda funciona com os valores anteriores. Pressione “Aplicar”.</translation>
     </message>
     <message id="limitsNotApplied">
@@ -465,6 +465,14 @@
         <source>Short</source>
         <translation>Vendido</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>Compra</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>Venda</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>executada</translation>
@@ -527,6 +535,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>Última atualização: %1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>Acima do limite</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>Acima do limite — cortando</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>Atualizado %1</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>Ainda sem atualização</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1067,12 +1092,12 @@
         <translation>O segredo não corresponde à chave de API. Cole o segredo novamente, exatamente como a corretora o mostrou ao criar a chave.</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
         <translation>Falta à chave de API a permissão necessária: Ordens e Posições para contratos. Ative-a nas configurações da chave na corretora e teste a conexão novamente.</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
         <translation>O endereço IP deste computador não está na lista de permitidos da chave. Adicione-o nas configurações da chave na corretora ou use uma chave sem restrição de IP.</translation>
     </message>
@@ -1082,12 +1107,12 @@
         <translation>A chave de API expirou. Crie uma nova chave na corretora e insira-a na seção de chaves de API.</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>O relógio do computador está dessincronizado da corretora; sincronizando e tentando de novo. Se isso se repetir, ative a hora automática nas configurações do sistema.</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>O limite de requisições da corretora foi atingido; nova tentativa em instantes. Nada a fazer, a menos que isso se repita sempre.</translation>
     </message>
@@ -1135,7 +1160,7 @@
         <translation>sem resposta em %1</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size</extracomment>
         <translation>a resposta da corretora é maior que %1 MiB</translation>
     </message>

@@ -256,7 +256,7 @@
         <translation>Действует только для бессрочных USDT-контрактов. Спот, инверсные контракты и опционы приложению не видны и не ограничиваются.</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
         <translation>Лимит ограничивает всю стоимость позиции с учётом плеча — это то же число, что в колонке «Стоимость» на бирже. Лимит %1 при плече 20x — это %2 ваших собственных денег.</translation>
     </message>
@@ -273,7 +273,7 @@
         <translation>Изменения не применены</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
         <translation>Защита пока работает по прежним значениям. Нажмите «Применить».</translation>
     </message>
     <message id="limitsNotApplied">
@@ -467,6 +467,14 @@
         <source>Short</source>
         <translation>Шорт</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>Покупка</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>Продажа</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>исполнен</translation>
@@ -529,6 +537,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>Последнее обновление: %1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>Выше лимита</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>Выше лимита — сокращается</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>Обновлено %1</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>Обновлений ещё не было</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1073,12 +1098,12 @@
         <translation>Секрет не подходит к API-ключу. Вставьте секрет заново — в точности как биржа показала его при создании ключа.</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
         <translation>У API-ключа нет нужного права: «Ордера и позиции» для контрактов. Включите его в настройках ключа на бирже и проверьте подключение снова.</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
         <translation>IP-адреса этого компьютера нет в списке разрешённых для ключа. Добавьте его в настройках ключа на бирже или используйте ключ без ограничения по IP.</translation>
     </message>
@@ -1088,12 +1113,12 @@
         <translation>Срок действия API-ключа истёк. Создайте новый ключ на бирже и введите его в разделе API-ключей.</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>Часы компьютера расходятся с биржей — синхронизирую и повторяю. Если это повторяется, включите автоматическую установку времени в настройках системы.</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>Достигнут лимит запросов биржи — скоро повторю. Делать ничего не нужно, если это не повторяется постоянно.</translation>
     </message>
@@ -1141,7 +1166,7 @@
         <translation>нет ответа за %1</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size</extracomment>
         <translation>ответ биржи больше %1 МиБ</translation>
     </message>

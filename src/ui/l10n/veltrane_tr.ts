@@ -254,7 +254,7 @@
         <translation>Yalnızca USDT sürekli sözleşmeleri için geçerlidir. Spot, ters sözleşmeler ve opsiyonlar uygulama tarafından görülmez ve sınırlanmaz.</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
         <translation>Limit, kaldıraç dahil tüm pozisyon değerini sınırlar — borsadaki "Değer" sütunundaki sayının aynısı. 20x kaldıraçla %1 limit, kendi paranızdan %2 demektir.</translation>
     </message>
@@ -271,7 +271,7 @@
         <translation>Değişiklikler uygulanmadı</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
         <translation>Koruma hâlâ önceki değerlerle çalışıyor. "Uygula"ya basın.</translation>
     </message>
     <message id="limitsNotApplied">
@@ -463,6 +463,14 @@
         <source>Short</source>
         <translation>Short</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>Alış</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>Satış</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>gerçekleşti</translation>
@@ -525,6 +533,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>Son güncelleme: %1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>Limitin üzerinde</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>Limitin üzerinde — küçültülüyor</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>Güncellendi: %1</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>Henüz güncelleme yok</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1061,12 +1086,12 @@
         <translation>Gizli anahtar API anahtarıyla eşleşmiyor. Gizli anahtarı, anahtar oluşturulurken borsanın gösterdiği şekilde aynen yeniden yapıştırın.</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
         <translation>API anahtarında gereken izin yok: vadeli sözleşmeler için Emirler ve Pozisyonlar. Borsada anahtarın ayarlarından bu izni açın, ardından bağlantıyı yeniden test edin.</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
         <translation>Bu bilgisayarın IP adresi anahtarın izin listesinde yok. Borsada anahtarın ayarlarından ekleyin ya da IP kısıtlaması olmayan bir anahtar kullanın.</translation>
     </message>
@@ -1076,12 +1101,12 @@
         <translation>API anahtarının süresi doldu. Borsada yeni bir anahtar oluşturun ve API anahtarları bölümüne girin.</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>Bilgisayarın saati borsayla uyumsuz; eşitleniyor ve yeniden deneniyor. Tekrarlanırsa sistem ayarlarında otomatik saati açın.</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>Borsanın istek sınırına ulaşıldı; birazdan yeniden denenecek. Sürekli tekrarlanmadıkça yapmanız gereken bir şey yok.</translation>
     </message>
@@ -1129,7 +1154,7 @@
         <translation>%1 içinde yanıt yok</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size</extracomment>
         <translation>borsanın yanıtı %1 MiB boyutundan büyük</translation>
     </message>

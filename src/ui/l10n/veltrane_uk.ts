@@ -256,7 +256,7 @@
         <translation>Діє лише для безстрокових USDT-контрактів. Спот, інверсні контракти й опціони застосунку не видно, і вони не обмежуються.</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
         <translation>Ліміт обмежує всю вартість позиції з урахуванням плеча — це те саме число, що й у колонці «Вартість» на біржі. Ліміт %1 при плечі 20x — це %2 ваших власних грошей.</translation>
     </message>
@@ -273,7 +273,7 @@
         <translation>Зміни не застосовано</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
         <translation>Захист поки працює за попередніми значеннями. Натисніть «Застосувати».</translation>
     </message>
     <message id="limitsNotApplied">
@@ -467,6 +467,14 @@
         <source>Short</source>
         <translation>Шорт</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>Купівля</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>Продаж</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>виконано</translation>
@@ -529,6 +537,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>Останнє оновлення: %1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>Понад ліміт</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>Понад ліміт — скорочується</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>Оновлено %1</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>Оновлень ще не було</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1073,12 +1098,12 @@
         <translation>Секрет не відповідає API-ключу. Вставте секрет знову — точно так, як біржа показала його під час створення ключа.</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
         <translation>API-ключ не має потрібного дозволу: «Ордери й позиції» для контрактів. Увімкніть його в налаштуваннях ключа на біржі й перевірте підключення знову.</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
         <translation>IP-адреси цього комп’ютера немає в списку дозволених для ключа. Додайте її в налаштуваннях ключа на біржі або використайте ключ без обмеження за IP.</translation>
     </message>
@@ -1088,12 +1113,12 @@
         <translation>Строк дії API-ключа минув. Створіть новий ключ на біржі й введіть його в розділі API-ключів.</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>Годинник комп’ютера розходиться з біржею — синхронізую й повторюю. Якщо це повторюється, увімкніть автоматичне встановлення часу в налаштуваннях системи.</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>Досягнуто ліміту запитів біржі — незабаром повторю. Нічого робити не треба, якщо це не повторюється постійно.</translation>
     </message>
@@ -1141,7 +1166,7 @@
         <translation>немає відповіді за %1</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size</extracomment>
         <translation>відповідь біржі більша за %1 МіБ</translation>
     </message>

@@ -254,7 +254,7 @@
         <translation>Chỉ áp dụng cho hợp đồng vĩnh cửu USDT. Giao ngay, hợp đồng nghịch đảo và quyền chọn không hiển thị với ứng dụng và không bị giới hạn.</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
         <translation>Giới hạn áp lên toàn bộ giá trị vị thế, đã tính đòn bẩy — cùng con số với cột “Giá trị” trên sàn. Giới hạn %1 ở đòn bẩy 20x tương đương %2 tiền của chính bạn.</translation>
     </message>
@@ -271,7 +271,7 @@
         <translation>Thay đổi chưa được áp dụng</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
         <translation>Bảo vệ vẫn chạy theo giá trị cũ. Hãy nhấn “Áp dụng”.</translation>
     </message>
     <message id="limitsNotApplied">
@@ -463,6 +463,14 @@
         <source>Short</source>
         <translation>Short</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>Mua</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>Bán</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>đã khớp</translation>
@@ -525,6 +533,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>Cập nhật lần cuối: %1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>Vượt giới hạn</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>Vượt giới hạn — đang cắt bớt</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>Cập nhật lúc %1</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>Chưa có cập nhật</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1061,12 +1086,12 @@
         <translation>Mã bí mật không khớp với khóa API. Hãy dán lại mã bí mật, đúng như sàn đã hiển thị khi tạo khóa.</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
         <translation>Khóa API thiếu quyền cần thiết: Lệnh và Vị thế cho hợp đồng. Hãy bật quyền này trong cài đặt khóa trên sàn, rồi kiểm tra lại kết nối.</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
         <translation>Địa chỉ IP của máy tính này không có trong danh sách cho phép của khóa. Hãy thêm nó trong cài đặt khóa trên sàn hoặc dùng khóa không giới hạn IP.</translation>
     </message>
@@ -1076,12 +1101,12 @@
         <translation>Khóa API đã hết hạn. Hãy tạo khóa mới trên sàn và nhập vào mục Khóa API.</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>Đồng hồ máy tính lệch so với sàn; đang đồng bộ lại và thử lại. Nếu còn lặp lại, hãy bật đặt giờ tự động trong cài đặt hệ thống.</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>Đã chạm giới hạn yêu cầu của sàn; sẽ thử lại ngay. Không cần làm gì trừ khi việc này lặp lại liên tục.</translation>
     </message>
@@ -1129,7 +1154,7 @@
         <translation>không có phản hồi trong %1</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size</extracomment>
         <translation>phản hồi của sàn lớn hơn %1 MiB</translation>
     </message>

@@ -254,7 +254,7 @@
         <translation>仅适用于 USDT 永续合约。现货、反向合约和期权对本应用不可见，也不受限制。</translation>
     </message>
     <message id="basisHintNotional">
-        <source>The limit caps the whole position value, leverage included — the same number as the "Value" column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
+        <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
         <translation>限额约束的是包含杠杆在内的整个仓位价值——与交易所“价值”列中的数字相同。20 倍杠杆下 %1 的限额相当于你自有资金 %2。</translation>
     </message>
@@ -271,7 +271,7 @@
         <translation>更改尚未应用</translation>
     </message>
     <message id="limitsDirtyHint">
-        <source>Protection still runs on the previous values. Press "Apply".</source>
+        <source>Protection still runs on the previous values. Press “Apply”.</source>
         <translation>保护仍按之前的数值运行。请点击“应用”。</translation>
     </message>
     <message id="limitsNotApplied">
@@ -463,6 +463,14 @@
         <source>Short</source>
         <translation>空</translation>
     </message>
+    <message id="sideBuy">
+        <source>Buy</source>
+        <translation>买入</translation>
+    </message>
+    <message id="sideSell">
+        <source>Sell</source>
+        <translation>卖出</translation>
+    </message>
     <message id="orderFilled">
         <source>filled</source>
         <translation>已成交</translation>
@@ -525,6 +533,23 @@
         <source>Last update: %1</source>
         <extracomment>%1: time</extracomment>
         <translation>上次更新：%1</translation>
+    </message>
+    <message id="legOverLimit">
+        <source>Over the limit</source>
+        <translation>超出限额</translation>
+    </message>
+    <message id="legOverLimitCutting">
+        <source>Over the limit — cutting</source>
+        <translation>超出限额 — 正在削减</translation>
+    </message>
+    <message id="cardUpdatedAt">
+        <source>Updated %1</source>
+        <extracomment>%1: time, or date and time</extracomment>
+        <translation>更新于 %1</translation>
+    </message>
+    <message id="cardNotUpdated">
+        <source>No update yet</source>
+        <translation>尚未更新</translation>
     </message>
     <message id="secondsShort">
         <source>%1 s</source>
@@ -1061,12 +1086,12 @@
         <translation>API 私钥与 API 公钥不匹配。请重新粘贴私钥，与创建密钥时交易所显示的完全一致。</translation>
     </message>
     <message id="msgPermissionMissing">
-        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
         <translation>API 密钥缺少所需权限：合约的“订单和仓位”。请在交易所的密钥设置中开启该权限，然后再次测试连接。</translation>
     </message>
     <message id="msgIpNotAllowed">
-        <source>This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, or use a key without an IP restriction.</source>
+        <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
         <translation>此电脑的 IP 地址不在该密钥的白名单中。请在交易所的密钥设置中添加，或使用不限制 IP 的密钥。</translation>
     </message>
@@ -1076,12 +1101,12 @@
         <translation>API 密钥已过期。请在交易所创建新密钥，并在 API 密钥部分中填写。</translation>
     </message>
     <message id="msgClockOutOfSync">
-        <source>The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
+        <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>电脑时钟与交易所不同步；正在重新同步并重试。如果反复出现，请在系统设置中开启自动设置时间。</translation>
     </message>
     <message id="msgRateLimited">
-        <source>The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
+        <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
         <translation>已达到交易所的请求频率上限；稍后将重试。除非持续出现，否则无需任何操作。</translation>
     </message>
@@ -1129,7 +1154,7 @@
         <translation>%1 内无响应</translation>
     </message>
     <message id="msgAnswerTooLarge">
-        <source>the exchange's answer is larger than %1 MiB</source>
+        <source>the exchange’s answer is larger than %1 MiB</source>
         <extracomment>%1: size</extracomment>
         <translation>交易所的响应大于 %1 兆字节</translation>
     </message>

@@ -135,13 +135,13 @@ const Case kCases[] = {
          return refusal(msg::exchangePermissionMissing, 10005, "Permission denied").withText("permission", "Orders");
      },
      "The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the "
-     "key's settings at the exchange, then test the connection again.",
+     "key’s settings at the exchange, then test the connection again.",
      "У API-ключа нет нужного права: «Ордера и позиции» для контрактов. Включите его в настройках ключа на бирже "
      "и проверьте подключение снова.",
      "Dem API-Schlüssel fehlt die nötige Berechtigung: Orders und Positionen für Kontrakte. Aktivieren Sie sie in "
      "den Einstellungen des Schlüssels an der Börse und testen Sie die Verbindung erneut."},
     {"address not allowed", [] { return refusal(msg::exchangeIpNotAllowed, 10010, "Unmatched IP"); },
-     "This computer's IP address is not on the key's allow-list. Add it in the key's settings at the exchange, "
+     "This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, "
      "or use a key without an IP restriction.",
      "IP-адреса этого компьютера нет в списке разрешённых для ключа. Добавьте его в настройках ключа на бирже "
      "или используйте ключ без ограничения по IP.",
@@ -161,19 +161,19 @@ const Case kCases[] = {
      "Die Seite der Börse lehnt Verbindungen von dieser Adresse ab (HTTP 403). Wählen Sie im Bereich "
      "API-Schlüssel eine andere Seite: die, auf der Ihr Konto erstellt wurde."},
     {"rate limited by code", [] { return refusal(msg::exchangeRateLimited, 10006, "Too many visits"); },
-     "The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.",
+     "The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.",
      "Достигнут лимит запросов биржи — скоро повторю. Делать ничего не нужно, если это не повторяется постоянно.",
      "Das Anfragelimit der Börse ist erreicht; gleich folgt ein neuer Versuch. Nichts zu tun, solange es sich "
      "nicht ständig wiederholt."},
     {"rate limited by status",
      [] { return make(msg::exchangeRateLimited).withInteger("httpStatus", 429).withText("text", "slow down"); },
-     "The exchange's request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.",
+     "The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.",
      "Достигнут лимит запросов биржи — скоро повторю. Делать ничего не нужно, если это не повторяется постоянно.",
      "Das Anfragelimit der Börse ist erreicht; gleich folgt ein neuer Versuch. Nichts zu tun, solange es sich "
      "nicht ständig wiederholt."},
     {"clock out of sync",
      [] { return refusal(msg::exchangeClockOutOfSync, 10002, "invalid request, please check your server timestamp"); },
-     "The computer's clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on "
+     "The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on "
      "automatic time in the system settings.",
      "Часы компьютера расходятся с биржей — синхронизирую и повторяю. Если это повторяется, включите "
      "автоматическую установку времени в настройках системы.",

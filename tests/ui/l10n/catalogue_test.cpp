@@ -306,7 +306,7 @@ TEST(TextsTest, EnglishPluralsAndParameters) {
     EXPECT_EQ(en.cutBody(3, "1 000.00"), "It will cut 3 positions at market by about 1 000.00 USDT.");
     EXPECT_EQ(en.basisHintNotional("1 000.00", "50.00"),
               QString::fromUtf8("The limit caps the whole position value, leverage included — the same number as "
-                                "the \"Value\" column on the exchange. A 1 000.00 limit at 20x is 50.00 of your own "
+                                "the “Value” column on the exchange. A 1 000.00 limit at 20x is 50.00 of your own "
                                 "money."));
     EXPECT_EQ(en.staleFor(en.secondsShort(15)), QString::fromUtf8("Data is stale — no update for 15 s"));
     EXPECT_EQ(en.streakBest(1), QString::fromUtf8("Best streak — 1 day"));

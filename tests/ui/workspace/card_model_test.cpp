@@ -141,6 +141,57 @@ TEST(AccountCardModel, UsageColoursAndBorderAtTheThresholds) {
     EXPECT_EQ(cell(rows, 2, "caption").toString(), QStringLiteral("90.0% of limit 10\u202F000.00 USDT"));
 }
 
+// The 90 % leg is near the limit, the 120 % one over it and cut while the account is protected:
+// only that one takes the over-limit look and says so.
+TEST(AccountCardModel, OnlyALegOverItsLimitIsMarkedAndSaysWhatIsDone) {
+    const Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
+    AccountView v = protecting(now);
+    v.positions = {position("P90", "9000"), position("P120", "12000")};
+    CardRig rig(v);
+    const QAbstractItemModel& rows = *rig.card.positions();
+    ASSERT_EQ(rows.rowCount(), 2);
+    EXPECT_TRUE(cell(rows, 0, "alarm").toBool());
+    EXPECT_FALSE(cell(rows, 0, "overLimit").toBool());
+    EXPECT_EQ(cell(rows, 0, "limitMarkText").toString(), QString());
+    EXPECT_TRUE(cell(rows, 1, "overLimit").toBool());
+    EXPECT_EQ(cell(rows, 1, "limitMarkText").toString(), QStringLiteral("Over the limit — cutting"));
+
+    v.limits.enabled = false;
+    rig.accounts.apply(std::vector<AccountView>{v});
+    EXPECT_TRUE(cell(rows, 1, "overLimit").toBool());
+    EXPECT_EQ(cell(rows, 1, "limitMarkText").toString(), QStringLiteral("Over the limit")) << "nothing cuts it";
+}
+
+// The header names the account; its last update follows every poll on a signal of its own.
+TEST(AccountCardModel, TheHeaderNamesTheAccount) {
+    const Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
+    AccountView v = protecting(now);
+    v.label = "  Main   desk ";
+    v.isDemo = false;
+    CardRig rig(v);
+    EXPECT_EQ(rig.card.label(), QStringLiteral("Main desk"));
+    EXPECT_FALSE(rig.card.demo());
+    EXPECT_EQ(rig.card.equityText(), QStringLiteral("—"));
+    EXPECT_EQ(rig.card.lastUpdate(), QStringLiteral("Updated ") + formatTime(now - 2s));
+
+    QSignalSpy changed(&rig.card, &AccountCardModel::viewChanged);
+    QSignalSpy updated(&rig.card, &AccountCardModel::lastUpdateChanged);
+    v.lastSyncAt = now - 1s;
+    rig.accounts.apply(std::vector<AccountView>{v});
+    EXPECT_EQ(updated.count(), 1);
+    EXPECT_EQ(changed.count(), 0) << "a newer sync time alone leaves the rest of the card alone";
+    EXPECT_EQ(rig.card.lastUpdate(), QStringLiteral("Updated ") + formatTime(now - 1s));
+
+    v.isDemo = true;
+    v.equity = d("15234.5");
+    rig.accounts.apply(std::vector<AccountView>{v});
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(rig.card.demo());
+    EXPECT_EQ(rig.card.equityText(), QStringLiteral("15\u202F234.50\u00A0USDT"));
+    rig.card.setLanguage(QStringLiteral("de"));
+    EXPECT_EQ(rig.card.lastUpdate(), QStringLiteral("Aktualisiert ") + formatTime(now - 1s));
+}
+
 TEST(AccountCardModel, WithoutAPositionLimitNoUsageIsShown) {
     const Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
     AccountView v = protecting(now);
@@ -215,7 +266,7 @@ TEST(AccountCardModel, AnOrderSideInAnyCaseIsDrawnAndValuedAsTheExchangeMeantIt)
         const QAbstractItemModel& rows = *rig.card.orders();
         ASSERT_EQ(rows.rowCount(), 1) << c.side;
         const L& en = lookupL(QStringLiteral("en"));
-        EXPECT_EQ(cell(rows, 0, "sideText").toString(), c.buy ? en.sideLong() : en.sideShort()) << c.side;
+        EXPECT_EQ(cell(rows, 0, "sideText").toString(), c.buy ? en.sideBuy() : en.sideSell()) << c.side;
         EXPECT_EQ(toneAt(rows, 0, "sideTone"), c.buy ? Tone::positive : Tone::negative) << c.side;
         EXPECT_EQ(cell(rows, 0, "value").toString(), c.buy ? QStringLiteral("3\u202F000.00") : QStringLiteral("2\u202F900.00"))
             << c.side;

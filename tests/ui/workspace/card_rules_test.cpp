@@ -93,6 +93,83 @@ TEST(Usage, NeedsAPositionLimitAboveZero) {
     EXPECT_FALSE(positionUsage(v, p).has_value());
 }
 
+// A leg over its limit reads "being cut" only while something really cuts it: the guard live on
+// the account and the leg beyond the engine's tolerance, or a cut of its symbol just journalled.
+TEST(LegLimitMark, CuttingOnlyWhileTheGuardActsOrACutWasJustMade) {
+    const Timestamp now = Timestamp(std::chrono::seconds(1'800'000'000));
+    const auto live = [&] {
+        AccountView v = protectingView();
+        v.lastSyncAt = now - 2s;
+        return v;
+    };
+    const auto cut = [&](Duration ago, const char* symbol, bool success = true) {
+        return EnforcementEvent{now - ago, "a", symbol, EnforcementKind::positionReduced, "cut", success};
+    };
+    struct Case {
+        const char* name;
+        AccountView view;
+        const char* notional;
+        LegLimitMark expected;
+    };
+    AccountView off = live();
+    off.limits.enabled = false;
+    AccountView stale = live();
+    stale.lastSyncAt = now - 30s;
+    AccountView noLimit = live();
+    noLimit.limits.maxPositionValue.reset();
+    AccountView staleJustCut = stale;
+    staleJustCut.events = {cut(20s, "BTCUSDT")};
+    AccountView offCutLongAgo = off;
+    offCutLongAgo.events = {cut(61s, "BTCUSDT")};
+    AccountView offOtherSymbolCut = off;
+    offOtherSymbolCut.events = {cut(5s, "ETHUSDT")};
+    AccountView offCutFailed = off;
+    offCutFailed.events = {cut(5s, "BTCUSDT", false)};
+    AccountView offJustCutUnder = off;
+    offJustCutUnder.events = {cut(5s, "BTCUSDT")};
+    const Case cases[] = {
+        {"at the limit", live(), "10000", LegLimitMark::under},
+        {"no position limit", noLimit, "50000", LegLimitMark::under},
+        {"live, well over", live(), "12000", LegLimitMark::cutting},
+        {"live, within the tolerance", live(), "10050", LegLimitMark::over},
+        {"live, just past the tolerance", live(), "10050.01", LegLimitMark::cutting},
+        {"switch off", off, "12000", LegLimitMark::over},
+        {"data stale", stale, "12000", LegLimitMark::over},
+        {"stale, a cut 20 s ago", staleJustCut, "12000", LegLimitMark::cutting},
+        {"off, the cut over a minute ago", offCutLongAgo, "12000", LegLimitMark::over},
+        {"off, a cut of another symbol", offOtherSymbolCut, "12000", LegLimitMark::over},
+        {"off, the cut failed", offCutFailed, "12000", LegLimitMark::over},
+        {"just cut and now under", offJustCutUnder, "9000", LegLimitMark::under},
+    };
+    for (const Case& c : cases) {
+        Position leg;
+        leg.symbol = "BTCUSDT";
+        leg.notional = d(c.notional);
+        EXPECT_EQ(legLimitMarkOf(c.view, leg, now), c.expected) << c.name;
+    }
+    EXPECT_EQ(legLimitMarkText(en(), LegLimitMark::under), QString());
+    EXPECT_EQ(legLimitMarkText(en(), LegLimitMark::over), QStringLiteral("Over the limit"));
+    EXPECT_EQ(legLimitMarkText(en(), LegLimitMark::cutting), QStringLiteral("Over the limit — cutting"));
+}
+
+TEST(CardHeader, EquityAndLastUpdate) {
+    EXPECT_EQ(equityText(en(), std::nullopt), QStringLiteral("—"));
+    EXPECT_EQ(equityText(en(), d("15234.56")), QStringLiteral("15\u202F234.56\u00A0USDT")) << "never broken apart";
+    const QDateTime noon(QDate(2026, 12, 17), QTime(12, 0));
+    const auto at = [&](qint64 secondsFromNoon) {
+        return Timestamp(std::chrono::milliseconds(noon.addSecs(secondsFromNoon).toMSecsSinceEpoch()));
+    };
+    const Timestamp now = at(0);
+    EXPECT_EQ(lastUpdateText(en(), std::nullopt, now), QStringLiteral("No update yet"));
+    EXPECT_EQ(lastUpdateText(en(), at(-5), now), QStringLiteral("Updated ") + formatTime(at(-5)));
+    const QString yesterday = lastUpdateText(en(), at(-13 * 3600), now);
+    EXPECT_EQ(yesterday, QStringLiteral("Updated ") + eventDateOf(en(), at(-13 * 3600), now) + QStringLiteral(" ") +
+                             formatTime(at(-13 * 3600)));
+    EXPECT_TRUE(yesterday.contains(QStringLiteral("16"))) << yesterday.toStdString();
+    EXPECT_EQ(lastUpdateText(lookupL(QStringLiteral("de")), at(-5), now),
+              QStringLiteral("Aktualisiert ") + formatTime(at(-5)));
+}
+
 TEST(OrderMarking, OverTheEntryLimitOnlyForAnEntryAboveIt) {
     AccountView v = protectingView();  // entry limit 5 000
     OpenOrder o;

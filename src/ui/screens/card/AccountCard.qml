@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls.Basic
+import QtQuick.Layouts
 import Veltrane.Ui
 
 // The card of one account in its own scrolling area. It is made for one account's card and
@@ -32,6 +33,58 @@ ScrollArea {
                 width: parent.width - 40
                 spacing: 22
 
+                // Whose card this is: the label and DEMO or REAL, the equity and the last update.
+                RowLayout {
+                    objectName: "cardHeader"
+                    width: parent.width
+                    spacing: 12
+                    Label {
+                        objectName: "cardLabel"
+                        text: scroll.card.label
+                        color: Theme.ink
+                        font.pixelSize: 20
+                        font.bold: true
+                        elide: Text.ElideRight
+                        Layout.maximumWidth: implicitWidth
+                        Layout.fillWidth: true
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+                    AccountModeBadge {
+                        objectName: "cardModeBadge"
+                        demo: scroll.card.demo
+                        Layout.alignment: Qt.AlignVCenter
+                    }
+                    Item { Layout.fillWidth: true }
+                    Column {
+                        Layout.alignment: Qt.AlignVCenter
+                        Layout.maximumWidth: parent.width / 2
+                        Row {
+                            anchors.right: parent.right
+                            spacing: 8
+                            Label {
+                                anchors.baseline: equityValue.baseline
+                                text: qsTrId("equity")
+                                color: Theme.muted
+                                font.pixelSize: 12
+                            }
+                            Label {
+                                id: equityValue
+                                objectName: "cardEquity"
+                                text: scroll.card.equityText
+                                color: Theme.ink
+                                font.pixelSize: 15
+                                font.bold: true
+                            }
+                        }
+                        Label {
+                            objectName: "cardLastUpdate"
+                            anchors.right: parent.right
+                            text: scroll.card.lastUpdate
+                            color: Theme.muted
+                            font.pixelSize: 12
+                        }
+                    }
+                }
                 StaleDataNotice {
                     width: parent.width
                     card: scroll.card

@@ -87,6 +87,8 @@ Column {
                 required property int captionTone
                 required property string caption
                 required property bool alarm
+                required property bool overLimit
+                required property string limitMarkText
 
                 function cellText(column) {
                     return column === TableColumn.Size ? size : column === TableColumn.Value ? value : pnl
@@ -95,7 +97,11 @@ Column {
                 objectName: "positionRow"
                 width: section.width
                 height: tileColumn.implicitHeight + 24
-                borderColor: alarm ? Theme.alpha(Theme.negative, 0.5) : Theme.hairline
+                // Near the limit, a red edge; over it, a full red edge on a red tint, and a line
+                // that says so.
+                borderColor: overLimit ? Theme.negative : alarm ? Theme.alpha(Theme.negative, 0.5) : Theme.hairline
+                border.width: overLimit ? 2 : Theme.hairlineWidth
+                color: overLimit ? Qt.tint(Theme.panelFill, Theme.alpha(Theme.negative, 0.08)) : Theme.panelFill
 
                 Column {
                     id: tileColumn
@@ -154,6 +160,25 @@ Column {
                         font.pixelSize: 12
                         color: Theme.toneColors[tile.captionTone]
                         elide: Text.ElideRight
+                    }
+                    RowLayout {
+                        objectName: "overLimitMark"
+                        width: parent.width
+                        visible: tile.overLimit
+                        spacing: 6
+                        AppIcon {
+                            glyph: Icons.warning
+                            size: 16
+                            color: Theme.negative
+                        }
+                        Label {
+                            text: tile.limitMarkText
+                            color: Theme.negative
+                            font.pixelSize: 12
+                            font.bold: true
+                            wrapMode: Text.Wrap
+                            Layout.fillWidth: true
+                        }
                     }
                 }
             }

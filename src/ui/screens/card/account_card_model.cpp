@@ -50,8 +50,10 @@ void AccountCardModel::setLanguage(const QString& code) {
     _showTables();
     // Once, whatever the summary says: the error note is said in the language too.
     _shown = _summary();
+    _lastUpdate = _view ? lastUpdateText(_texts(), _view->lastSyncAt, _context().now) : QString();
     Q_EMIT viewChanged();
     Q_EMIT staleChanged();
+    Q_EMIT lastUpdateChanged();
 }
 
 void AccountCardModel::setContext(std::function<ProtectionContext()> context) {
@@ -69,6 +71,11 @@ void AccountCardModel::contextMoved() {
 }
 
 void AccountCardModel::_announce() {
+    QString update = _view ? lastUpdateText(_texts(), _view->lastSyncAt, _context().now) : QString();
+    if (update != _lastUpdate) {
+        _lastUpdate = std::move(update);
+        Q_EMIT lastUpdateChanged();
+    }
     Summary now = _summary();
     if (now == _shown) return;
     _shown = std::move(now);
@@ -78,8 +85,9 @@ void AccountCardModel::_announce() {
 L AccountCardModel::_texts() const { return lookupL(_language); }
 
 AccountCardModel::Summary AccountCardModel::_summary() const {
-    return {present(),     equity(),     showErrorNote(),   lastError(),   positionCount(),
-            orderCount(),  eventCount(), positionsHidden(), ordersHidden()};
+    return {present(),       equity(),        label(),         demo(),       equityText(),
+            showErrorNote(), lastError(),     positionCount(), orderCount(), eventCount(),
+            positionsHidden(), ordersHidden()};
 }
 
 void AccountCardModel::takeView(const AccountView* view, const AccountView* before) {
@@ -118,6 +126,11 @@ void AccountCardModel::_showTables() {
 }
 
 QString AccountCardModel::equity() const { return _view && _view->equity ? formatMoney(*_view->equity) : QString(); }
+
+QString AccountCardModel::label() const { return _view ? displayLabel(QString::fromStdString(_view->label)) : QString(); }
+
+QString AccountCardModel::equityText() const { return _view ? ui::equityText(_texts(), _view->equity) : QString(); }
+
 
 bool AccountCardModel::showErrorNote() const {
     return _view && _view->hasCredentials && _view->connection == ConnectionState::error && _view->lastError &&

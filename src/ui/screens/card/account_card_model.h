@@ -44,6 +44,13 @@ class AccountCardModel : public AccountListener {
 
     Q_PROPERTY(bool present READ present NOTIFY viewChanged)
     Q_PROPERTY(QString equity READ equity NOTIFY viewChanged)
+    // The header naming the account: its label, DEMO or REAL, the equity with its currency ("—"
+    // while unknown) and when the exchange last answered. The last update moves with every poll,
+    // so it has a signal of its own: the rest of the card does not re-read anything for it.
+    Q_PROPERTY(QString label READ label NOTIFY viewChanged)
+    Q_PROPERTY(bool demo READ demo NOTIFY viewChanged)
+    Q_PROPERTY(QString equityText READ equityText NOTIFY viewChanged)
+    Q_PROPERTY(QString lastUpdate READ lastUpdate NOTIFY lastUpdateChanged)
     Q_PROPERTY(bool showErrorNote READ showErrorNote NOTIFY viewChanged)
     Q_PROPERTY(QString lastError READ lastError NOTIFY viewChanged)
     // The tables' rows, and the numbers their headers count (the events header counts all events,
@@ -93,6 +100,10 @@ public:
 
     bool present() const { return _view != nullptr; }
     QString equity() const;
+    QString label() const;
+    bool demo() const { return _view && _view->isDemo; }
+    QString equityText() const;
+    QString lastUpdate() const { return _lastUpdate; }
     bool showErrorNote() const;
     QString lastError() const;
     PositionTableModel* positions() { return &_positions; }
@@ -142,12 +153,16 @@ Q_SIGNALS:
     void languageChanged();
     void viewChanged();
     void staleChanged();
+    void lastUpdateChanged();
 
 private:
     // What the card shows besides its tables and the stale notice; viewChanged when it changes.
     struct Summary {
         bool present = false;
         QString equity;
+        QString label;
+        bool demo = false;
+        QString equityText;
         bool showErrorNote = false;
         QString lastError;
         int positions = 0;
@@ -178,6 +193,7 @@ private:
     std::function<ProtectionContext()> _context;
     // The summary shown last, so a change of context alone is announced only when it shows.
     Summary _shown;
+    QString _lastUpdate;
     std::optional<long long> _staleSeconds;
     QTimer _staleTimer;
 };

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QLocale>
 
+#include "domain/engine/limit_engine.h"
 #include "ui/format/formatters.h"
 #include "ui/format/message_text.h"
 #include "ui/theme/app_icons.h"
@@ -41,6 +42,32 @@ std::vector<MiniColumn> orderColumns(double sectionWidth) {
 std::optional<double> positionUsage(const AccountView& view, const Position& position) {
     if (!view.limits.hasPositionLimit()) return std::nullopt;
     return view.valueOf(position).toDouble() / view.limits.maxPositionValue->toDouble();
+}
+
+LegLimitMark legLimitMarkOf(const AccountView& view, const Position& position, Timestamp now) {
+    if (!view.limits.hasPositionLimit()) return LegLimitMark::under;
+    const Decimal& limit = *view.limits.maxPositionValue;
+    const Decimal value = view.valueOf(position);
+    if (!(value > limit)) return LegLimitMark::under;
+    for (const EnforcementEvent& event : view.events) {
+        if (event.at + kJustCut < now) break;  // newest first: the rest are older still
+        if (event.kind == EnforcementKind::positionReduced && event.success && event.at <= now &&
+            event.symbol == position.symbol) {
+            return LegLimitMark::cutting;
+        }
+    }
+    const bool guarded = protectionStateOf(view, ProtectionContext{now, false}).state == ProtectionState::protecting;
+    if (guarded && value > limit * (Decimal(1) + LimitEngine::standardTolerance())) return LegLimitMark::cutting;
+    return LegLimitMark::over;
+}
+
+QString legLimitMarkText(const L& texts, LegLimitMark mark) {
+    switch (mark) {
+        case LegLimitMark::over: return texts.text(QT_TRID_NOOP("legOverLimit"));
+        case LegLimitMark::cutting: return texts.text(QT_TRID_NOOP("legOverLimitCutting"));
+        case LegLimitMark::under: break;
+    }
+    return {};
 }
 
 Tone usageTone(double usage, Tone below) {
@@ -121,6 +148,18 @@ QString eventDateOf(const L& texts, Timestamp at, Timestamp now) {
     const QDate day = localDateOf(at);
     if (day == localDateOf(now)) return {};
     return QLocale(texts.code()).toString(day, QLocale::ShortFormat);
+}
+
+QString lastUpdateText(const L& texts, std::optional<Timestamp> lastSyncAt, Timestamp now) {
+    if (!lastSyncAt) return texts.text(QT_TRID_NOOP("cardNotUpdated"));
+    const QString date = eventDateOf(texts, *lastSyncAt, now);
+    const QString time = formatTime(*lastSyncAt);
+    return texts.text(QT_TRID_NOOP("cardUpdatedAt")).arg(date.isEmpty() ? time : date + QStringLiteral(" ") + time);
+}
+
+QString equityText(const L& texts, const std::optional<Decimal>& equity) {
+    if (!equity) return QStringLiteral("—");
+    return formatMoney(*equity) + QStringLiteral("\u00A0") + texts.usdt();
 }
 
 QString eventCountText(const L& texts, int shown, int total) {

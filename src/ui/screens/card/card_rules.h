@@ -80,6 +80,17 @@ Tone usageTone(double usage, Tone below);
 // The fill of a usage bar: the ratio clamped to 0..1, 0 for a ratio that is not a number.
 double usageFill(double usage);
 
+// How a leg stands against the position limit, for its tile: under it (or no limit); over it while
+// nothing is cutting it (protection off or not live, or less over than the engine's tolerance);
+// being cut: over it by more than the tolerance while the account is protected and its data live,
+// or over it with a cut of its symbol journalled within kJustCut (the exchange's picture of the
+// leg lags the cut by a poll or two).
+enum class LegLimitMark { under, over, cutting };
+inline constexpr Duration kJustCut = std::chrono::seconds(60);
+LegLimitMark legLimitMarkOf(const AccountView& view, const Position& position, Timestamp now);
+// "Over the limit", "Over the limit — cutting"; "" under it.
+QString legLimitMarkText(const L& texts, LegLimitMark mark);
+
 // An order counts as over the entry limit when it is not reduce-only, the limits are on, an
 // entry limit above zero is set, and its known value is above that limit.
 bool orderOverEntryLimit(const AccountView& view, const OpenOrder& order, const Decimal& value);
@@ -92,6 +103,11 @@ QString orderValueLabel(const Decimal& value);
 // whole program uses); none when the data is fresh or the account never synchronised.
 inline constexpr Duration kStaleAfter = kDataStaleAfter;
 std::optional<long long> staleSeconds(std::optional<Timestamp> lastSyncAt, Timestamp now);
+// The card header's last update: "Updated 12:03:04" on the day of `now`, with the short date on
+// another day; "No update yet" before the first.
+QString lastUpdateText(const L& texts, std::optional<Timestamp> lastSyncAt, Timestamp now);
+// The card header's equity: "15 234.56 USDT", or "—" while the exchange has not said it.
+QString equityText(const L& texts, const std::optional<Decimal>& equity);
 // "15 s", "3 min", "over an hour" in the interface language.
 QString ageText(const L& texts, long long seconds);
 

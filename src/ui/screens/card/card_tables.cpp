@@ -108,7 +108,9 @@ PositionTableModel::CardTable(QObject* parent)
                       "hasUsage",   // false without a position limit: no bar, no caption
                       "usageFill",  // 0..1
                       "barTone", "captionTone", "caption",
-                      "alarm"},  // red from 90 % of the limit: the tile's border
+                      "alarm",   // red from 90 % of the limit: the tile's border
+                      "overLimit",       // above the position limit: the tile's stronger look
+                      "limitMarkText"},  // over it, or being cut; "" under it
                      parent) {}
 
 template <>
@@ -117,12 +119,13 @@ std::span<const Position> PositionTableModel::itemsOf(const AccountView& view) {
 }
 
 template <>
-TableRow PositionTableModel::rowOf(const AccountView& view, const Position& position, const L& texts, Timestamp) {
+TableRow PositionTableModel::rowOf(const AccountView& view, const Position& position, const L& texts, Timestamp now) {
     const bool isLong = position.side == PositionSide::long_;
     const Tone pnlTone = position.unrealisedPnl.isPositive()   ? Tone::positive
                          : position.unrealisedPnl.isNegative() ? Tone::negative
                                                                : Tone::ink;
     const std::optional<double> usage = positionUsage(view, position);
+    const LegLimitMark mark = legLimitMarkOf(view, position, now);
     TableRow row{QString::fromStdString(legKey(position.symbol, position.positionIdx)), {}};
     row.values = {
         QString::fromStdString(position.symbol),
@@ -138,6 +141,8 @@ TableRow PositionTableModel::rowOf(const AccountView& view, const Position& posi
         QVariant::fromValue(usage ? usageTone(*usage, Tone::muted) : Tone::muted),
         usage ? usageCaption(texts, *usage, *view.limits.maxPositionValue) : QString(),
         usage && usageTone(*usage, Tone::ink) == Tone::negative,
+        mark != LegLimitMark::under,
+        legLimitMarkText(texts, mark),
     };
     return row;
 }
@@ -147,7 +152,7 @@ TableRow PositionTableModel::rowOf(const AccountView& view, const Position& posi
 template <>
 OrderTableModel::CardTable(QObject* parent)
     : CardTableModel({"symbol",
-                      "sideText",  // "Long" for a buy, "Short" for a sell
+                      "sideText",  // "Buy" or "Sell": a reduce-only buy closes a short, it opens no long
                       "sideTone", "overLimit", "overLimitTooltip", "reduceOnly", "reduceOnlyTooltip", "size",
                       "filledTooltip",  // "" while nothing is filled
                       "price", "value", "valueTone"},
@@ -167,7 +172,7 @@ TableRow OrderTableModel::rowOf(const AccountView& view, const OpenOrder& order,
     TableRow row{QString::fromStdString(order.orderId), {}};
     row.values = {
         QString::fromStdString(order.symbol),
-        buy ? texts.sideLong() : texts.sideShort(),
+        buy ? texts.sideBuy() : texts.sideSell(),
         QVariant::fromValue(buy ? Tone::positive : Tone::negative),
         over,
         over ? orderOverLimitTooltip(texts, *view.limits.maxEntryValue) : QString(),
