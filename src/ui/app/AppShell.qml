@@ -18,4 +18,29 @@ Page {
         anchors.fill: parent
         app: shell.app
     }
+
+    // Every control's tooltip is one shared popup; it takes the theme's raised surface and ink,
+    // so a tooltip reads like the menus and lists in both themes instead of the Basic style's
+    // grey box.
+    function styleTooltip() {
+        ToolTip.toolTip.palette.toolTipText = Theme.ink
+    }
+    Component.onCompleted: {
+        const tip = ToolTip.toolTip
+        tip.background = tooltipSurface.createObject(shell)
+        tip.padding = 8
+        tip.font.pixelSize = 12
+        styleTooltip()
+    }
+    Connections {
+        target: Theme
+        function onColorsChanged() { shell.styleTooltip() }
+    }
+    Component {
+        id: tooltipSurface
+        RaisedSurface {
+            radius: Theme.fieldRadius - 4
+            depth: 4
+        }
+    }
 }

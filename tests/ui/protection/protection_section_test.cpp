@@ -308,3 +308,21 @@ TEST_F(ProtectionSectionTest, APollThatChangesNothingShownIsNotAnnounced) {
     EXPECT_EQ(item("protectionStatus")->property("color").value<QColor>(), theme->negative());
     EXPECT_EQ(item("keysStatus")->property("color").value<QColor>(), theme->negative());
 }
+
+// A limit reads "10 000.00" like every other amount while the field rests, and the digits as
+// typed while it is edited; what is not an amount shows as typed.
+TEST_F(ProtectionSectionTest, ARestingLimitReadsFormattedAndTheTypedDigitsComeBackForEditing) {
+    start({account("10000"_d, std::nullopt)});
+    ASSERT_TRUE(item("positionLimitFieldResting"));
+    EXPECT_TRUE(shown("positionLimitFieldResting"));
+    EXPECT_EQ(text("positionLimitFieldResting"), QStringLiteral("10\u202F000.00"));
+    EXPECT_FALSE(shown("entryLimitFieldResting")) << "an empty field shows its placeholder";
+
+    type("positionLimitField", "\b\b\b\b\b12500,5");
+    EXPECT_FALSE(shown("positionLimitFieldResting")) << "the field being edited shows what is typed";
+    EXPECT_EQ(text("positionLimitField"), QStringLiteral("12500,5"));
+    item("entryLimitField")->forceActiveFocus();
+    ASSERT_TRUE(waitFor([&] { return shown("positionLimitFieldResting"); }));
+    EXPECT_EQ(text("positionLimitFieldResting"), QStringLiteral("12\u202F500.50"));
+    EXPECT_EQ(text("positionLimitField"), QStringLiteral("12500,5")) << "the typed text is kept";
+}

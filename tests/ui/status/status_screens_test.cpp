@@ -360,7 +360,7 @@ TEST_F(StatusScreens, DeutschRerendersTheSettingsAndTheStatusBarAtOnce) {
         std::function<QString(const L&)> expected;
     };
     const std::vector<Shown> texts = {
-        {"settingsTitle", [](const L& l) { return l.settingsTitle(); }},
+        {"settingsHeader", [](const L& l) { return l.settingsTitle(); }},  // the pane names the screen once
         {"appearanceTitle", [](const L& l) { return l.appearanceSection().toUpper(); }},
         {"languageLabel", [](const L& l) { return l.language(); }},
         {"themeLabel", [](const L& l) { return l.theme(); }},

@@ -241,10 +241,11 @@ Item {
                         spacing: 6
                         Layout.fillWidth: true
 
-                        Label { text: qsTrId("siteRestLabel"); color: Theme.ink; font.pixelSize: 13 }
+                        Label { text: qsTrId("siteRestLabel"); color: Theme.ink; font.pixelSize: 13; font.weight: Font.DemiBold }
                         AppTextField {
                             id: otherRest
                             objectName: "otherRestField"
+                            invalid: editor.restProblem !== ""
                             Layout.fillWidth: true
                             placeholderText: "https://"
                             font.family: "monospace"
@@ -263,10 +264,11 @@ Item {
                             wrapMode: Text.WordWrap
                             Layout.fillWidth: true
                         }
-                        Label { text: qsTrId("siteStreamLabel"); color: Theme.ink; font.pixelSize: 13 }
+                        Label { text: qsTrId("siteStreamLabel"); color: Theme.ink; font.pixelSize: 13; font.weight: Font.DemiBold }
                         AppTextField {
                             id: otherStream
                             objectName: "otherStreamField"
+                            invalid: editor.streamProblem !== ""
                             Layout.fillWidth: true
                             placeholderText: "wss://"
                             font.family: "monospace"
@@ -419,36 +421,13 @@ Item {
                         Layout.fillWidth: true
                     }
 
-                    // The account's last error, as the registry recorded it.
-                    Rectangle {
+                    // The account's last error, as the registry recorded it, in the card's error note.
+                    ErrorNote {
                         objectName: "keysErrorNote"
+                        messageObjectName: "keysErrorText"
                         visible: editor.lastError !== ""
+                        message: editor.lastError
                         Layout.fillWidth: true
-                        implicitHeight: errorRow.implicitHeight + 20
-                        radius: 10
-                        color: Theme.alpha(Theme.negative, 0.10)
-                        border.width: Theme.hairlineWidth
-                        border.color: Theme.alpha(Theme.negative, 0.45)
-                        RowLayout {
-                            id: errorRow
-                            anchors.fill: parent
-                            anchors.margins: 10
-                            spacing: 8
-                            AppIcon {
-                                glyph: Icons.error
-                                size: 18
-                                color: Theme.negative
-                                Layout.alignment: Qt.AlignTop
-                            }
-                            Label {
-                                objectName: "keysErrorText"
-                                text: editor.lastError
-                                color: Theme.ink
-                                font.pixelSize: 12
-                                wrapMode: Text.Wrap
-                                Layout.fillWidth: true
-                            }
-                        }
                     }
 
                     RowLayout {

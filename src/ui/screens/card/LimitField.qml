@@ -74,7 +74,8 @@ ColumnLayout {
         rightPadding: 12 + suffix.implicitWidth + 8
         placeholderText: "0"
         placeholderTextColor: Theme.muted
-        color: Theme.ink
+        // At rest the amount reads formatted, drawn over the field's own text.
+        color: resting.visible ? "transparent" : Theme.ink
         selectionColor: Theme.alpha(Theme.ink, 0.25)
         selectedTextColor: Theme.ink
         font.pixelSize: 15
@@ -104,6 +105,18 @@ ColumnLayout {
         Keys.onReturnPressed: event => { root.submitted(); event.accepted = true }
         Keys.onEnterPressed: event => { root.submitted(); event.accepted = true }
 
+        Label {
+            id: resting
+            objectName: field.objectName + "Resting"
+            visible: !field.activeFocus && text !== ""
+            x: field.leftPadding
+            width: field.width - field.leftPadding - field.rightPadding
+            anchors.verticalCenter: parent.verticalCenter
+            text: fieldState.restingText(field.text)
+            color: Theme.ink
+            font: field.font
+            elide: Text.ElideRight
+        }
         Label {
             id: suffix
             anchors.right: parent.right

@@ -272,30 +272,22 @@ Item {
         }
     }
 
-    // Without keys: a box over the dimmed panel that leads to the keys section.
+    // Without keys: the panel's whole face is taken by one notice that leads to the keys section;
+    // it hides the dimmed panel entirely, so no cut-off pieces of fields or lines show around it
+    // and the reason is said once.
     Rectangle {
         id: blockedBox
 
         objectName: "blockedOverlay"
         visible: editor.blocked
         anchors.fill: panel
-        radius: 12
-        color: Theme.alpha(Theme.container, 0.45)
+        radius: Theme.panelRadius
+        color: Theme.panelFill
         border.width: Theme.hairlineWidth
         border.color: Theme.hairline
 
         // Pointer input over the dimmed panel stops here.
         MouseArea { anchors.fill: parent; acceptedButtons: Qt.AllButtons; hoverEnabled: true }
-
-        // The box has its own ground, so its lines never mix with the dimmed fields behind it.
-        Rectangle {
-            anchors.fill: noticeColumn
-            anchors.margins: -16
-            radius: 12
-            color: Theme.surfaceContainerHigh
-            border.width: Theme.hairlineWidth
-            border.color: Theme.hairline
-        }
 
         ColumnLayout {
             id: noticeColumn

@@ -57,6 +57,11 @@ QVariant LimitFieldState::valueArrived(const QString& value, bool hasFocus, bool
     return text ? QVariant(*text) : QVariant();
 }
 
+QString LimitFieldState::restingText(const QString& text) const {
+    const std::optional<Decimal> amount = parseLimitInput(text);
+    return amount ? formatMoney(*amount) : text;
+}
+
 bool LimitFieldState::isActive(const QString& text) const { return parseLimitInput(text).has_value(); }
 
 QString LimitFieldState::initialText(const QString& value) {

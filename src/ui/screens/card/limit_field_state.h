@@ -46,6 +46,9 @@ public:
     Q_INVOKABLE QVariant valueArrived(const QString& value, bool hasFocus, bool changed, const QString& currentText);
     // The status line for the field's text: {glyph, tone, textId, text} of limitLineOf.
     Q_INVOKABLE QVariantMap line(const QString& text, bool changed, bool enabled, const QString& stop) const;
+    // What the field shows while it is not being edited: a typed amount as every other amount
+    // reads ("10 000.00"); anything else as typed.
+    Q_INVOKABLE QString restingText(const QString& text) const;
     // The text reads as a positive amount.
     Q_INVOKABLE bool isActive(const QString& text) const;
     // The text a field starts with for `value`.

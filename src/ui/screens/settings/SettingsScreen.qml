@@ -5,7 +5,8 @@ import Veltrane.Ui
 
 // The settings section's content: the interface language and the theme, minimize to tray and
 // launch at login. Every control writes through the settings commands and shows what the
-// settings state publishes; the screen keeps nothing but its scroll position.
+// settings state publishes; the screen keeps nothing but its scroll position. Its title is the
+// pane's header, so it does not repeat it.
 Flickable {
     id: screen
 
@@ -24,15 +25,6 @@ Flickable {
         x: Math.round((screen.width - width) / 2)
         y: 24
         spacing: 24
-
-        Label {
-            objectName: "settingsTitle"
-            Layout.fillWidth: true
-            text: qsTrId("settingsTitle")
-            font.pixelSize: 20
-            font.bold: true
-            elide: Text.ElideRight
-        }
 
         SettingsGroup {
             Layout.fillWidth: true

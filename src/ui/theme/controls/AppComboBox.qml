@@ -60,11 +60,17 @@ ComboBox {
     }
 
     popup: Popup {
+        // The room between the field's lower edge and the window's, worked out as the list opens.
+        property real roomBelow: implicitHeight
+
         y: control.height + 4
         width: control.width
-        // The whole list when the window has room for it; the popup keeps inside the window.
+        // The whole list when the window has room for it below the field; else as much as fits
+        // there, scrolling, so that the list never slides up over the field it belongs to.
         implicitHeight: contentItem.implicitHeight + topPadding + bottomPadding
+        height: Math.min(implicitHeight, Math.max(3 * 36, roomBelow))
         margins: 8
+        onAboutToShow: roomBelow = control.Window.height - control.mapToItem(null, 0, y).y - margins
         padding: 6
         contentItem: ListView {
             clip: true

@@ -9,6 +9,8 @@ Rectangle {
 
     property string message
     property bool retryable: false
+    // The name of the message's label, for a screen whose tests read it.
+    property alias messageObjectName: messageLabel.objectName
     signal retry()
 
     implicitHeight: row.implicitHeight + 20
@@ -30,6 +32,7 @@ Rectangle {
             color: Theme.negative
         }
         Label {
+            id: messageLabel
             Layout.fillWidth: true
             wrapMode: Text.Wrap
             text: note.message

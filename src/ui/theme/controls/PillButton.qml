@@ -23,8 +23,10 @@ Button {
     ToolTip.delay: Theme.tooltipDelay
     ToolTip.text: toolTip
 
+    // Icon and text dim together when the button cannot be pressed.
     contentItem: Row {
         spacing: 8
+        opacity: control.enabled ? 1 : 0.4
         AppIcon {
             visible: control.glyph !== ""
             anchors.verticalCenter: parent.verticalCenter
@@ -41,7 +43,6 @@ Button {
             font.weight: Font.DemiBold
             elide: Text.ElideRight
             color: control.filled ? Theme.onInk : Theme.ink
-            opacity: control.enabled ? 1 : 0.4
         }
     }
 
