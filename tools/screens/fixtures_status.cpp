@@ -166,12 +166,15 @@ std::vector<ScreenFixture> statusFixtures(Timestamp now) {
                    true, [](ScreenStage& s) { rowsWide(s, 459); }});
     out.push_back({"settings-autostart-unavailable", "launch at login not available on this system", twoProtecting,
                    {1200, 800}, true, [](ScreenStage& s) { s.setAutostartAvailable(false); }});
+    const auto openLanguageList = [](ScreenStage& s) {
+        if (QQuickItem* picker = findItem(s.window.contentItem(), QStringLiteral("languagePicker"))) {
+            picker->property("popup").value<QObject*>()->setProperty("visible", true);
+        }
+    };
     out.push_back({"settings-language-list", "the language list open", twoProtecting, {1200, 900}, true,
-                   [](ScreenStage& s) {
-                       if (QQuickItem* picker = findItem(s.window.contentItem(), QStringLiteral("languagePicker"))) {
-                           picker->property("popup").value<QObject*>()->setProperty("visible", true);
-                       }
-                   }});
+                   openLanguageList});
+    out.push_back({"settings-language-list-800", "the language list open in a window 800 high", twoProtecting,
+                   {1200, 800}, true, openLanguageList});
     return out;
 }
 

@@ -7,6 +7,7 @@
 
 #include <QMetaObject>
 #include <QQuickItem>
+#include <QTest>
 #include <QQuickWindow>
 
 #include "domain/messages/message_catalogue.h"
@@ -162,6 +163,40 @@ std::function<void(ScreenStage&)> openDialog(const char* method, const char* acc
     };
 }
 
+// The first item of that name whose "active" property is true.
+QQuickItem* findActive(QQuickItem* root, const QString& name) {
+    if (!root) return nullptr;
+    if (root->objectName() == name && root->property("active").toBool()) return root;
+    for (QQuickItem* child : root->childItems()) {
+        if (QQuickItem* found = findActive(child, name)) return found;
+    }
+    return nullptr;
+}
+
+// Rests the pointer on the first active item of that name until its tooltip shows.
+std::function<void(ScreenStage&)> hover(const char* name) {
+    return [name](ScreenStage& stage) {
+        QQuickItem* item = findActive(stage.window.contentItem(), QString::fromLatin1(name));
+        if (!item) return;
+        // Scrolled into the upper part of the card first: the pointer can only rest on what shows.
+        if (QQuickItem* card = findItem(stage.window.contentItem(), QStringLiteral("cardScroll"))) {
+            auto* content = card->property("contentItem").value<QQuickItem*>();
+            if (content && content->isAncestorOf(item)) {
+                const double y = item->mapToItem(content, QPointF(0, 0)).y();
+                card->setProperty("contentY", std::max(0.0, y - 300));
+                stage.settle(50);
+            }
+        }
+        const QPoint at = item->mapToScene(QPointF(item->width() / 2, item->height() / 2)).toPoint();
+        QTest::mouseMove(&stage.window, at - QPoint(20, 0));
+        QTest::mouseMove(&stage.window, at);
+        stage.settle(900);
+    };
+}
+
+// Takes the pointer off the window again.
+void leave(ScreenStage& stage) { QTest::mouseMove(&stage.window, QPoint(1, stage.window.height() - 1)); }
+
 // Presses the menu button of the selected row.
 void openAccountMenu(ScreenStage& stage) {
     QQuickItem* button = findItem(stage.window.contentItem(), QStringLiteral("accountMenuButton"));
@@ -222,6 +257,57 @@ std::vector<ScreenFixture> workspaceFixtures(Timestamp now) {
                        const double bottom = card->property("contentHeight").toDouble() - card->height();
                        card->setProperty("contentY", std::max(0.0, bottom));
                    }});
+    {
+        AccountView v = protecting;
+        v.id = "acc-tooltip";
+        out.push_back({"tooltip", "the reduce-only marker's tooltip under the pointer", {v}, QSize(1200, 800), false,
+                       hover("reduceOnlyMarker"), leave});
+    }
+    {
+        // Messages long enough to wrap over several lines, at the top of the events list.
+        AccountView v = base("acc-long-events", "Main desk", now);
+        const auto refusal = [](const char* text) {
+            return message(msg::actionFailed)
+                .withMessage("action", orderShrunk())
+                .withMessage("reason", exchangeFailure(message(msg::exchangeRefusal)
+                                                           .withInteger("retCode", 110017)
+                                                           .withText("text", text),
+                                                       "/v5/order/amend"));
+        };
+        for (const char* text : {"current position is zero, cannot fix reduce-only order qty; the order was left "
+                                 "as it was and will be looked at again on the next poll of the account",
+                                 "the order quantity exceeds the remaining quantity of the position after the "
+                                 "previous reduce-only orders of the same symbol and side were taken into account"}) {
+            const Message data = refusal(text);
+            const auto stored = renderRussian(data);
+            if (!stored) throw std::logic_error("a rig event the Russian renderer cannot say: " + data.code);
+            v.events.push_back(EnforcementEvent{now - std::chrono::minutes(v.events.size() * 7), v.id, "ETHUSDT",
+                                                EnforcementKind::error, *stored, false, data});
+        }
+        out.push_back({"events-long", "events whose messages wrap over several lines", {v}, QSize(900, 700), false,
+                       [](ScreenStage& stage) {
+                           QQuickItem* card = findItem(stage.window.contentItem(), QStringLiteral("cardScroll"));
+                           if (!card) return;
+                           const double bottom = card->property("contentHeight").toDouble() - card->height();
+                           card->setProperty("contentY", std::max(0.0, bottom));
+                       }});
+    }
+    {
+        AccountView v = base("acc-demo-card", "Demo desk", now);
+        v.isDemo = true;
+        v.equity = d("100000");
+        v.positions = {position("BTCUSDT", PositionSide::long_, "0.05", "95000", "4750", "12.5")};
+        out.push_back({"demo-card", "the card of a demo account", {v}});
+    }
+    {
+        // The discipline streak of each kind the sidebar dims: broken today, and paused.
+        AccountView broken = base("acc-streak-broken", "Broken streak", now);
+        broken.streak = StreakBanner{StreakTone::broken, 0, 30, "tipWalk"};
+        AccountView paused = base("acc-streak-paused", "Paused streak", now);
+        paused.limits.enabled = false;
+        paused.streak = StreakBanner{StreakTone::paused, 0, 12, ""};
+        out.push_back({"streaks", "a broken and a paused discipline streak", {broken, paused}});
+    }
     {
         AccountView narrow = protecting;
         narrow.id = "acc-main-narrow";  // its own card, at the top
