@@ -121,6 +121,29 @@ class AppTheme : public QObject {
     Q_PROPERTY(int animationMs MEMBER _animationMs CONSTANT)
     Q_PROPERTY(double focusOutlineWidth MEMBER _focusOutlineWidth CONSTANT)
     Q_PROPERTY(double focusOutlineOpacity MEMBER _focusOutlineOpacity CONSTANT)
+    // The type scale: every text size the screens use, by role.
+    Q_PROPERTY(int fontCaption MEMBER _fontCaption CONSTANT)
+    Q_PROPERTY(int fontSmall MEMBER _fontSmall CONSTANT)
+    Q_PROPERTY(int fontBody MEMBER _fontBody CONSTANT)
+    Q_PROPERTY(int fontButton MEMBER _fontButton CONSTANT)
+    Q_PROPERTY(int fontAmount MEMBER _fontAmount CONSTANT)
+    Q_PROPERTY(int fontSectionTitle MEMBER _fontSectionTitle CONSTANT)
+    Q_PROPERTY(int fontSubheading MEMBER _fontSubheading CONSTANT)
+    Q_PROPERTY(int fontHeadline MEMBER _fontHeadline CONSTANT)
+    // The spacing scale: every gap, padding and margin of the screens, smallest to largest;
+    // sectionGap parts the sections of the account card.
+    Q_PROPERTY(int spaceHairline MEMBER _spaceHairline CONSTANT)
+    Q_PROPERTY(int space2xs MEMBER _space2xs CONSTANT)
+    Q_PROPERTY(int spaceXs MEMBER _spaceXs CONSTANT)
+    Q_PROPERTY(int spaceS MEMBER _spaceS CONSTANT)
+    Q_PROPERTY(int spaceM MEMBER _spaceM CONSTANT)
+    Q_PROPERTY(int spaceMl MEMBER _spaceMl CONSTANT)
+    Q_PROPERTY(int spaceL MEMBER _spaceL CONSTANT)
+    Q_PROPERTY(int spaceLx MEMBER _spaceLx CONSTANT)
+    Q_PROPERTY(int spaceXl MEMBER _spaceXl CONSTANT)
+    Q_PROPERTY(int space2xl MEMBER _space2xl CONSTANT)
+    Q_PROPERTY(int sectionGap MEMBER _sectionGap CONSTANT)
+    Q_PROPERTY(int space3xl MEMBER _space3xl CONSTANT)
     Q_PROPERTY(QString fontFamily READ fontFamily CONSTANT)
     Q_PROPERTY(QString iconFamily READ iconFamily CONSTANT)
 
@@ -197,6 +220,26 @@ private:
     int _animationMs = kAnimationMs;
     double _focusOutlineWidth = 1.4;
     double _focusOutlineOpacity = 0.55;
+    int _fontCaption = 11;
+    int _fontSmall = 12;
+    int _fontBody = 13;
+    int _fontButton = 14;
+    int _fontAmount = 15;
+    int _fontSectionTitle = 16;
+    int _fontSubheading = 18;
+    int _fontHeadline = 20;
+    int _spaceHairline = 1;
+    int _space2xs = 2;
+    int _spaceXs = 4;
+    int _spaceS = 6;
+    int _spaceM = 8;
+    int _spaceMl = 10;
+    int _spaceL = 12;
+    int _spaceLx = 14;
+    int _spaceXl = 16;
+    int _space2xl = 20;
+    int _sectionGap = 22;
+    int _space3xl = 24;
 };
 
 }  // namespace veltrane::ui

@@ -31,18 +31,18 @@ ScrollArea {
                 x: 20
                 y: 20
                 width: parent.width - 40
-                spacing: 22
+                spacing: Theme.sectionGap
 
                 // Whose card this is: the label and DEMO or REAL, the equity and the last update.
                 RowLayout {
                     objectName: "cardHeader"
                     width: parent.width
-                    spacing: 12
+                    spacing: Theme.spaceL
                     Label {
                         objectName: "cardLabel"
                         text: scroll.card.label
                         color: Theme.ink
-                        font.pixelSize: 20
+                        font.pixelSize: Theme.fontHeadline
                         font.bold: true
                         elide: Text.ElideRight
                         Layout.maximumWidth: implicitWidth
@@ -60,19 +60,19 @@ ScrollArea {
                         Layout.maximumWidth: parent.width / 2
                         Row {
                             anchors.right: parent.right
-                            spacing: 8
+                            spacing: Theme.spaceM
                             Label {
                                 anchors.baseline: equityValue.baseline
                                 text: qsTrId("equity")
                                 color: Theme.muted
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                             }
                             Label {
                                 id: equityValue
                                 objectName: "cardEquity"
                                 text: scroll.card.equityText
                                 color: Theme.ink
-                                font.pixelSize: 15
+                                font.pixelSize: Theme.fontAmount
                                 font.bold: true
                             }
                         }
@@ -81,7 +81,7 @@ ScrollArea {
                             anchors.right: parent.right
                             text: scroll.card.lastUpdate
                             color: Theme.muted
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                         }
                     }
                 }

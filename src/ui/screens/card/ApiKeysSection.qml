@@ -126,21 +126,21 @@ Item {
                 }
                 RowLayout {
                     anchors.fill: parent
-                    anchors.leftMargin: 16
-                    anchors.rightMargin: 12
-                    spacing: 10
+                    anchors.leftMargin: Theme.spaceXl
+                    anchors.rightMargin: Theme.spaceL
+                    spacing: Theme.spaceMl
                     AppIcon {
                         glyph: editor.hasCredentials ? Icons.lockClosed : Icons.lockOpen
                         size: 20
                         color: header.tint
                     }
                     ColumnLayout {
-                        spacing: 1
+                        spacing: Theme.spaceHairline
                         Layout.fillWidth: true
                         Label {
                             text: qsTrId("apiTitle")
                             color: Theme.ink
-                            font.pixelSize: 15
+                            font.pixelSize: Theme.fontAmount
                             font.weight: Font.Bold
                             elide: Text.ElideRight
                             Layout.fillWidth: true
@@ -152,7 +152,7 @@ Item {
                             text: editor.talksTo
                             color: Theme.muted
                             font.family: "monospace"
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             elide: Text.ElideMiddle
                             Layout.fillWidth: true
                         }
@@ -161,7 +161,7 @@ Item {
                         objectName: "keysStatus"
                         text: qsTrId(editor.statusTextId)
                         color: header.tint
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontBody
                         font.weight: Font.DemiBold
                     }
                     AppIcon {
@@ -191,18 +191,18 @@ Item {
                     objectName: "keysBody"
                     anchors.left: parent.left
                     anchors.right: parent.right
-                    anchors.leftMargin: 16
-                    anchors.rightMargin: 16
-                    spacing: 12
+                    anchors.leftMargin: Theme.spaceXl
+                    anchors.rightMargin: Theme.spaceXl
+                    spacing: Theme.spaceL
                     enabled: section.expanded
 
-                    HairlineDivider { Layout.fillWidth: true; Layout.leftMargin: -16; Layout.rightMargin: -16 }
+                    HairlineDivider { Layout.fillWidth: true; Layout.leftMargin: -Theme.spaceXl; Layout.rightMargin: -Theme.spaceXl }
 
                     // The exchange site, above the keys: keys work only where they were made.
                     Label {
                         text: qsTrId("siteLabel")
                         color: Theme.ink
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontBody
                         font.weight: Font.DemiBold
                         Layout.fillWidth: true
                     }
@@ -228,7 +228,7 @@ Item {
                     Label {
                         text: qsTrId("siteHint")
                         color: Theme.muted
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                         wrapMode: Text.WordWrap
                         Layout.fillWidth: true
                     }
@@ -238,10 +238,10 @@ Item {
                         id: otherBox
                         visible: section._otherPicked || editor.siteIndex === editor.otherSiteIndex
                         onVisibleChanged: section._tellDraft()
-                        spacing: 6
+                        spacing: Theme.spaceS
                         Layout.fillWidth: true
 
-                        Label { text: qsTrId("siteRestLabel"); color: Theme.ink; font.pixelSize: 13; font.weight: Font.DemiBold }
+                        Label { text: qsTrId("siteRestLabel"); color: Theme.ink; font.pixelSize: Theme.fontBody; font.weight: Font.DemiBold }
                         AppTextField {
                             id: otherRest
                             objectName: "otherRestField"
@@ -249,7 +249,7 @@ Item {
                             Layout.fillWidth: true
                             placeholderText: "https://"
                             font.family: "monospace"
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontBody
                             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                             enabled: !editor.busy
                             text: editor.siteRest
@@ -260,11 +260,11 @@ Item {
                             visible: editor.restProblem !== ""
                             text: editor.restProblem === "" ? "" : qsTrId(editor.restProblem)
                             color: Theme.negative
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             wrapMode: Text.WordWrap
                             Layout.fillWidth: true
                         }
-                        Label { text: qsTrId("siteStreamLabel"); color: Theme.ink; font.pixelSize: 13; font.weight: Font.DemiBold }
+                        Label { text: qsTrId("siteStreamLabel"); color: Theme.ink; font.pixelSize: Theme.fontBody; font.weight: Font.DemiBold }
                         AppTextField {
                             id: otherStream
                             objectName: "otherStreamField"
@@ -272,7 +272,7 @@ Item {
                             Layout.fillWidth: true
                             placeholderText: "wss://"
                             font.family: "monospace"
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontBody
                             inputMethodHints: Qt.ImhUrlCharactersOnly | Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase
                             enabled: !editor.busy
                             text: editor.siteStream
@@ -283,7 +283,7 @@ Item {
                             visible: editor.streamProblem !== ""
                             text: editor.streamProblem === "" ? "" : qsTrId(editor.streamProblem)
                             color: Theme.negative
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             wrapMode: Text.WordWrap
                             Layout.fillWidth: true
                         }
@@ -291,14 +291,14 @@ Item {
                         RowLayout {
                             objectName: "siteConfirmedNote"
                             visible: editor.siteConfirmed !== ""
-                            spacing: 6
+                            spacing: Theme.spaceS
                             Layout.fillWidth: true
                             AppIcon { glyph: Icons.check; size: 16; color: Theme.positive }
                             Label {
                                 objectName: "siteConfirmedText"
                                 text: editor.siteConfirmed === "" ? "" : qsTrId("siteInUse").arg(editor.siteConfirmed)
                                 color: Theme.positive
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                                 wrapMode: Text.Wrap
                                 Layout.fillWidth: true
                             }
@@ -315,19 +315,19 @@ Item {
 
                     HairlineDivider { Layout.fillWidth: true; opacity: 0.6 }
 
-                    Label { text: qsTrId("apiKey"); color: Theme.ink; font.pixelSize: 13; font.weight: Font.DemiBold }
+                    Label { text: qsTrId("apiKey"); color: Theme.ink; font.pixelSize: Theme.fontBody; font.weight: Font.DemiBold }
                     AppTextField {
                         id: keyField
                         objectName: "apiKeyField"
                         Layout.fillWidth: true
                         font.family: "monospace"
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontBody
                         enabled: !editor.busy
                         placeholderText: editor.hasCredentials ? "••••••••••••" : ""
                         inputMethodHints: Qt.ImhNoPredictiveText | Qt.ImhNoAutoUppercase | Qt.ImhSensitiveData
                     }
 
-                    Label { text: qsTrId("apiSecret"); color: Theme.ink; font.pixelSize: 13; font.weight: Font.DemiBold }
+                    Label { text: qsTrId("apiSecret"); color: Theme.ink; font.pixelSize: Theme.fontBody; font.weight: Font.DemiBold }
                     AppTextField {
                         id: secretField
 
@@ -335,9 +335,9 @@ Item {
 
                         objectName: "apiSecretField"
                         Layout.fillWidth: true
-                        rightPadding: 12 + eye.width
+                        rightPadding: Theme.spaceL + eye.width
                         font.family: "monospace"
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontBody
                         enabled: !editor.busy
                         echoMode: shown ? TextInput.Normal : TextInput.Password
                         passwordCharacter: "•"
@@ -372,14 +372,14 @@ Item {
                             textFormat: Text.StyledText
                             wrapMode: Text.WordWrap
                             color: Theme.ink
-                            font.pixelSize: 13
+                            font.pixelSize: Theme.fontBody
                             text: qsTrId("apiDemo") + "&nbsp;&nbsp;<font color=\"" + Theme.muted + "\"><small>"
                                   + qsTrId("apiDemoHint") + "</small></font>"
                         }
                     }
 
                     Flow {
-                        spacing: 8
+                        spacing: Theme.spaceM
                         Layout.fillWidth: true
                         PillButton {
                             objectName: "testConnectionButton"
@@ -416,7 +416,7 @@ Item {
                         visible: editor.testBlockedTextId !== ""
                         text: editor.testBlockedTextId === "" ? "" : qsTrId(editor.testBlockedTextId)
                         color: Theme.negative
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                         wrapMode: Text.WordWrap
                         Layout.fillWidth: true
                     }
@@ -431,9 +431,9 @@ Item {
                     }
 
                     RowLayout {
-                        spacing: 8
+                        spacing: Theme.spaceM
                         Layout.fillWidth: true
-                        Layout.bottomMargin: 16
+                        Layout.bottomMargin: Theme.spaceXl
                         AppIcon {
                             glyph: Icons.shield
                             size: 16
@@ -444,7 +444,7 @@ Item {
                             objectName: "keysSecurityNote"
                             text: qsTrId("apiSecurityNote").arg(editor.secretStoreName)
                             color: Theme.muted
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             wrapMode: Text.WordWrap
                             Layout.fillWidth: true
                         }

@@ -13,7 +13,7 @@ Column {
     required property AccountCardModel card
 
     objectName: "eventsSection"
-    spacing: 10
+    spacing: Theme.spaceMl
 
     SectionHeader {
         width: parent.width
@@ -75,7 +75,7 @@ Column {
                             x: 14
                             width: parent.width - 28
                             height: Math.max(40, message.implicitHeight + 16)
-                            spacing: 10
+                            spacing: Theme.spaceMl
 
                             AppIcon {
                                 glyph: entry.glyph
@@ -92,18 +92,18 @@ Column {
                                 objectName: "eventDate"
                                 visible: entry.date.length > 0
                                 text: entry.date
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                                 color: Theme.muted
                             }
                             Label {
                                 text: entry.time
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                                 color: Theme.muted
                             }
                             Label {
                                 visible: entry.symbol.length > 0
                                 text: entry.symbol
-                                font.pixelSize: 12
+                                font.pixelSize: Theme.fontSmall
                                 font.bold: true
                             }
                             Label {

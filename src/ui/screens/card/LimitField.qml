@@ -25,7 +25,7 @@ ColumnLayout {
     signal edited(string value)
     signal submitted()
 
-    spacing: 6
+    spacing: Theme.spaceS
 
     LimitFieldState {
         id: fieldState
@@ -47,7 +47,7 @@ ColumnLayout {
     Label {
         text: root.label
         color: root.enabled ? Theme.ink : Theme.muted
-        font.pixelSize: 13
+        font.pixelSize: Theme.fontBody
         font.weight: Font.DemiBold
         Layout.fillWidth: true
         elide: Text.ElideRight
@@ -70,15 +70,15 @@ ColumnLayout {
 
         Layout.fillWidth: true
         implicitHeight: 44
-        leftPadding: 12
-        rightPadding: 12 + suffix.implicitWidth + 8
+        leftPadding: Theme.spaceL
+        rightPadding: Theme.spaceL + suffix.implicitWidth + Theme.spaceM
         placeholderText: "0"
         placeholderTextColor: Theme.muted
         // At rest the amount reads formatted, drawn over the field's own text.
         color: resting.visible ? "transparent" : Theme.ink
         selectionColor: Theme.alpha(Theme.ink, 0.25)
         selectedTextColor: Theme.ink
-        font.pixelSize: 15
+        font.pixelSize: Theme.fontAmount
         font.weight: Font.Bold
         inputMethodHints: Qt.ImhFormattedNumbersOnly | Qt.ImhNoPredictiveText
         enabled: root.enabled
@@ -120,11 +120,11 @@ ColumnLayout {
         Label {
             id: suffix
             anchors.right: parent.right
-            anchors.rightMargin: 12
+            anchors.rightMargin: Theme.spaceL
             anchors.verticalCenter: parent.verticalCenter
             text: "USDT"
             color: Theme.muted
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
         }
 
         background: Rectangle {
@@ -145,7 +145,7 @@ ColumnLayout {
         readonly property color tint: Theme.toneColors[look.tone]
 
         objectName: field.objectName + "Status"
-        spacing: 6
+        spacing: Theme.spaceS
         Layout.fillWidth: true
 
         AppIcon {
@@ -158,7 +158,7 @@ ColumnLayout {
             objectName: field.objectName + "StatusText"
             text: statusLine.look.textId !== "" ? qsTrId(statusLine.look.textId) : statusLine.look.text
             color: statusLine.tint
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSmall
             Layout.fillWidth: true
             // What stops a limit can take two lines in a narrow column.
             wrapMode: Text.Wrap
@@ -170,7 +170,7 @@ ColumnLayout {
     Label {
         text: root.hint
         color: Theme.muted
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontSmall
         wrapMode: Text.WordWrap
         Layout.fillWidth: true
     }

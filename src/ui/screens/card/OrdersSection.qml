@@ -18,7 +18,7 @@ Column {
     }))
 
     objectName: "ordersSection"
-    spacing: 10
+    spacing: Theme.spaceMl
 
     SectionHeader {
         width: parent.width
@@ -37,7 +37,7 @@ Column {
             x: 14
             y: 12
             width: parent.width - 28
-            spacing: 8
+            spacing: Theme.spaceM
             AppIcon {
                 glyph: Icons.eyeOff
                 size: 18
@@ -69,7 +69,7 @@ Column {
     }
     Column {
         width: parent.width
-        spacing: 6
+        spacing: Theme.spaceS
         Repeater {
             model: section.card.orders
             BlockPanel {

@@ -18,7 +18,7 @@ Column {
     }))
 
     objectName: "positionsSection"
-    spacing: 10
+    spacing: Theme.spaceMl
 
     SectionHeader {
         width: parent.width
@@ -37,7 +37,7 @@ Column {
             x: 14
             y: 12
             width: parent.width - 28
-            spacing: 8
+            spacing: Theme.spaceM
             AppIcon {
                 glyph: Icons.eyeOff
                 size: 18
@@ -69,7 +69,7 @@ Column {
     }
     Column {
         width: parent.width
-        spacing: 6
+        spacing: Theme.spaceS
         Repeater {
             model: section.card.positions
             BlockPanel {
@@ -108,7 +108,7 @@ Column {
                     x: section.card.tileInset
                     y: 12
                     width: parent.width - 2 * section.card.tileInset
-                    spacing: 8
+                    spacing: Theme.spaceM
 
                     RowLayout {
                         width: parent.width
@@ -157,7 +157,7 @@ Column {
                         width: parent.width
                         visible: tile.hasUsage
                         text: tile.caption
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                         color: Theme.toneColors[tile.captionTone]
                         elide: Text.ElideRight
                     }
@@ -165,7 +165,7 @@ Column {
                         objectName: "overLimitMark"
                         width: parent.width
                         visible: tile.overLimit
-                        spacing: 6
+                        spacing: Theme.spaceS
                         AppIcon {
                             glyph: Icons.warning
                             size: 16
@@ -174,7 +174,7 @@ Column {
                         Label {
                             text: tile.limitMarkText
                             color: Theme.negative
-                            font.pixelSize: 12
+                            font.pixelSize: Theme.fontSmall
                             font.bold: true
                             wrapMode: Text.Wrap
                             Layout.fillWidth: true

@@ -60,12 +60,12 @@ Item {
             id: body
 
             anchors.fill: parent
-            anchors.margins: 16
-            spacing: 14
+            anchors.margins: Theme.spaceXl
+            spacing: Theme.spaceLx
 
             // Header: shield, title and status, switch.
             RowLayout {
-                spacing: 12
+                spacing: Theme.spaceL
                 Layout.fillWidth: true
 
                 readonly property color tint: Theme.toneColors[editor.statusTone]
@@ -79,12 +79,12 @@ Item {
                     Layout.alignment: Qt.AlignTop
                 }
                 ColumnLayout {
-                    spacing: 2
+                    spacing: Theme.space2xs
                     Layout.fillWidth: true
                     Label {
                         text: qsTrId("protectionTitle")
                         color: Theme.ink
-                        font.pixelSize: 16
+                        font.pixelSize: Theme.fontSectionTitle
                         font.weight: Font.Bold
                         Layout.fillWidth: true
                         elide: Text.ElideRight
@@ -94,7 +94,7 @@ Item {
                         text: editor.statusArgument.length > 0 ? qsTrId(editor.statusTextId).arg(editor.statusArgument)
                                                                : qsTrId(editor.statusTextId)
                         color: parent.parent.tint
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontBody
                         wrapMode: Text.Wrap
                         maximumLineCount: 2
                         elide: Text.ElideRight
@@ -114,8 +114,8 @@ Item {
             GridLayout {
                 objectName: "limitFields"
                 columns: section.wide ? 2 : 1
-                columnSpacing: 20
-                rowSpacing: 14
+                columnSpacing: Theme.space2xl
+                rowSpacing: Theme.spaceLx
                 Layout.fillWidth: true
 
                 LimitField {
@@ -152,20 +152,20 @@ Item {
 
             // What the limit means in money of one's own.
             ColumnLayout {
-                spacing: 4
+                spacing: Theme.spaceXs
                 Layout.fillWidth: true
                 Label {
                     objectName: "limitMeaning"
                     text: qsTrId("basisHintNotional").arg(editor.meaningExample).arg(editor.meaningOwn)
                     color: Theme.muted
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true
                 }
                 Label {
                     text: qsTrId("limitScope")
                     color: Theme.muted
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     wrapMode: Text.WordWrap
                     Layout.fillWidth: true
                 }
@@ -174,13 +174,13 @@ Item {
             // The apply bar.
             ColumnLayout {
                 readonly property bool active: editor.canApply
-                spacing: 10
+                spacing: Theme.spaceMl
                 Layout.fillWidth: true
 
                 RowLayout {
                     objectName: "dirtyLine"
                     visible: editor.dirty
-                    spacing: 6
+                    spacing: Theme.spaceS
                     Layout.fillWidth: true
                     AppIcon {
                         glyph: Icons.editNote
@@ -191,13 +191,13 @@ Item {
                     Label {
                         text: qsTrId("limitsDirty") + " · " + qsTrId("limitsDirtyHint")
                         color: Theme.warning
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                         wrapMode: Text.WordWrap
                         Layout.fillWidth: true
                     }
                 }
                 Flow {
-                    spacing: 8
+                    spacing: Theme.spaceM
                     Layout.fillWidth: true
                     PillButton {
                         id: applyButton
@@ -210,7 +210,7 @@ Item {
                         onClicked: editor.apply()
                         // Black on the positive fill while there is something to apply.
                         contentItem: Row {
-                            spacing: 8
+                            spacing: Theme.spaceM
                             AppIcon {
                                 anchors.verticalCenter: parent.verticalCenter
                                 glyph: Icons.check
@@ -221,7 +221,7 @@ Item {
                                 id: applyLabel
                                 anchors.verticalCenter: parent.verticalCenter
                                 text: applyButton.text
-                                font.pixelSize: 14
+                                font.pixelSize: Theme.fontButton
                                 font.weight: Font.DemiBold
                                 color: applyButton.enabled ? "black" : Theme.onInk
                                 opacity: applyButton.enabled ? 1 : 0.4
@@ -241,14 +241,14 @@ Item {
             ColumnLayout {
                 objectName: "worstUsage"
                 visible: editor.worstUsage >= 0
-                spacing: 6
+                spacing: Theme.spaceS
                 Layout.fillWidth: true
                 RowLayout {
                     Layout.fillWidth: true
                     Label {
                         text: qsTrId("worstUsage")
                         color: Theme.muted
-                        font.pixelSize: 12
+                        font.pixelSize: Theme.fontSmall
                         elide: Text.ElideRight
                         Layout.fillWidth: true
                     }
@@ -256,7 +256,7 @@ Item {
                         text: editor.worstUsageText
                         color: editor.worstUsage >= 0.9 ? Theme.negative
                              : editor.worstUsage >= 0.7 ? Theme.warning : Theme.ink
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontBody
                         font.weight: Font.Bold
                     }
                 }
@@ -293,7 +293,7 @@ Item {
             id: noticeColumn
             anchors.centerIn: parent
             width: Math.min(parent.width - 64, 420)
-            spacing: 8
+            spacing: Theme.spaceM
 
             AppIcon {
                 glyph: Icons.keyOff
@@ -304,7 +304,7 @@ Item {
             Label {
                 text: qsTrId("protectionBlockedCredentials")
                 color: Theme.ink
-                font.pixelSize: 15
+                font.pixelSize: Theme.fontAmount
                 font.weight: Font.Bold
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
@@ -313,7 +313,7 @@ Item {
             Label {
                 text: qsTrId("protectionBlockedHint")
                 color: Theme.muted
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
                 horizontalAlignment: Text.AlignHCenter
                 wrapMode: Text.WordWrap
                 Layout.fillWidth: true
@@ -324,7 +324,7 @@ Item {
                 glyph: Icons.key
                 text: qsTrId("protectionOpenKeys")
                 Layout.alignment: Qt.AlignHCenter
-                Layout.topMargin: 4
+                Layout.topMargin: Theme.spaceXs
                 onClicked: section.keysRequested()
             }
         }

@@ -11,7 +11,7 @@ Row {
 
     objectName: "staleNotice"
     visible: card.staleShown
-    spacing: 8
+    spacing: Theme.spaceM
 
     AppIcon {
         anchors.verticalCenter: parent.verticalCenter

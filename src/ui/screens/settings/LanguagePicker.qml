@@ -28,7 +28,7 @@ AppComboBox {
         implicitHeight: 36
         highlighted: picker.highlightedIndex === index
         contentItem: RowLayout {
-            spacing: 8
+            spacing: Theme.spaceM
             Label {
                 Layout.fillWidth: option.index === 0
                 text: option.modelData.name
@@ -40,7 +40,7 @@ AppComboBox {
                 objectName: "machineTag"
                 visible: option.index > 0 && option.modelData.machineTranslated
                 text: qsTrId("languageMachine")
-                font.pixelSize: 11
+                font.pixelSize: Theme.fontCaption
                 color: Theme.muted
             }
             Item { Layout.fillWidth: option.index > 0 }

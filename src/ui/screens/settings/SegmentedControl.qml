@@ -23,7 +23,7 @@ Rectangle {
     RowLayout {
         id: row
         anchors.fill: parent
-        anchors.margins: 2
+        anchors.margins: Theme.space2xs
         spacing: 0
 
         Repeater {
@@ -45,7 +45,7 @@ Rectangle {
                 contentItem: Label {
                     id: partLabel
                     text: part.text
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontBody
                     font.weight: part.checked ? Font.DemiBold : Font.Normal
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -12,15 +12,15 @@ ColumnLayout {
     property alias titleObjectName: caption.objectName
     default property alias rows: panelRows.data
 
-    spacing: 8
+    spacing: Theme.spaceM
 
     Label {
         id: caption
         Layout.fillWidth: true
-        Layout.leftMargin: 4
+        Layout.leftMargin: Theme.spaceXs
         text: group.title.toUpperCase()
         color: Theme.muted
-        font.pixelSize: 12
+        font.pixelSize: Theme.fontSmall
         font.weight: Font.DemiBold
         font.letterSpacing: 1.2
         elide: Text.ElideRight

@@ -28,13 +28,13 @@ Item {
         y: 14
         width: row.width - 32
         columns: row.wide ? 2 : 1
-        columnSpacing: 16
-        rowSpacing: 10
+        columnSpacing: Theme.spaceXl
+        rowSpacing: Theme.spaceMl
 
         ColumnLayout {
             Layout.fillWidth: true
             Layout.alignment: Qt.AlignVCenter
-            spacing: 2
+            spacing: Theme.space2xs
             Label {
                 id: titleLabel
                 Layout.fillWidth: true
@@ -47,7 +47,7 @@ Item {
                 Layout.fillWidth: true
                 visible: row.hint !== ""
                 text: row.hint
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSmall
                 color: row.unavailable ? Theme.warning : Theme.muted
                 wrapMode: Text.Wrap
             }

@@ -24,7 +24,7 @@ Flickable {
         width: Math.min(720, screen.width - 32)
         x: Math.round((screen.width - width) / 2)
         y: 24
-        spacing: 24
+        spacing: Theme.space3xl
 
         SettingsGroup {
             Layout.fillWidth: true

@@ -53,7 +53,7 @@ Rectangle {
             width: parent.width - x - 14
             text: bar.saveNotice.text
             color: Theme.negative
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
             font.weight: Font.DemiBold
             wrapMode: Text.Wrap
         }
@@ -71,9 +71,9 @@ Rectangle {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         height: 38
-        anchors.leftMargin: 14
-        anchors.rightMargin: 6
-        spacing: 8
+        anchors.leftMargin: Theme.spaceLx
+        anchors.rightMargin: Theme.spaceS
+        spacing: Theme.spaceM
 
         ShieldIcon {
             objectName: "statusShield"
@@ -87,7 +87,7 @@ Rectangle {
             text: bar.summary.text
             color: Theme.toneColors[bar.summary.tone]
             font.bold: true
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
             elide: Text.ElideRight
             maximumLineCount: 1
         }
@@ -95,7 +95,7 @@ Rectangle {
         RowLayout {
             objectName: "updateEntry"
             visible: bar.update.prompt === UpdateNotice.Available
-            spacing: 4
+            spacing: Theme.spaceXs
             // Only as wide as its content: the summary takes the free width.
             Layout.fillWidth: false
             Layout.maximumWidth: bar.width * 0.5
@@ -112,7 +112,7 @@ Rectangle {
                 Layout.maximumWidth: implicitWidth
                 text: qsTrId("updateAvailable").arg(bar.update.latestVersion)
                 color: Theme.muted
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
                 elide: Text.ElideRight
             }
             AbstractButton {
@@ -126,7 +126,7 @@ Rectangle {
                 contentItem: Label {
                     id: actionLabel
                     text: updateAction.text
-                    font.pixelSize: 13
+                    font.pixelSize: Theme.fontBody
                     font.weight: Font.DemiBold
                     horizontalAlignment: Text.AlignHCenter
                     verticalAlignment: Text.AlignVCenter

@@ -21,7 +21,7 @@ AbstractButton {
             id: row
             anchors.centerIn: parent
             width: Math.min(implicitWidth, parent.width)
-            spacing: 6
+            spacing: Theme.spaceS
             AppIcon {
                 glyph: entry.glyph
                 size: 18
@@ -32,7 +32,7 @@ AbstractButton {
                 Layout.fillWidth: true
                 text: entry.text
                 elide: Text.ElideRight
-                font.pixelSize: 13
+                font.pixelSize: Theme.fontBody
                 font.bold: entry.highlighted
                 color: entry.highlighted ? Theme.ink : Theme.muted
             }

@@ -30,7 +30,7 @@ Rectangle {
         id: action
         objectName: "updateBannerAction"
         anchors.right: parent.right
-        anchors.rightMargin: 16
+        anchors.rightMargin: Theme.spaceXl
         anchors.verticalCenter: parent.verticalCenter
         filled: true
         fillColor: Theme.negative
@@ -41,11 +41,11 @@ Rectangle {
     Column {
         id: texts
         anchors.left: icon.right
-        anchors.leftMargin: 12
+        anchors.leftMargin: Theme.spaceL
         anchors.right: action.left
-        anchors.rightMargin: 16
+        anchors.rightMargin: Theme.spaceXl
         y: 12
-        spacing: 2
+        spacing: Theme.space2xs
         Label {
             objectName: "updateUnsupportedTitle"
             width: parent.width
@@ -59,7 +59,7 @@ Rectangle {
             width: parent.width
             text: qsTrId("updateUnsupportedBody").arg(banner.update.runningVersion)
             color: Theme.ink
-            font.pixelSize: 13
+            font.pixelSize: Theme.fontBody
             wrapMode: Text.Wrap
         }
     }

@@ -18,17 +18,17 @@ Dialog {
     width: Math.min(440, parent ? parent.width - 32 : 440)
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
-    padding: 24
-    topPadding: 24
+    padding: Theme.space3xl
+    topPadding: Theme.space3xl
 
     background: DialogFrame {}
     T.Overlay.modal: DialogScrim {}
 
     contentItem: ColumnLayout {
-        spacing: 14
+        spacing: Theme.spaceLx
 
         RowLayout {
-            spacing: 10
+            spacing: Theme.spaceMl
             Layout.fillWidth: true
             AppIcon {
                 Layout.alignment: Qt.AlignTop
@@ -40,7 +40,7 @@ Dialog {
                 objectName: "updateDialogTitle"
                 Layout.fillWidth: true
                 text: qsTrId("updateDialogTitle")
-                font.pixelSize: 17
+                font.pixelSize: Theme.fontSubheading
                 font.bold: true
                 wrapMode: Text.Wrap
             }
@@ -56,7 +56,7 @@ Dialog {
             objectName: "updatePositionsLine"
             visible: dialog.openPositions > 0
             Layout.fillWidth: true
-            spacing: 8
+            spacing: Theme.spaceM
             AppIcon {
                 Layout.alignment: Qt.AlignTop
                 glyph: Icons.warning
@@ -76,10 +76,10 @@ Dialog {
             objectName: "updateNotesBlock"
             visible: dialog.notes !== ""
             Layout.fillWidth: true
-            spacing: 4
+            spacing: Theme.spaceXs
             Label {
                 text: qsTrId("updateNotes")
-                font.pixelSize: 12
+                font.pixelSize: Theme.fontSmall
                 color: Theme.muted
             }
             Label {
@@ -97,11 +97,11 @@ Dialog {
         RowLayout {
             id: buttons
             anchors.right: parent.right
-            anchors.rightMargin: 24
+            anchors.rightMargin: Theme.space3xl
             anchors.left: parent.left
-            anchors.leftMargin: 24
+            anchors.leftMargin: Theme.space3xl
             anchors.top: parent.top
-            spacing: 8
+            spacing: Theme.spaceM
             Item { Layout.fillWidth: true }
             PillButton {
                 objectName: "updateCancel"

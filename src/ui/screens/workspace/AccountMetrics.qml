@@ -14,7 +14,7 @@ RowLayout {
     property color streakColor: Theme.positive
     property string streakTooltip
 
-    spacing: 12
+    spacing: Theme.spaceL
 
     Column {
         Layout.fillWidth: true
@@ -22,7 +22,7 @@ RowLayout {
         Label {
             width: parent.width
             text: qsTrId("equity")
-            font.pixelSize: 11
+            font.pixelSize: Theme.fontCaption
             color: Theme.muted
             elide: Text.ElideRight
         }
@@ -48,7 +48,7 @@ RowLayout {
             width: parent.width
             horizontalAlignment: Text.AlignRight
             text: qsTrId("streakSidebarLabel")
-            font.pixelSize: 11
+            font.pixelSize: Theme.fontCaption
             color: Theme.muted
             elide: Text.ElideRight
         }

@@ -137,14 +137,14 @@ Item {
         anchors.left: parent.left
         anchors.right: parent.right
         anchors.top: parent.top
-        anchors.margins: 10
-        anchors.leftMargin: 12
-        anchors.rightMargin: 4
-        spacing: 8
+        anchors.margins: Theme.spaceMl
+        anchors.leftMargin: Theme.spaceL
+        anchors.rightMargin: Theme.spaceXs
+        spacing: Theme.spaceM
 
         RowLayout {
             Layout.fillWidth: true
-            spacing: 10
+            spacing: Theme.spaceMl
             ProtectionDot {
                 tone: Theme.toneColors[row.statusTone]
                 statusText: row.statusText
@@ -172,7 +172,7 @@ Item {
         }
         AccountMetrics {
             Layout.fillWidth: true
-            Layout.rightMargin: 8
+            Layout.rightMargin: Theme.spaceM
             visible: row.hasEquity || row.hasStreak
             hasEquity: row.hasEquity
             equity: row.equity
@@ -188,9 +188,9 @@ Item {
         visible: row.compact
         anchors.horizontalCenter: parent.horizontalCenter
         anchors.top: parent.top
-        anchors.topMargin: 8
+        anchors.topMargin: Theme.spaceM
         width: parent.width - 4
-        spacing: 4
+        spacing: Theme.spaceXs
 
         ProtectionDot {
             anchors.horizontalCenter: parent.horizontalCenter

@@ -21,11 +21,11 @@ Rectangle {
 
     ColumnLayout {
         anchors.fill: parent
-        anchors.topMargin: 12
-        anchors.bottomMargin: 12
+        anchors.topMargin: Theme.spaceL
+        anchors.bottomMargin: Theme.spaceL
         anchors.leftMargin: sidebar.compact ? 6 : 12
         anchors.rightMargin: sidebar.compact ? 6 : 12
-        spacing: 12
+        spacing: Theme.spaceL
 
         PillButton {
             objectName: "addAccountButton"
@@ -45,7 +45,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.fillHeight: true
             clip: true
-            spacing: 4
+            spacing: Theme.spaceXs
             boundsBehavior: Flickable.StopAtBounds
             interactive: contentHeight > height
             model: sidebar.rows

@@ -99,7 +99,7 @@ Item {
                         visible: workspace.app.accounts.count === 0
                         anchors.centerIn: parent
                         width: Math.min(420, parent.width - 48)
-                        spacing: 16
+                        spacing: Theme.spaceXl
 
                         EmptyState {
                             width: parent.width
@@ -140,11 +140,11 @@ Item {
 
                     RowLayout {
                         Layout.fillWidth: true
-                        Layout.margins: 16
+                        Layout.margins: Theme.spaceXl
                         Label {
                             objectName: "settingsHeader"
                             Layout.fillWidth: true
-                            font.pixelSize: 18
+                            font.pixelSize: Theme.fontSubheading
                             font.bold: true
                             elide: Text.ElideRight
                             text: qsTrId("settingsTitle")
@@ -196,7 +196,7 @@ Item {
         property string accountId
         property real minimumWidth: 0
         width: Math.max(minimumWidth, implicitWidth)
-        padding: 6
+        padding: Theme.spaceS
         background: RaisedSurface {
             implicitWidth: 220
             radius: Theme.fieldRadius
@@ -207,8 +207,8 @@ Item {
             implicitHeight: 48
             text: qsTrId("accountRename")
             contentItem: Row {
-                spacing: 12
-                leftPadding: 6
+                spacing: Theme.spaceL
+                leftPadding: Theme.spaceS
                 AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: Icons.rename; size: 20 }
                 Label { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("accountRename") }
             }
@@ -220,8 +220,8 @@ Item {
             implicitHeight: 48
             text: qsTrId("exportJournal")
             contentItem: Row {
-                spacing: 12
-                leftPadding: 6
+                spacing: Theme.spaceL
+                leftPadding: Theme.spaceS
                 AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: Icons.history; size: 20 }
                 Label { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("exportJournal") }
             }
@@ -232,8 +232,8 @@ Item {
             implicitHeight: 48
             text: qsTrId("accountRemove")
             contentItem: Row {
-                spacing: 12
-                leftPadding: 6
+                spacing: Theme.spaceL
+                leftPadding: Theme.spaceS
                 AppIcon { anchors.verticalCenter: parent.verticalCenter; glyph: Icons.remove; size: 20; color: Theme.negative }
                 Label { anchors.verticalCenter: parent.verticalCenter; text: qsTrId("accountRemove"); color: Theme.negative }
             }
@@ -250,7 +250,7 @@ Item {
         parent: T.Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        padding: 24
+        padding: Theme.space3xl
         background: DialogFrame {}
         T.Overlay.modal: DialogScrim {}
         function save() {
@@ -266,19 +266,19 @@ Item {
         }
 
         contentItem: Column {
-            spacing: 16
+            spacing: Theme.spaceXl
             Label {
                 width: 480
                 text: qsTrId("exportJournalTitle")
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontHeadline
                 font.bold: true
                 wrapMode: Text.Wrap
             }
             Column {
-                spacing: 4
+                spacing: Theme.spaceXs
                 Label {
                     text: qsTrId("exportJournalPath")
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     color: Theme.muted
                 }
                 AppTextField {
@@ -299,7 +299,7 @@ Item {
             }
             Row {
                 anchors.right: parent.right
-                spacing: 8
+                spacing: Theme.spaceM
                 PillButton {
                     objectName: "exportCancel"
                     text: qsTrId("cancel")
@@ -323,7 +323,7 @@ Item {
         parent: T.Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        padding: 24
+        padding: Theme.space3xl
         background: DialogFrame {}
         T.Overlay.modal: DialogScrim {}
         function save() {
@@ -337,19 +337,19 @@ Item {
         }
 
         contentItem: Column {
-            spacing: 16
+            spacing: Theme.spaceXl
             Label {
                 width: 360
                 text: qsTrId("accountRenameTitle")
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontHeadline
                 font.bold: true
                 wrapMode: Text.Wrap
             }
             Column {
-                spacing: 4
+                spacing: Theme.spaceXs
                 Label {
                     text: qsTrId("accountNameLabel")
-                    font.pixelSize: 12
+                    font.pixelSize: Theme.fontSmall
                     color: Theme.muted
                 }
                 AppTextField {
@@ -364,13 +364,13 @@ Item {
                     width: 360
                     horizontalAlignment: Text.AlignRight
                     text: renameField.length + " / " + workspace.model.labelMaxLength
-                    font.pixelSize: 11
+                    font.pixelSize: Theme.fontCaption
                     color: Theme.muted
                 }
             }
             Row {
                 anchors.right: parent.right
-                spacing: 8
+                spacing: Theme.spaceM
                 PillButton {
                     objectName: "renameCancel"
                     text: qsTrId("cancel")
@@ -395,17 +395,17 @@ Item {
         parent: T.Overlay.overlay
         anchors.centerIn: parent
         modal: true
-        padding: 24
+        padding: Theme.space3xl
         background: DialogFrame {}
         T.Overlay.modal: DialogScrim {}
 
         contentItem: Column {
-            spacing: 16
+            spacing: Theme.spaceXl
             Label {
                 objectName: "removeTitle"
                 width: 400
                 text: qsTrId("accountRemoveTitle").arg(removeDialog.label)
-                font.pixelSize: 20
+                font.pixelSize: Theme.fontHeadline
                 font.bold: true
                 wrapMode: Text.Wrap
             }
@@ -417,7 +417,7 @@ Item {
             }
             Row {
                 anchors.right: parent.right
-                spacing: 8
+                spacing: Theme.spaceM
                 PillButton {
                     objectName: "removeCancel"
                     text: qsTrId("cancel")
