@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "domain/messages/message_catalogue.h"
+#include "domain/engine/engine_format.h"
 #include "domain/messages/russian_text.h"
 
 namespace veltrane {
@@ -59,10 +60,19 @@ QCoro::Task<void> AccountEnforcer::evaluate() {
     auto client = _sync.client();
     std::exception_ptr failure;
     try {
-        const RiskLimits& limits = _board.view().limits;
-        if (!limits.isConfigured()) {
+        const RiskLimits limits = _board.view().limits;
+        std::optional<day::Restriction> restriction = _board.view().day.restriction;
+        if (restriction && !restriction->activeAt(_dayNow ? _dayNow() : _clock.now())) restriction.reset();
+        if (!limits.isConfigured() && !restriction) {
             _pruneAlerts({});
         } else {
+            // The restriction's cancels and cuts go first; the ceilings' actions on the same order
+            // or leg then meet its cooldown.
+            std::vector<EnforcementAction> actions;
+            if (restriction) {
+                actions = co_await _restrictionActions(client, *restriction);
+                if (!*alive) co_return;
+            }
             runtime::AccountSnapshot snapshot;
             snapshot.limits = limits;
             snapshot.positions = _sync.positions();
@@ -74,8 +84,21 @@ QCoro::Task<void> AccountEnforcer::evaluate() {
                 if (!*alive || _sync.client() != client) return noInstrument();
                 return client->instrumentInfo(std::move(symbol));
             };
-            std::vector<EnforcementAction> actions = co_await _engine.evaluate(std::move(snapshot));
-            if (!*alive) co_return;
+            if (limits.isConfigured()) {
+                std::vector<EnforcementAction> engineActions = co_await _engine.evaluate(std::move(snapshot));
+                if (!*alive) co_return;
+                for (auto& a : engineActions) {
+                    // An order the restriction cancels is not shrunk first.
+                    if (!std::holds_alternative<ReducePositionAction>(a) &&
+                        std::any_of(actions.begin(), actions.end(), [&](const EnforcementAction& r) {
+                            return std::holds_alternative<CancelOrderAction>(r) &&
+                                   _keyAndCooldown(r).first == _keyAndCooldown(a).first;
+                        })) {
+                        continue;
+                    }
+                    actions.push_back(std::move(a));
+                }
+            }
             std::vector<std::string> keys;
             keys.reserve(actions.size());
             for (const auto& a : actions) keys.push_back(_keyAndCooldown(a).first);
@@ -107,6 +130,47 @@ QCoro::Task<void> AccountEnforcer::evaluate() {
         _evaluationPending = false;
         _board.detach(evaluate(), "evaluation");
     }
+}
+
+QCoro::Task<std::vector<EnforcementAction>> AccountEnforcer::_restrictionActions(std::shared_ptr<ExchangeClient> client,
+                                                                                  day::Restriction restriction) {
+    auto alive = _alive;
+    const std::vector<Position> positions = _sync.positions();
+    const std::vector<OpenOrder> orders = _sync.openOrders();
+    // The rules of the symbols whose legs grew: the cut is made of whole steps.
+    std::map<std::string, Instrument> rules;
+    const day::Enforcement first = day::enforcement(restriction, positions, orders, rules);
+    for (const std::string& symbol : first.legsWithoutRules) {
+        if (rules.count(symbol) || _sync.client() != client) continue;
+        auto looking = client->instrumentInfo(symbol);
+        std::optional<Instrument> found = co_await std::move(looking);
+        if (!*alive) co_return std::vector<EnforcementAction>{};
+        if (found) rules.emplace(symbol, *found);
+    }
+    const day::Enforcement todo = day::enforcement(restriction, positions, orders, rules);
+    std::vector<EnforcementAction> actions;
+    for (const day::CutLeg& cut : todo.cuts) {
+        Message m(std::string(msg::restrictionLegCut));
+        m.withText("symbol", cut.symbol)
+            .withText("coin", engine_format::baseAsset(cut.symbol))
+            .withQuantity("size", cut.size)
+            .withQuantity("base", cut.base)
+            .withQuantity("cut", cut.qty);
+        std::string text = russianText(m);
+        actions.emplace_back(ReducePositionAction{cut.symbol, std::move(text), cut.qty,
+                                                  cut.side == PositionSide::long_ ? "Buy" : "Sell", cut.positionIdx,
+                                                  std::move(m)});
+    }
+    for (const day::CancelEntry& cancel : todo.cancels) {
+        Message m(std::string(msg::restrictionOrderCancelled));
+        m.withText("symbol", cancel.symbol)
+            .withText("coin", engine_format::baseAsset(cancel.symbol))
+            .withText("orderId", cancel.orderId)
+            .withQuantity("rest", cancel.rest);
+        std::string text = russianText(m);
+        actions.emplace_back(CancelOrderAction{cancel.symbol, std::move(text), cancel.orderId, std::move(m)});
+    }
+    co_return actions;
 }
 
 std::pair<std::string, Duration> AccountEnforcer::_keyAndCooldown(const EnforcementAction& action) const {

@@ -11,6 +11,7 @@
 
 #include "domain/models/enforcement_action.h"
 #include "domain/ports/clock.h"
+#include "domain/restriction/day_restriction.h"
 #include "domain/ports/exchange_client.h"
 #include "runtime/account_board.h"
 #include "runtime/account_sync.h"
@@ -40,12 +41,18 @@ public:
     // The picture starts over: cooldowns, failure counts, alerts and pending re-polls go.
     void forget();
 
+    // The clock the day's restriction is read on (the exchange's); the runtime's clock until set.
+    void setDayClock(std::function<Timestamp()> now) { _dayNow = std::move(now); }
+
     // The alert renewed last, if any target keeps failing.
     std::optional<EnforcementAlert> alert() const;
 
 private:
     enum class Resolution { done, failed, unknown, raceLost };
 
+    // What holding the running restriction asks now: entries cancelled, grown legs cut back.
+    QCoro::Task<std::vector<EnforcementAction>> _restrictionActions(std::shared_ptr<ExchangeClient> client,
+                                                                     day::Restriction restriction);
     QCoro::Task<void> _execute(std::shared_ptr<ExchangeClient> client, EnforcementAction action);
     QCoro::Task<bool> _orderVanished(std::shared_ptr<ExchangeClient> client, std::string orderId);
     std::pair<std::string, Duration> _keyAndCooldown(const EnforcementAction& action) const;
@@ -60,6 +67,7 @@ private:
     Clock& _clock;
     std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
     std::unique_ptr<Timer> _debounceTimer;
+    std::function<Timestamp()> _dayNow;
 
     bool _evaluating = false;
     bool _evaluationPending = false;

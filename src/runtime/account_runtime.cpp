@@ -28,21 +28,44 @@ AccountRuntime::AccountRuntime(Meta meta, Services services, OnChanged onChanged
       _sync(_board, std::move(services.clientFactory), *services.secure, *services.config, *services.clock,
             AccountSync::Hooks{
                 // A landed poll is evaluated before the poll ends, pushes after they pause.
-                .evaluate = [this] { return _enforcer.evaluate(); },
-                .pushed = [this] { _enforcer.evaluateSoon(); },
-                .released = [this] { _enforcer.stopWaiting(); },
+                .evaluate =
+                    [this] {
+                        _day.polled();
+                        return _enforcer.evaluate();
+                    },
+                .pushed =
+                    [this] {
+                        _enforcer.evaluateSoon();
+                        _day.pushed();
+                    },
+                .released =
+                    [this] {
+                        _enforcer.stopWaiting();
+                        _day.released();
+                    },
                 .forget = [this] { _enforcer.forget(); },
             }),
-      _enforcer(_board, _sync, *services.engine, *services.config, *services.clock) {}
+      _enforcer(_board, _sync, *services.engine, *services.config, *services.clock),
+      _day(_board, _sync, *services.config, *services.clock, [this] { _enforcer.evaluateNow(); }) {
+    _enforcer.setDayClock([this] { return _day.now(); });
+}
 
 // The enforcement goes first, then the picture, which disposes of the client, then the board.
 AccountRuntime::~AccountRuntime() = default;
 
-QCoro::Task<void> AccountRuntime::start() { return _sync.start(); }
+QCoro::Task<void> AccountRuntime::start() {
+    // A stored restriction holds from the first moment; one that ended while the program was
+    // closed ends now.
+    _day.look();
+    return _sync.start();
+}
 
 QCoro::Task<void> AccountRuntime::restart() { return _sync.restart(); }
 
-QCoro::Task<void> AccountRuntime::dispose() { return _sync.dispose(); }
+QCoro::Task<void> AccountRuntime::dispose() {
+    _day.closing();
+    return _sync.dispose();
+}
 
 QCoro::Task<void> AccountRuntime::updateMeta(MetaUpdate u) {
     _board.publish({.label = u.label, .isDemo = u.isDemo, .hasCredentials = u.hasCredentials});
@@ -62,9 +85,11 @@ void AccountRuntime::setSite(ExchangeSite site) {
 
 bool AccountRuntime::applyLimits(RiskLimits limits) {
     const AccountView& v = _board.view();
-    day::LimitsDecision decision = day::decideLimits(v.day, v.limits, limits, _clock.now());
+    day::LimitsDecision decision = day::decideLimits(v.day, v.limits, limits, _day.now());
     if (decision.state != v.day) _board.publish({.day = std::move(decision.state)});
     _board.applyLimits(std::move(decision.applied));
+    // A new daily loss limit may already be crossed.
+    _day.look();
     _enforcer.evaluateNow();
     return decision.refusedLoosening;
 }
@@ -75,13 +100,15 @@ void AccountRuntime::takeBreak(day::BreakLength length) {
     // picture after the press becomes it.
     std::optional<std::vector<Position>> legs;
     if (_sync.client()) legs = _sync.positions();
-    day::StepResult result = day::takeBreak(v.day, length, _clock.now(), legs, v.limits);
+    day::StepResult result = day::takeBreak(v.day, length, _day.now(), legs, v.limits);
     if (result.limits != v.limits) _board.applyLimits(result.limits);
     _board.publish({.day = std::move(result.state)});
+    for (const auto& e : result.events) _day.journal(e, _board.view().limits);
+    _day.look();
     _enforcer.evaluateNow();
 }
 
-bool AccountRuntime::isRestricted() const { return day::isRestricted(_board.view().day, _clock.now()); }
+bool AccountRuntime::isRestricted() const { return _day.restricted(); }
 
 void AccountRuntime::restoreEvents(const std::vector<EnforcementEvent>& events) { _board.restoreEvents(events); }
 

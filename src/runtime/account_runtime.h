@@ -15,6 +15,7 @@
 #include "runtime/account_board.h"
 #include "runtime/account_enforcer.h"
 #include "runtime/account_sync.h"
+#include "runtime/day_watch.h"
 #include "runtime/event_journal.h"
 #include "runtime/limit_engine_port.h"
 #include "runtime/runtime_config.h"
@@ -107,6 +108,7 @@ private:
     AccountBoard _board;
     AccountSync _sync;
     AccountEnforcer _enforcer;
+    DayWatch _day;
 };
 
 }  // namespace veltrane

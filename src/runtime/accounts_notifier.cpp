@@ -115,6 +115,7 @@ std::vector<AccountRecord> AccountsNotifier::_loadRecords() {
 
 AccountRuntime& AccountsNotifier::_createRuntime(const AccountRecord& r) {
     _identities[r.id] = r.accountIdentity;
+    _days[r.id] = r.day;
     AccountRuntime::Services services{_s.clientFactory, _s.config, _s.engine, _journal.get(), _s.secure, _s.clock};
     AccountRuntime::Meta meta{r.id, r.exchange, r.label, r.isDemo, r.hasCredentials, r.limits, r.accountIdentity};
     meta.site = r.site;
@@ -189,9 +190,16 @@ void AccountsNotifier::_onRuntimeChanged(const AccountView& view) {
     } else {
         _publish();
     }
-    auto known = _identities.find(view.id);
-    if (known != _identities.end() && known->second != view.accountIdentity) {
+    bool changed = false;
+    if (auto known = _identities.find(view.id); known != _identities.end() && known->second != view.accountIdentity) {
         known->second = view.accountIdentity;
+        changed = true;
+    }
+    if (auto known = _days.find(view.id); known != _days.end() && known->second != view.day) {
+        known->second = view.day;
+        changed = true;
+    }
+    if (changed) {
         if (_keepStoredText) return;
         // The whole list is written: during the batch, once for all the identities learned.
         if (_batchPending > 0) {
@@ -271,6 +279,7 @@ QCoro::Task<void> AccountsNotifier::removeAccount(std::string id) {
     _unreadableLimits.erase(id);
     std::erase(_order, id);
     _identities.erase(id);
+    _days.erase(id);
     co_await runtime->dispose();
     runtime.reset();
     if (!*alive) co_return;

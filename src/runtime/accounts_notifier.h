@@ -105,6 +105,8 @@ private:
     std::map<std::string, std::unique_ptr<AccountRuntime>> _runtimes;
     std::vector<std::string> _order;
     std::map<std::string, std::optional<std::string>> _identities;
+    // Each account's day as last stored: a change (a restriction begun or ended) is written.
+    std::map<std::string, day::DayState> _days;
     struct UnreadableLimits {
         Message message;
         nlohmann::ordered_json stored;

@@ -15,6 +15,8 @@ struct RuntimeConfig {
     ms reduceCooldown{5000};     // between two attempts on one position-reduction key
     ms orderCooldown{2000};      // between two attempts on one order key
     int alertAfterFailures = 3;  // consecutive failures of one key that raise an alert
+    ms dayMeasureInterval{60000};  // the day's result measured again, besides after pushes
+    ms dayMeasureDebounce{2000};   // pushed rows (a fill) -> the day's result measured again
     ms disconnectTimeout{6000};  // allowed for a client to disconnect before it is disposed anyway
     std::vector<ms> retryBackoff{ms{2000}, ms{5000}, ms{10000}, ms{30000}, ms{60000}};  // last repeats
     int viewEventLimit = 200;       // newest events kept in an account's view

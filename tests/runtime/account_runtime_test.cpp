@@ -910,3 +910,93 @@ TEST(OutageCounts, RestoredHistoryPutsEachCountBackOnItsOwnOutage) {
     EXPECT_EQ(folded[4].messageData.integer("over"), 45000);
     EXPECT_EQ(folded[4].message, "Нет связи с биржей, защита не работает: HTTP 502 (×4 за 45 с)");
 }
+
+// The day's figure comes from the exchange's log and clock; a loss at the limit restricts the
+// account: entries cancelled, exits kept; the restriction ends at the exchange's 00:00 UTC.
+TEST_F(AccountRuntimeTest, TheDayIsMeasuredOnTheExchangesClockAndALostDayRestrictsUntilItsReset) {
+    Position held = leg("BTCUSDT", "0.1", "3000");
+    held.unrealisedPnl = "-250"_d;
+    OpenOrder exit = openOrder("take-profit");
+    exit.reduceOnly = true;
+    prepare = [&](FakeExchangeClient& c) {
+        c.exchangeAhead = 3h;
+        c.realised = "-300"_d;
+        c.positions = {held};
+        c.orders = {openOrder("entry"), exit};
+    };
+    AccountRuntime::Meta meta;
+    meta.limits.maxDailyLoss = "500"_d;
+    make(meta);
+    startAndSettle();
+    const Timestamp exchangeNow = clock.now() + 3h;
+    ASSERT_FALSE(client().realisedAsked.empty());
+    EXPECT_EQ(client().realisedAsked.front(), day::dayStart(exchangeNow)) << "the day is cut on the exchange's clock";
+    ASSERT_TRUE(view().dayFigure && view().dayFigure->today);
+    EXPECT_EQ(*view().dayFigure->today, "-550"_d);
+    ASSERT_TRUE(view().day.restriction);
+    EXPECT_EQ(view().day.restriction->end, day::nextReset(exchangeNow));
+    EXPECT_EQ(view().day.restriction->legSizes, (std::map<std::string, Decimal>{{"BTCUSDT#0", "0.1"_d}}));
+    std::vector<std::string> cancelled;
+    for (const auto& c : client().calls) {
+        if (c.op == "cancel") cancelled.push_back(c.orderId);
+    }
+    EXPECT_EQ(cancelled, std::vector<std::string>{"entry"});
+
+    // Pushed rows are measured again once they pause for two seconds, and besides every minute.
+    const std::size_t reads = client().realisedAsked.size();
+    client().pushPositions({held});
+    clock.advance(1900ms);
+    EXPECT_EQ(client().realisedAsked.size(), reads);
+    clock.advance(100ms);
+    EXPECT_EQ(client().realisedAsked.size(), reads + 1);
+    clock.advance(60s);
+    EXPECT_GE(client().realisedAsked.size(), reads + 2);
+
+    // The exchange's 00:00 UTC ends it, with one journal line; the new day's log starts empty
+    // and counts only the legs' −250: half the limit, a warning.
+    client().realised = "0"_d;
+    clock.advanceTo(view().day.restriction->end - 3h);
+    EXPECT_FALSE(view().day.restriction);
+    EXPECT_EQ(client().realisedAsked.back(), day::nextReset(exchangeNow));
+    ASSERT_TRUE(view().dayFigure && view().dayFigure->today);
+    EXPECT_EQ(*view().dayFigure->today, "-250"_d);
+    EXPECT_EQ(view().events.front().messageData.code, msg::dailyLossWarning);
+    std::size_t ended = 0;
+    for (const auto& e : view().events) ended += e.messageData.code == msg::restrictionEnded;
+    EXPECT_EQ(ended, 1u);
+}
+
+TEST_F(AccountRuntimeTest, AnUnknownFigureNeverRestrictsAndSaysSinceWhenItIsUnknown) {
+    struct Case {
+        const char* name;
+        std::optional<Duration> exchangeAhead;
+        std::optional<Decimal> realised;
+    };
+    const std::vector<Case> cases = {
+        {"the log failed", 0s, std::nullopt},
+        {"the exchange's clock unknown", std::nullopt, "-900"_d},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        clients.clear();
+        prepare = [&](FakeExchangeClient& client) {
+            client.exchangeAhead = c.exchangeAhead;
+            client.realised = c.realised;
+            Position p = leg("BTCUSDT", "0.1", "3000");
+            p.unrealisedPnl = "-900"_d;
+            client.positions = {p};
+            client.orders = {openOrder("entry")};
+        };
+        AccountRuntime::Meta meta;
+        meta.limits.maxDailyLoss = "500"_d;
+        make(meta);
+        startAndSettle();
+        clock.advance(61s);
+        EXPECT_FALSE(view().day.restriction);
+        ASSERT_TRUE(view().dayFigure);
+        EXPECT_FALSE(view().dayFigure->today);
+        EXPECT_TRUE(view().dayFigure->unknownSince);
+        EXPECT_EQ(client().count("cancel"), 0);
+        AWAIT_TASK(runtime->dispose());
+    }
+}

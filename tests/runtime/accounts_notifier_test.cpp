@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QCoro/QCoroTask>
 
 #include "support/fake_exchange_client.h"
@@ -363,7 +365,13 @@ TEST_F(AccountsNotifierTest, WhileRestrictedTheCommandsOnlyTightenAndRemoveNothi
     ASSERT_TRUE(stored.contains("day"));
     EXPECT_EQ(stored["day"]["restriction"]["reason"], "break");
     const auto restriction = registry->find("a")->day.restriction;
-    registry.reset();
+    auto leftRunning = [&] {
+        return std::count_if(log.lines.begin(), log.lines.end(),
+                             [](const std::string& l) { return l.find("restriction.leftRunning") != std::string::npos; });
+    };
+    EXPECT_EQ(leftRunning(), 0);
+    registry.reset();  // the program quits while restricted: a journal line says so
+    EXPECT_EQ(leftRunning(), 1);
     build();
     EXPECT_EQ(registry->find("a")->day.restriction, restriction);
     AWAIT_TASK(registry->removeAccount("a"));

@@ -67,6 +67,18 @@ QCoro::Task<std::optional<std::string>> FakeExchangeClient::fetchAccountIdentity
     co_return std::optional<std::string>(identity);
 }
 
+QCoro::Task<std::optional<Timestamp>> FakeExchangeClient::fetchExchangeTime() {
+    calls.push_back({"fetchExchangeTime"});
+    if (!exchangeAhead || !clock) co_return std::nullopt;
+    co_return clock->now() + *exchangeAhead;
+}
+
+QCoro::Task<std::optional<Decimal>> FakeExchangeClient::fetchRealisedSince(Timestamp since) {
+    calls.push_back({"fetchRealisedSince"});
+    realisedAsked.push_back(since);
+    co_return std::optional<Decimal>(realised);
+}
+
 QCoro::Task<Decimal> FakeExchangeClient::fetchEquity() {
     calls.push_back({"fetchEquity"});
     if (_failFetch()) co_return Decimal();

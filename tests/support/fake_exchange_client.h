@@ -62,6 +62,12 @@ public:
     // With a clock: each enforcement call takes this long before it answers (as one whose answer
     // was lost takes the request limit and a look-up).
     Duration actionDelay{0};
+    // The exchange's clock, this far ahead of `clock` (needs a clock); none: its time is not read.
+    std::optional<Duration> exchangeAhead;
+    // The day's realised result the log gives; none: the log could not be read whole.
+    std::optional<Decimal> realised;
+    // The instant each read of the log counted from.
+    std::vector<Timestamp> realisedAsked;
     // Symbols whose instrument lookup throws.
     std::vector<std::string> failingInstrumentLookups;
 
@@ -87,6 +93,8 @@ public:
     QCoro::Task<Fetched<std::vector<Position>>> fetchPositions() override;
     QCoro::Task<Fetched<std::vector<OpenOrder>>> fetchOpenOrders() override;
     QCoro::Task<std::optional<Instrument>> instrumentInfo(std::string symbol) override;
+    QCoro::Task<std::optional<Timestamp>> fetchExchangeTime() override;
+    QCoro::Task<std::optional<Decimal>> fetchRealisedSince(Timestamp since) override;
     QCoro::Task<ActionOutcome> cancelOrder(std::string orderId, std::string symbol) override;
     QCoro::Task<ActionOutcome> amendOrderQty(Decimal newQty, std::string orderId, std::string symbol) override;
     QCoro::Task<ActionOutcome> reducePosition(int positionIdx, Decimal qty, std::string side,

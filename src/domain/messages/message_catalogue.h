@@ -61,6 +61,18 @@ inline constexpr std::string_view exchangeRefused = "exchange.refused";  // a re
 inline constexpr std::string_view linkLost = "link.lost";          // failure; repeats, over once counted
 inline constexpr std::string_view linkRestored = "link.restored";  // downFor (duration); repeats, over when counted
 
+// Runtime: "restricted until the day resets". reason "dailyLoss" or "break"; until: the end as
+// milliseconds since the epoch (shown as UTC date and time); today and limit: the day's result
+// and the daily loss limit, with a loss.
+inline constexpr std::string_view restrictionStarted = "restriction.started";    // reason, until; today, limit
+inline constexpr std::string_view restrictionExtended = "restriction.extended";  // reason, until; today, limit
+inline constexpr std::string_view restrictionEnded = "restriction.ended";        // reason
+inline constexpr std::string_view restrictionLeftRunning = "restriction.leftRunning";  // reason, until: closed while restricted
+inline constexpr std::string_view restrictionOrderCancelled = "restriction.orderCancelled";  // symbol, coin, orderId, rest
+inline constexpr std::string_view restrictionLegCut = "restriction.legCut";      // symbol, coin, size, base, cut
+inline constexpr std::string_view dailyLossWarning = "dailyLoss.warning";        // percent (50 or 80); today, limit
+inline constexpr std::string_view limitsPendingApplied = "limits.pendingApplied";
+
 // A caught failure.
 inline constexpr std::string_view text = "text";                              // text: words held as they are
 inline constexpr std::string_view failureUnknown = "failure.unknown";

@@ -1,5 +1,7 @@
 #include "domain/messages/russian_text.h"
 
+#include <chrono>
+#include <cstdio>
 #include <functional>
 #include <map>
 
@@ -113,7 +115,32 @@ std::string httpText(const Reader& r) {
     return text;
 }
 
-std::string limitName(const std::string& key) { return key == "maxEntryValue" ? "лимит входа" : "лимит объёма"; }
+std::string limitName(const std::string& key) {
+    if (key == "maxDailyLoss") return "дневной лимит убытка";
+    return key == "maxEntryValue" ? "лимит входа" : "лимит объёма";
+}
+
+// An instant given as milliseconds since the epoch, in UTC to the minute: "2026-03-05 00:00 UTC".
+std::string utcMinuteText(const Reader& r, std::string_view name) {
+    const MessageArg* a = r.m.find(name);
+    if (!a || a->type != ArgType::integer) throw Missing{};
+    using namespace std::chrono;
+    const sys_time<milliseconds> t{milliseconds{a->integer}};
+    const auto dayStart = floor<days>(t);
+    const year_month_day ymd{dayStart};
+    const hh_mm_ss<minutes> hm{floor<minutes>(t - dayStart)};
+    char buf[40];
+    std::snprintf(buf, sizeof buf, "%04d-%02u-%02u %02d:%02d UTC", static_cast<int>(ymd.year()),
+                  static_cast<unsigned>(ymd.month()), static_cast<unsigned>(ymd.day()), static_cast<int>(hm.hours().count()),
+                  static_cast<int>(hm.minutes().count()));
+    return buf;
+}
+
+bool lossReason(const Reader& r) {
+    const std::string& reason = r.text("reason");
+    if (reason != "dailyLoss" && reason != "break") throw Missing{};
+    return reason == "dailyLoss";
+}
 
 // How long, in whole seconds below a minute, in whole minutes below an hour, else hours and
 // minutes: "40 с", "5 мин", "2 ч 5 мин".
@@ -256,6 +283,52 @@ const std::map<std::string_view, Render>& renderers() {
              if (const std::string repeats = repeatsText(r); !repeats.empty()) text += " (сбоев " + repeats + ")";
              return text;
          }},
+
+        {msg::restrictionStarted,
+         [](const Reader& r) {
+             if (lossReason(r)) {
+                 return "Сегодня " + r.money("today") + ": дневной лимит убытка " + r.money("limit") +
+                        " достигнут — ограничение до " + utcMinuteText(r, "until") +
+                        ": только закрытие, новые входы снимаются";
+             }
+             return "Перерыв — ограничение до " + utcMinuteText(r, "until") + ": только закрытие, новые входы снимаются";
+         }},
+        {msg::restrictionExtended,
+         [](const Reader& r) {
+             if (lossReason(r)) {
+                 return "Сегодня " + r.money("today") + ": дневной лимит убытка " + r.money("limit") +
+                        " достигнут — ограничение теперь до " + utcMinuteText(r, "until");
+             }
+             return "Перерыв продлён — ограничение до " + utcMinuteText(r, "until");
+         }},
+        {msg::restrictionEnded,
+         [](const Reader& r) {
+             return std::string(lossReason(r) ? "Новый день — ограничение по дневному убытку снято, входы снова разрешены"
+                                              : "Перерыв закончился — входы снова разрешены");
+         }},
+        {msg::restrictionLeftRunning,
+         [](const Reader& r) {
+             lossReason(r);
+             return "Программа закрыта при ограничении до " + utcMinuteText(r, "until") +
+                    " — при следующем запуске оно продолжится";
+         }},
+        {msg::restrictionOrderCancelled,
+         [](const Reader& r) {
+             return "Ограничение до смены дня — снимаю ордер на вход " + r.text("orderId") + " по " + r.text("symbol") +
+                    " (" + r.qty("rest") + ")";
+         }},
+        {msg::restrictionLegCut,
+         [](const Reader& r) {
+             return "Ограничение до смены дня — позиция " + r.text("symbol") + " выросла до " + r.qty("size") + " (было " +
+                    r.qty("base") + "), сокращаю на " + r.qty("cut");
+         }},
+        {msg::dailyLossWarning,
+         [](const Reader& r) {
+             return "Сегодня " + r.money("today") + ": " + r.integer("percent") + "% дневного лимита убытка " +
+                    r.money("limit");
+         }},
+        {msg::limitsPendingApplied,
+         [](const Reader&) { return std::string("Новый день — отложенное ослабление лимитов применено"); }},
 
         {msg::text, [](const Reader& r) { return r.text("text"); }},
         {msg::failureUnknown, [](const Reader&) { return std::string("неизвестная ошибка"); }},

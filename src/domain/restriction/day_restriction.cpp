@@ -203,16 +203,18 @@ StepResult step(const DayState& state, const StepInput& in) {
         out.events.push_back({.kind = DayEvent::Kind::pendingApplied});
     }
 
+    // The warnings given count for their own day only; the state changes only when one is given,
+    // so an account without a loss stores nothing.
     const Timestamp today = dayStart(in.now);
-    if (st.warnedDay != today) {
-        st.warnedDay = today;
-        st.warnedPercent = 0;
-    }
+    const int warned = st.warnedDay == today ? st.warnedPercent : 0;
     const auto share = lossShare(in.today, out.limits);
     if (!share) return out;
 
     if (*share >= Decimal(1)) {
-        st.warnedPercent = 80;  // the restriction says more than any warning
+        if (warned < 80) {  // the restriction says more than any warning
+            st.warnedDay = today;
+            st.warnedPercent = 80;
+        }
         const Timestamp reset = nextReset(in.now);
         if (!st.restriction) {
             Restriction r{Reason::dailyLoss, in.now, reset, std::nullopt};
@@ -234,7 +236,8 @@ StepResult step(const DayState& state, const StepInput& in) {
         return out;
     }
     const int level = *share >= Decimal::fromString("0.8") ? 80 : *share >= Decimal::fromString("0.5") ? 50 : 0;
-    if (level > st.warnedPercent) {
+    if (level > warned) {
+        st.warnedDay = today;
         st.warnedPercent = level;
         out.events.push_back({.kind = DayEvent::Kind::warning, .percent = level, .today = in.today});
     }

@@ -4,7 +4,9 @@
 #include <map>
 #include <string_view>
 
+#include <QDateTime>
 #include <QStringList>
+#include <QTimeZone>
 
 #include "domain/messages/message_catalogue.h"
 #include "domain/messages/russian_text.h"
@@ -63,6 +65,16 @@ struct Reader {
                u')';
     }
     QString nested(std::string_view name) const;
+    // An instant (milliseconds since the epoch) in UTC to the minute: "2026-03-05 00:00 UTC".
+    QString utcMinute(std::string_view name) const {
+        const QDateTime at = QDateTime::fromMSecsSinceEpoch(arg(name, ArgType::integer).integer, QTimeZone::utc());
+        return at.toString(QStringLiteral("yyyy-MM-dd HH:mm")) + QStringLiteral("\u00A0UTC");
+    }
+    bool lossReason() const {
+        const std::string reason = m.text("reason").value_or("");
+        if (reason != "dailyLoss" && reason != "break") throw Missing{};
+        return reason == "dailyLoss";
+    }
 };
 
 QString render(const Message& message, const L& texts);
@@ -118,6 +130,7 @@ QString joined(const QString& why, const QString& what) { return why + QStringLi
 QString limitLabel(const L& t, const std::string& key) {
     if (key == "maxEntryValue") return t.text(QT_TRID_NOOP("maxEntryValue"));
     if (key == "maxPositionValue") return t.text(QT_TRID_NOOP("maxPositionValue"));
+    if (key == "maxDailyLoss") return t.text(QT_TRID_NOOP("maxDailyLoss"));
     return fromStd(key);
 }
 
@@ -233,6 +246,47 @@ const std::map<std::string_view, Render>& renderers() {
              return r.t.text(QT_TRID_NOOP("msgLimitsUnreadable")).arg(named.join(QStringLiteral("; ")));
          }},
         {msg::keysNotSaved, withFailure(QT_TRID_NOOP("msgKeysNotSaved"))},
+        {msg::restrictionStarted,
+         [](const Reader& r) {
+             if (r.lossReason()) {
+                 return r.t.text(QT_TRID_NOOP("msgRestrictionStartedLoss"))
+                     .arg(r.money("today"), r.money("limit"), r.utcMinute("until"));
+             }
+             return r.t.text(QT_TRID_NOOP("msgRestrictionStartedBreak")).arg(r.utcMinute("until"));
+         }},
+        {msg::restrictionExtended,
+         [](const Reader& r) {
+             if (r.lossReason()) {
+                 return r.t.text(QT_TRID_NOOP("msgRestrictionExtendedLoss"))
+                     .arg(r.money("today"), r.money("limit"), r.utcMinute("until"));
+             }
+             return r.t.text(QT_TRID_NOOP("msgRestrictionExtendedBreak")).arg(r.utcMinute("until"));
+         }},
+        {msg::restrictionEnded,
+         [](const Reader& r) {
+             return r.lossReason() ? r.t.text(QT_TRID_NOOP("msgRestrictionEndedLoss"))
+                                   : r.t.text(QT_TRID_NOOP("msgRestrictionEndedBreak"));
+         }},
+        {msg::restrictionLeftRunning,
+         [](const Reader& r) {
+             r.lossReason();
+             return r.t.text(QT_TRID_NOOP("msgRestrictionLeftRunning")).arg(r.utcMinute("until"));
+         }},
+        {msg::restrictionOrderCancelled,
+         [](const Reader& r) {
+             return r.t.text(QT_TRID_NOOP("msgRestrictionOrderCancelled")).arg(r.text("orderId"), r.text("symbol"), r.qty("rest"));
+         }},
+        {msg::restrictionLegCut,
+         [](const Reader& r) {
+             return r.t.text(QT_TRID_NOOP("msgRestrictionLegCut"))
+                 .arg(r.text("symbol"), r.qty("size"), r.qty("base"), r.qty("cut"));
+         }},
+        {msg::dailyLossWarning,
+         [](const Reader& r) {
+             return r.t.text(QT_TRID_NOOP("msgDailyLossWarning"))
+                 .arg(r.money("today"), r.integer("percent") + u'%', r.money("limit"));
+         }},
+        {msg::limitsPendingApplied, plain(QT_TRID_NOOP("msgLimitsPendingApplied"))},
         {msg::exchangeRefused, plain(QT_TRID_NOOP("msgExchangeRefused"))},
 
         {msg::failureUnknown, plain(QT_TRID_NOOP("msgFailureUnknown"))},

@@ -308,6 +308,18 @@ const std::array<TextKey, kTextKeyCount> kTextKeys = {{
     TextKey{"msgLinkLost", 1, false},
     TextKey{"msgLinkRestored", 1, false},
     TextKey{"msgFailuresRepeated", 2, false},
+    TextKey{"msgRestrictionStartedLoss", 3, false},
+    TextKey{"msgRestrictionStartedBreak", 1, false},
+    TextKey{"msgRestrictionExtendedLoss", 3, false},
+    TextKey{"msgRestrictionExtendedBreak", 1, false},
+    TextKey{"msgRestrictionEndedLoss", 0, false},
+    TextKey{"msgRestrictionEndedBreak", 0, false},
+    TextKey{"msgRestrictionLeftRunning", 1, false},
+    TextKey{"msgRestrictionOrderCancelled", 3, false},
+    TextKey{"msgRestrictionLegCut", 4, false},
+    TextKey{"msgDailyLossWarning", 3, false},
+    TextKey{"msgLimitsPendingApplied", 0, false},
+    TextKey{"maxDailyLoss", 0, false},
 }};
 
 namespace {

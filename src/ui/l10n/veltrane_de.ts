@@ -1311,5 +1311,61 @@
         <source>A desktop notice when a position is cut, an order is changed or protection stops — while the window is not in front</source>
         <translation>Eine Desktop-Meldung, wenn eine Position gekürzt, eine Order geändert wird oder der Schutz ausfällt — solange das Fenster nicht vorn ist</translation>
     </message>
+    <message id="msgRestrictionStartedLoss">
+        <source>%1 today reached the daily loss limit of %2 — restricted until %3: exits only, new entries are cancelled</source>
+        <extracomment>%1: today's result; %2: the daily loss limit; %3: when the restriction ends (date, time, UTC)</extracomment>
+        <translation>Heute %1: Das Tagesverlustlimit von %2 ist erreicht — eingeschränkt bis %3: nur Schließen, neue Einstiege werden storniert</translation>
+    </message>
+    <message id="msgRestrictionStartedBreak">
+        <source>Break taken — restricted until %1: exits only, new entries are cancelled</source>
+        <extracomment>%1: when the break ends (date, time, UTC)</extracomment>
+        <translation>Pause eingelegt — eingeschränkt bis %1: nur Schließen, neue Einstiege werden storniert</translation>
+    </message>
+    <message id="msgRestrictionExtendedLoss">
+        <source>%1 today reached the daily loss limit of %2 — the restriction now runs until %3</source>
+        <extracomment>%1: today's result; %2: the daily loss limit; %3: the new end (date, time, UTC)</extracomment>
+        <translation>Heute %1: Das Tagesverlustlimit von %2 ist erreicht — die Einschränkung gilt jetzt bis %3</translation>
+    </message>
+    <message id="msgRestrictionExtendedBreak">
+        <source>Break lengthened — restricted until %1</source>
+        <extracomment>%1: the new end (date, time, UTC)</extracomment>
+        <translation>Pause verlängert — eingeschränkt bis %1</translation>
+    </message>
+    <message id="msgRestrictionEndedLoss">
+        <source>A new day — the daily loss restriction is over, entries are allowed again</source>
+        <translation>Ein neuer Tag — die Einschränkung nach dem Tagesverlust ist aufgehoben, Einstiege sind wieder erlaubt</translation>
+    </message>
+    <message id="msgRestrictionEndedBreak">
+        <source>The break is over — entries are allowed again</source>
+        <translation>Die Pause ist vorbei — Einstiege sind wieder erlaubt</translation>
+    </message>
+    <message id="msgRestrictionLeftRunning">
+        <source>Closed while restricted until %1 — the restriction continues at the next start</source>
+        <extracomment>%1: when the restriction ends (date, time, UTC)</extracomment>
+        <translation>Beendet während der Einschränkung bis %1 — sie gilt beim nächsten Start weiter</translation>
+    </message>
+    <message id="msgRestrictionOrderCancelled">
+        <source>Restricted until the day resets — entry order %1 on %2 cancelled (%3)</source>
+        <extracomment>%1: order id; %2: symbol; %3: the open quantity</extracomment>
+        <translation>Eingeschränkt bis zum Tageswechsel — Einstiegsorder %1 auf %2 storniert (%3)</translation>
+    </message>
+    <message id="msgRestrictionLegCut">
+        <source>Restricted until the day resets — %1 grew to %2 (was %3), cutting %4</source>
+        <extracomment>%1: symbol; %2: the leg now; %3: the leg when the restriction began; %4: the cut</extracomment>
+        <translation>Eingeschränkt bis zum Tageswechsel — %1 ist auf %2 gewachsen (vorher %3), kürze um %4</translation>
+    </message>
+    <message id="msgDailyLossWarning">
+        <source>Today %1: %2 of the daily loss limit of %3</source>
+        <extracomment>%1: today's result; %2: the share used, with its per cent sign; %3: the daily loss limit</extracomment>
+        <translation>Heute %1: %2 des Tagesverlustlimits von %3</translation>
+    </message>
+    <message id="msgLimitsPendingApplied">
+        <source>A new day — the loosened limits that waited are applied</source>
+        <translation>Ein neuer Tag — die gelockerten Limits, die gewartet haben, gelten jetzt</translation>
+    </message>
+    <message id="maxDailyLoss">
+        <source>Daily loss limit</source>
+        <translation>Tagesverlustlimit</translation>
+    </message>
 </context>
 </TS>

@@ -1311,5 +1311,61 @@
         <source>A desktop notice when a position is cut, an order is changed or protection stops — while the window is not in front</source>
         <translation>Une notification du bureau quand une position est réduite, un ordre modifié ou la protection interrompue, tant que la fenêtre n’est pas au premier plan</translation>
     </message>
+    <message id="msgRestrictionStartedLoss">
+        <source>%1 today reached the daily loss limit of %2 — restricted until %3: exits only, new entries are cancelled</source>
+        <extracomment>%1: today's result; %2: the daily loss limit; %3: when the restriction ends (date, time, UTC)</extracomment>
+        <translation>Aujourd’hui %1 : la limite de perte journalière de %2 est atteinte — restreint jusqu’au %3 : sorties uniquement, les nouvelles entrées sont annulées</translation>
+    </message>
+    <message id="msgRestrictionStartedBreak">
+        <source>Break taken — restricted until %1: exits only, new entries are cancelled</source>
+        <extracomment>%1: when the break ends (date, time, UTC)</extracomment>
+        <translation>Pause prise — restreint jusqu’au %1 : sorties uniquement, les nouvelles entrées sont annulées</translation>
+    </message>
+    <message id="msgRestrictionExtendedLoss">
+        <source>%1 today reached the daily loss limit of %2 — the restriction now runs until %3</source>
+        <extracomment>%1: today's result; %2: the daily loss limit; %3: the new end (date, time, UTC)</extracomment>
+        <translation>Aujourd’hui %1 : la limite de perte journalière de %2 est atteinte — la restriction court désormais jusqu’au %3</translation>
+    </message>
+    <message id="msgRestrictionExtendedBreak">
+        <source>Break lengthened — restricted until %1</source>
+        <extracomment>%1: the new end (date, time, UTC)</extracomment>
+        <translation>Pause prolongée — restreint jusqu’au %1</translation>
+    </message>
+    <message id="msgRestrictionEndedLoss">
+        <source>A new day — the daily loss restriction is over, entries are allowed again</source>
+        <translation>Un nouveau jour — la restriction après la perte journalière est levée, les entrées sont de nouveau permises</translation>
+    </message>
+    <message id="msgRestrictionEndedBreak">
+        <source>The break is over — entries are allowed again</source>
+        <translation>La pause est finie — les entrées sont de nouveau permises</translation>
+    </message>
+    <message id="msgRestrictionLeftRunning">
+        <source>Closed while restricted until %1 — the restriction continues at the next start</source>
+        <extracomment>%1: when the restriction ends (date, time, UTC)</extracomment>
+        <translation>Fermé pendant une restriction jusqu’au %1 — elle reprend au prochain démarrage</translation>
+    </message>
+    <message id="msgRestrictionOrderCancelled">
+        <source>Restricted until the day resets — entry order %1 on %2 cancelled (%3)</source>
+        <extracomment>%1: order id; %2: symbol; %3: the open quantity</extracomment>
+        <translation>Restreint jusqu’au changement de jour — j’annule l’ordre d’entrée %1 sur %2 (%3)</translation>
+    </message>
+    <message id="msgRestrictionLegCut">
+        <source>Restricted until the day resets — %1 grew to %2 (was %3), cutting %4</source>
+        <extracomment>%1: symbol; %2: the leg now; %3: the leg when the restriction began; %4: the cut</extracomment>
+        <translation>Restreint jusqu’au changement de jour — %1 est passée à %2 (avant %3), je réduis de %4</translation>
+    </message>
+    <message id="msgDailyLossWarning">
+        <source>Today %1: %2 of the daily loss limit of %3</source>
+        <extracomment>%1: today's result; %2: the share used, with its per cent sign; %3: the daily loss limit</extracomment>
+        <translation>Aujourd’hui %1 : %2 de la limite de perte journalière de %3</translation>
+    </message>
+    <message id="msgLimitsPendingApplied">
+        <source>A new day — the loosened limits that waited are applied</source>
+        <translation>Un nouveau jour — les limites assouplies qui attendaient s’appliquent</translation>
+    </message>
+    <message id="maxDailyLoss">
+        <source>Daily loss limit</source>
+        <translation>Limite de perte journalière</translation>
+    </message>
 </context>
 </TS>

@@ -1311,5 +1311,61 @@
         <source>A desktop notice when a position is cut, an order is changed or protection stops — while the window is not in front</source>
         <translation>जब विंडो सामने न हो, तब पोज़िशन घटने, ऑर्डर बदलने या सुरक्षा रुकने पर डेस्कटॉप सूचना</translation>
     </message>
+    <message id="msgRestrictionStartedLoss">
+        <source>%1 today reached the daily loss limit of %2 — restricted until %3: exits only, new entries are cancelled</source>
+        <extracomment>%1: today's result; %2: the daily loss limit; %3: when the restriction ends (date, time, UTC)</extracomment>
+        <translation>आज %1: दैनिक घाटा सीमा %2 पूरी हो गई — %3 तक प्रतिबंध: केवल पोज़िशन बंद करना, नई एंट्री रद्द होंगी</translation>
+    </message>
+    <message id="msgRestrictionStartedBreak">
+        <source>Break taken — restricted until %1: exits only, new entries are cancelled</source>
+        <extracomment>%1: when the break ends (date, time, UTC)</extracomment>
+        <translation>ब्रेक लिया — %1 तक प्रतिबंध: केवल पोज़िशन बंद करना, नई एंट्री रद्द होंगी</translation>
+    </message>
+    <message id="msgRestrictionExtendedLoss">
+        <source>%1 today reached the daily loss limit of %2 — the restriction now runs until %3</source>
+        <extracomment>%1: today's result; %2: the daily loss limit; %3: the new end (date, time, UTC)</extracomment>
+        <translation>आज %1: दैनिक घाटा सीमा %2 पूरी हो गई — प्रतिबंध अब %3 तक</translation>
+    </message>
+    <message id="msgRestrictionExtendedBreak">
+        <source>Break lengthened — restricted until %1</source>
+        <extracomment>%1: the new end (date, time, UTC)</extracomment>
+        <translation>ब्रेक बढ़ाया गया — %1 तक प्रतिबंध</translation>
+    </message>
+    <message id="msgRestrictionEndedLoss">
+        <source>A new day — the daily loss restriction is over, entries are allowed again</source>
+        <translation>नया दिन — दैनिक घाटे का प्रतिबंध हटा, एंट्री फिर से संभव</translation>
+    </message>
+    <message id="msgRestrictionEndedBreak">
+        <source>The break is over — entries are allowed again</source>
+        <translation>ब्रेक ख़त्म — एंट्री फिर से संभव</translation>
+    </message>
+    <message id="msgRestrictionLeftRunning">
+        <source>Closed while restricted until %1 — the restriction continues at the next start</source>
+        <extracomment>%1: when the restriction ends (date, time, UTC)</extracomment>
+        <translation>%1 तक के प्रतिबंध के दौरान बंद किया — अगली शुरुआत पर प्रतिबंध जारी रहेगा</translation>
+    </message>
+    <message id="msgRestrictionOrderCancelled">
+        <source>Restricted until the day resets — entry order %1 on %2 cancelled (%3)</source>
+        <extracomment>%1: order id; %2: symbol; %3: the open quantity</extracomment>
+        <translation>दिन बदलने तक प्रतिबंध — %2 पर एंट्री ऑर्डर %1 रद्द कर रहा हूँ (%3)</translation>
+    </message>
+    <message id="msgRestrictionLegCut">
+        <source>Restricted until the day resets — %1 grew to %2 (was %3), cutting %4</source>
+        <extracomment>%1: symbol; %2: the leg now; %3: the leg when the restriction began; %4: the cut</extracomment>
+        <translation>दिन बदलने तक प्रतिबंध — %1 बढ़कर %2 हुई (पहले %3), %4 घटा रहा हूँ</translation>
+    </message>
+    <message id="msgDailyLossWarning">
+        <source>Today %1: %2 of the daily loss limit of %3</source>
+        <extracomment>%1: today's result; %2: the share used, with its per cent sign; %3: the daily loss limit</extracomment>
+        <translation>आज %1: दैनिक घाटा सीमा %3 का %2</translation>
+    </message>
+    <message id="msgLimitsPendingApplied">
+        <source>A new day — the loosened limits that waited are applied</source>
+        <translation>नया दिन — रुकी हुई ढीली सीमाएँ लागू हो गईं</translation>
+    </message>
+    <message id="maxDailyLoss">
+        <source>Daily loss limit</source>
+        <translation>दैनिक घाटा सीमा</translation>
+    </message>
 </context>
 </TS>

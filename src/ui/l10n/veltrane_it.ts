@@ -1311,5 +1311,61 @@
         <source>A desktop notice when a position is cut, an order is changed or protection stops — while the window is not in front</source>
         <translation>Una notifica sul desktop quando una posizione viene ridotta, un ordine modificato o la protezione si ferma, finché la finestra non è in primo piano</translation>
     </message>
+    <message id="msgRestrictionStartedLoss">
+        <source>%1 today reached the daily loss limit of %2 — restricted until %3: exits only, new entries are cancelled</source>
+        <extracomment>%1: today's result; %2: the daily loss limit; %3: when the restriction ends (date, time, UTC)</extracomment>
+        <translation>Oggi %1: raggiunto il limite di perdita giornaliera di %2 — limitato fino a %3: solo chiusure, i nuovi ingressi vengono annullati</translation>
+    </message>
+    <message id="msgRestrictionStartedBreak">
+        <source>Break taken — restricted until %1: exits only, new entries are cancelled</source>
+        <extracomment>%1: when the break ends (date, time, UTC)</extracomment>
+        <translation>Pausa presa — limitato fino a %1: solo chiusure, i nuovi ingressi vengono annullati</translation>
+    </message>
+    <message id="msgRestrictionExtendedLoss">
+        <source>%1 today reached the daily loss limit of %2 — the restriction now runs until %3</source>
+        <extracomment>%1: today's result; %2: the daily loss limit; %3: the new end (date, time, UTC)</extracomment>
+        <translation>Oggi %1: raggiunto il limite di perdita giornaliera di %2 — la limitazione dura ora fino a %3</translation>
+    </message>
+    <message id="msgRestrictionExtendedBreak">
+        <source>Break lengthened — restricted until %1</source>
+        <extracomment>%1: the new end (date, time, UTC)</extracomment>
+        <translation>Pausa prolungata — limitato fino a %1</translation>
+    </message>
+    <message id="msgRestrictionEndedLoss">
+        <source>A new day — the daily loss restriction is over, entries are allowed again</source>
+        <translation>Un nuovo giorno — la limitazione per la perdita giornaliera è finita, gli ingressi sono di nuovo consentiti</translation>
+    </message>
+    <message id="msgRestrictionEndedBreak">
+        <source>The break is over — entries are allowed again</source>
+        <translation>La pausa è finita — gli ingressi sono di nuovo consentiti</translation>
+    </message>
+    <message id="msgRestrictionLeftRunning">
+        <source>Closed while restricted until %1 — the restriction continues at the next start</source>
+        <extracomment>%1: when the restriction ends (date, time, UTC)</extracomment>
+        <translation>Chiuso durante la limitazione fino a %1 — continuerà al prossimo avvio</translation>
+    </message>
+    <message id="msgRestrictionOrderCancelled">
+        <source>Restricted until the day resets — entry order %1 on %2 cancelled (%3)</source>
+        <extracomment>%1: order id; %2: symbol; %3: the open quantity</extracomment>
+        <translation>Limitato fino al cambio di giorno — annullo l’ordine di ingresso %1 su %2 (%3)</translation>
+    </message>
+    <message id="msgRestrictionLegCut">
+        <source>Restricted until the day resets — %1 grew to %2 (was %3), cutting %4</source>
+        <extracomment>%1: symbol; %2: the leg now; %3: the leg when the restriction began; %4: the cut</extracomment>
+        <translation>Limitato fino al cambio di giorno — %1 è salita a %2 (prima %3), riduco di %4</translation>
+    </message>
+    <message id="msgDailyLossWarning">
+        <source>Today %1: %2 of the daily loss limit of %3</source>
+        <extracomment>%1: today's result; %2: the share used, with its per cent sign; %3: the daily loss limit</extracomment>
+        <translation>Oggi %1: %2 del limite di perdita giornaliera di %3</translation>
+    </message>
+    <message id="msgLimitsPendingApplied">
+        <source>A new day — the loosened limits that waited are applied</source>
+        <translation>Un nuovo giorno — si applicano i limiti allentati rimasti in attesa</translation>
+    </message>
+    <message id="maxDailyLoss">
+        <source>Daily loss limit</source>
+        <translation>Limite di perdita giornaliera</translation>
+    </message>
 </context>
 </TS>

@@ -1317,5 +1317,61 @@
         <source>A desktop notice when a position is cut, an order is changed or protection stops — while the window is not in front</source>
         <translation>Powiadomienie na pulpicie, gdy pozycja zostanie zmniejszona, zlecenie zmienione lub ochrona zatrzymana — gdy okno nie jest na wierzchu</translation>
     </message>
+    <message id="msgRestrictionStartedLoss">
+        <source>%1 today reached the daily loss limit of %2 — restricted until %3: exits only, new entries are cancelled</source>
+        <extracomment>%1: today's result; %2: the daily loss limit; %3: when the restriction ends (date, time, UTC)</extracomment>
+        <translation>Dziś %1: osiągnięto dzienny limit straty %2 — ograniczenie do %3: tylko zamykanie, nowe wejścia są anulowane</translation>
+    </message>
+    <message id="msgRestrictionStartedBreak">
+        <source>Break taken — restricted until %1: exits only, new entries are cancelled</source>
+        <extracomment>%1: when the break ends (date, time, UTC)</extracomment>
+        <translation>Przerwa — ograniczenie do %1: tylko zamykanie, nowe wejścia są anulowane</translation>
+    </message>
+    <message id="msgRestrictionExtendedLoss">
+        <source>%1 today reached the daily loss limit of %2 — the restriction now runs until %3</source>
+        <extracomment>%1: today's result; %2: the daily loss limit; %3: the new end (date, time, UTC)</extracomment>
+        <translation>Dziś %1: osiągnięto dzienny limit straty %2 — ograniczenie trwa teraz do %3</translation>
+    </message>
+    <message id="msgRestrictionExtendedBreak">
+        <source>Break lengthened — restricted until %1</source>
+        <extracomment>%1: the new end (date, time, UTC)</extracomment>
+        <translation>Przerwa wydłużona — ograniczenie do %1</translation>
+    </message>
+    <message id="msgRestrictionEndedLoss">
+        <source>A new day — the daily loss restriction is over, entries are allowed again</source>
+        <translation>Nowy dzień — ograniczenie po dziennej stracie zniesione, wejścia znów dozwolone</translation>
+    </message>
+    <message id="msgRestrictionEndedBreak">
+        <source>The break is over — entries are allowed again</source>
+        <translation>Przerwa się skończyła — wejścia znów dozwolone</translation>
+    </message>
+    <message id="msgRestrictionLeftRunning">
+        <source>Closed while restricted until %1 — the restriction continues at the next start</source>
+        <extracomment>%1: when the restriction ends (date, time, UTC)</extracomment>
+        <translation>Zamknięto w trakcie ograniczenia do %1 — będzie trwać po następnym uruchomieniu</translation>
+    </message>
+    <message id="msgRestrictionOrderCancelled">
+        <source>Restricted until the day resets — entry order %1 on %2 cancelled (%3)</source>
+        <extracomment>%1: order id; %2: symbol; %3: the open quantity</extracomment>
+        <translation>Ograniczenie do zmiany dnia — anuluję zlecenie wejścia %1 na %2 (%3)</translation>
+    </message>
+    <message id="msgRestrictionLegCut">
+        <source>Restricted until the day resets — %1 grew to %2 (was %3), cutting %4</source>
+        <extracomment>%1: symbol; %2: the leg now; %3: the leg when the restriction began; %4: the cut</extracomment>
+        <translation>Ograniczenie do zmiany dnia — pozycja %1 urosła do %2 (było %3), zmniejszam o %4</translation>
+    </message>
+    <message id="msgDailyLossWarning">
+        <source>Today %1: %2 of the daily loss limit of %3</source>
+        <extracomment>%1: today's result; %2: the share used, with its per cent sign; %3: the daily loss limit</extracomment>
+        <translation>Dziś %1: %2 dziennego limitu straty %3</translation>
+    </message>
+    <message id="msgLimitsPendingApplied">
+        <source>A new day — the loosened limits that waited are applied</source>
+        <translation>Nowy dzień — poluzowane limity, które czekały, obowiązują</translation>
+    </message>
+    <message id="maxDailyLoss">
+        <source>Daily loss limit</source>
+        <translation>Dzienny limit straty</translation>
+    </message>
 </context>
 </TS>

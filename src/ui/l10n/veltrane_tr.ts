@@ -1305,5 +1305,61 @@
         <source>A desktop notice when a position is cut, an order is changed or protection stops — while the window is not in front</source>
         <translation>Pencere önde değilken bir pozisyon küçültüldüğünde, bir emir değiştiğinde veya koruma durduğunda masaüstü bildirimi</translation>
     </message>
+    <message id="msgRestrictionStartedLoss">
+        <source>%1 today reached the daily loss limit of %2 — restricted until %3: exits only, new entries are cancelled</source>
+        <extracomment>%1: today's result; %2: the daily loss limit; %3: when the restriction ends (date, time, UTC)</extracomment>
+        <translation>Bugün %1: %2 günlük zarar limitine ulaşıldı — %3 tarihine kadar kısıtlı: yalnızca kapatma, yeni girişler iptal edilir</translation>
+    </message>
+    <message id="msgRestrictionStartedBreak">
+        <source>Break taken — restricted until %1: exits only, new entries are cancelled</source>
+        <extracomment>%1: when the break ends (date, time, UTC)</extracomment>
+        <translation>Mola verildi — %1 tarihine kadar kısıtlı: yalnızca kapatma, yeni girişler iptal edilir</translation>
+    </message>
+    <message id="msgRestrictionExtendedLoss">
+        <source>%1 today reached the daily loss limit of %2 — the restriction now runs until %3</source>
+        <extracomment>%1: today's result; %2: the daily loss limit; %3: the new end (date, time, UTC)</extracomment>
+        <translation>Bugün %1: %2 günlük zarar limitine ulaşıldı — kısıtlama artık %3 tarihine kadar sürüyor</translation>
+    </message>
+    <message id="msgRestrictionExtendedBreak">
+        <source>Break lengthened — restricted until %1</source>
+        <extracomment>%1: the new end (date, time, UTC)</extracomment>
+        <translation>Mola uzatıldı — %1 tarihine kadar kısıtlı</translation>
+    </message>
+    <message id="msgRestrictionEndedLoss">
+        <source>A new day — the daily loss restriction is over, entries are allowed again</source>
+        <translation>Yeni bir gün — günlük zarar kısıtlaması bitti, girişlere yeniden izin var</translation>
+    </message>
+    <message id="msgRestrictionEndedBreak">
+        <source>The break is over — entries are allowed again</source>
+        <translation>Mola bitti — girişlere yeniden izin var</translation>
+    </message>
+    <message id="msgRestrictionLeftRunning">
+        <source>Closed while restricted until %1 — the restriction continues at the next start</source>
+        <extracomment>%1: when the restriction ends (date, time, UTC)</extracomment>
+        <translation>%1 tarihine kadar süren kısıtlama sırasında kapatıldı — bir sonraki açılışta devam eder</translation>
+    </message>
+    <message id="msgRestrictionOrderCancelled">
+        <source>Restricted until the day resets — entry order %1 on %2 cancelled (%3)</source>
+        <extracomment>%1: order id; %2: symbol; %3: the open quantity</extracomment>
+        <translation>Gün değişene kadar kısıtlı — %2 üzerindeki %1 giriş emrini iptal ediyorum (%3)</translation>
+    </message>
+    <message id="msgRestrictionLegCut">
+        <source>Restricted until the day resets — %1 grew to %2 (was %3), cutting %4</source>
+        <extracomment>%1: symbol; %2: the leg now; %3: the leg when the restriction began; %4: the cut</extracomment>
+        <translation>Gün değişene kadar kısıtlı — %1 pozisyonu %2 oldu (önce %3), %4 azaltıyorum</translation>
+    </message>
+    <message id="msgDailyLossWarning">
+        <source>Today %1: %2 of the daily loss limit of %3</source>
+        <extracomment>%1: today's result; %2: the share used, with its per cent sign; %3: the daily loss limit</extracomment>
+        <translation>Bugün %1: %3 günlük zarar limitinin %2 kadarı</translation>
+    </message>
+    <message id="msgLimitsPendingApplied">
+        <source>A new day — the loosened limits that waited are applied</source>
+        <translation>Yeni bir gün — bekleyen gevşetilmiş limitler uygulandı</translation>
+    </message>
+    <message id="maxDailyLoss">
+        <source>Daily loss limit</source>
+        <translation>Günlük zarar limiti</translation>
+    </message>
 </context>
 </TS>

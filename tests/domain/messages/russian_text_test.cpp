@@ -172,6 +172,35 @@ std::vector<Case> cases() {
     c.push_back({"link restored after hours, failures counted",
                  m(msg::linkRestored).withDuration("downFor", 7500000).withInteger("repeats", 3).withDuration("over", 59000),
                  "Связь с биржей восстановлена, защита снова работает; перерыв 2 ч 5 мин (сбоев ×3 за 59 с)"});
+    // Restricted until the day resets; instants in UTC to the minute.
+    c.push_back({"restricted by the day's loss",
+                 m(msg::restrictionStarted).withText("reason", "dailyLoss").withInteger("until", 1772668800000).withMoney("today", d("-550")).withMoney("limit", d("500")),
+                 "Сегодня -550.00 $: дневной лимит убытка 500.00 $ достигнут — ограничение до 2026-03-05 00:00 UTC: только "
+                 "закрытие, новые входы снимаются"});
+    c.push_back({"restricted by a break", m(msg::restrictionStarted).withText("reason", "break").withInteger("until", 1772622000000),
+                 "Перерыв — ограничение до 2026-03-04 11:00 UTC: только закрытие, новые входы снимаются"});
+    c.push_back({"a break overtaken by the day's loss",
+                 m(msg::restrictionExtended).withText("reason", "dailyLoss").withInteger("until", 1772668800000).withMoney("today", d("-512.3")).withMoney("limit", d("500")),
+                 "Сегодня -512.30 $: дневной лимит убытка 500.00 $ достигнут — ограничение теперь до 2026-03-05 00:00 UTC"});
+    c.push_back({"a break lengthened", m(msg::restrictionExtended).withText("reason", "break").withInteger("until", 1772622000000),
+                 "Перерыв продлён — ограничение до 2026-03-04 11:00 UTC"});
+    c.push_back({"the day reset", m(msg::restrictionEnded).withText("reason", "dailyLoss"),
+                 "Новый день — ограничение по дневному убытку снято, входы снова разрешены"});
+    c.push_back({"the break over", m(msg::restrictionEnded).withText("reason", "break"), "Перерыв закончился — входы снова разрешены"});
+    c.push_back({"closed while restricted", m(msg::restrictionLeftRunning).withText("reason", "break").withInteger("until", 1772622000000),
+                 "Программа закрыта при ограничении до 2026-03-04 11:00 UTC — при следующем запуске оно продолжится"});
+    c.push_back({"an entry cancelled while restricted",
+                 m(msg::restrictionOrderCancelled).withText("symbol", "BTCUSDT").withText("coin", "BTC").withText("orderId", "e-1").withQuantity("rest", d("0.05")),
+                 "Ограничение до смены дня — снимаю ордер на вход e-1 по BTCUSDT (0.05 BTC)"});
+    c.push_back({"a grown leg cut back",
+                 m(msg::restrictionLegCut).withText("symbol", "BTCUSDT").withText("coin", "BTC").withQuantity("size", d("0.13")).withQuantity("base", d("0.1")).withQuantity("cut", d("0.03")),
+                 "Ограничение до смены дня — позиция BTCUSDT выросла до 0.13 BTC (было 0.1 BTC), сокращаю на 0.03 BTC"});
+    c.push_back({"80 per cent of the daily loss limit",
+                 m(msg::dailyLossWarning).withInteger("percent", 80).withMoney("today", d("-400")).withMoney("limit", d("500")),
+                 "Сегодня -400.00 $: 80% дневного лимита убытка 500.00 $"});
+    c.push_back({"a pending loosening applied", m(msg::limitsPendingApplied), "Новый день — отложенное ослабление лимитов применено"});
+    c.push_back({"an unreadable daily loss limit", m(msg::limitsUnreadable).withText("maxDailyLoss", "\"five\""),
+                 "Сохранённый лимит не читается как число: дневной лимит убытка (maxDailyLoss) = \"five\" — лимит не действует, задайте лимиты заново"});
     c.push_back({"keys not saved", failure(msg::keysNotSaved, m(msg::failureSecretStore).withText("detail", "locked")),
                  "Не удалось сохранить ключи: Системное хранилище ключей недоступно: locked"});
     c.push_back({"an exchange failure caught whole",

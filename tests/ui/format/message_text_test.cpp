@@ -209,6 +209,30 @@ const Case kCases[] = {
      "No connection to the exchange, protection is not working: no answer within 10~s (×12 in 5~min)",
      "Нет связи с биржей, защита не работает: нет ответа за 10~с (×12 за 5~мин)",
      "Keine Verbindung zur Börse, der Schutz wirkt nicht: keine Antwort innerhalb von 10~s (×12 binnen 5~Min.)"},
+    {"restricted by the day's loss",
+     [] {
+         return make(msg::restrictionStarted).withText("reason", "dailyLoss").withInteger("until", 1772668800000)
+             .withMoney("today", dec("-550")).withMoney("limit", dec("500"));
+     },
+     "-550.00~USDT today reached the daily loss limit of 500.00~USDT — restricted until 2026-03-05 00:00~UTC: exits "
+     "only, new entries are cancelled",
+     "Сегодня -550.00~USDT: дневной лимит убытка 500.00~USDT достигнут — ограничение до 2026-03-05 00:00~UTC: только "
+     "закрытие, новые входы снимаются",
+     "Heute -550.00~USDT: Das Tagesverlustlimit von 500.00~USDT ist erreicht — eingeschränkt bis 2026-03-05 00:00~UTC: "
+     "nur Schließen, neue Einstiege werden storniert"},
+    {"a grown leg cut back while restricted",
+     [] {
+         return make(msg::restrictionLegCut).withText("symbol", "BTCUSDT").withText("coin", "BTC")
+             .withQuantity("size", dec("0.13")).withQuantity("base", dec("0.1")).withQuantity("cut", dec("0.03"));
+     },
+     "Restricted until the day resets — BTCUSDT grew to 0.13~BTC (was 0.1~BTC), cutting 0.03~BTC",
+     "Ограничение до смены дня — позиция BTCUSDT выросла до 0.13~BTC (было 0.1~BTC), сокращаю на 0.03~BTC",
+     "Eingeschränkt bis zum Tageswechsel — BTCUSDT ist auf 0.13~BTC gewachsen (vorher 0.1~BTC), kürze um 0.03~BTC"},
+    {"half of the daily loss limit",
+     [] { return make(msg::dailyLossWarning).withInteger("percent", 50).withMoney("today", dec("-250")).withMoney("limit", dec("500")); },
+     "Today -250.00~USDT: 50% of the daily loss limit of 500.00~USDT",
+     "Сегодня -250.00~USDT: 50% дневного лимита убытка 500.00~USDT",
+     "Heute -250.00~USDT: 50% des Tagesverlustlimits von 500.00~USDT"},
     {"link restored after seconds", [] { return make(msg::linkRestored).withDuration("downFor", 40500); },
      "Connection to the exchange is back, protection works again; it was down for 40~s",
      "Связь с биржей восстановлена, защита снова работает; перерыв 40~с",
@@ -311,6 +335,21 @@ std::vector<Message> everyId() {
     out.push_back(make(msg::linkRestored).withDuration("downFor", 125000).withInteger("repeats", 3).withDuration("over", 4000));
     out.push_back(exchangeFailure(refusal(msg::exchangeKeyNotFound, 10003, "API key is invalid.")));
     out.push_back(make(msg::limitsUnreadable).withText("maxEntryValue", "x"));
+    out.push_back(make(msg::limitsUnreadable).withText("maxDailyLoss", "x"));
+    for (const char* reason : {"dailyLoss", "break"}) {
+        for (const std::string_view code : {msg::restrictionStarted, msg::restrictionExtended}) {
+            out.push_back(make(code).withText("reason", reason).withInteger("until", 1772668800000)
+                              .withMoney("today", dec("-1234.5")).withMoney("limit", dec("1000")));
+        }
+        out.push_back(make(msg::restrictionEnded).withText("reason", reason));
+        out.push_back(make(msg::restrictionLeftRunning).withText("reason", reason).withInteger("until", 1772622000000));
+    }
+    out.push_back(make(msg::restrictionOrderCancelled).withText("symbol", "BTCUSDT").withText("coin", "BTC")
+                      .withText("orderId", "e-1").withQuantity("rest", dec("0.05")));
+    out.push_back(make(msg::restrictionLegCut).withText("symbol", "BTCUSDT").withText("coin", "BTC")
+                      .withQuantity("size", dec("1.13")).withQuantity("base", dec("1")).withQuantity("cut", dec("0.13")));
+    out.push_back(make(msg::dailyLossWarning).withInteger("percent", 80).withMoney("today", dec("-4000")).withMoney("limit", dec("5000")));
+    out.push_back(make(msg::limitsPendingApplied));
     for (const std::string_view code :
          {msg::exchangeRefused, msg::failureUnknown, msg::exchangeNoKey, msg::exchangeClientClosed,
           msg::exchangeBadAnswer, msg::exchangeKeyCheckFailed, msg::exchangeAmendNotSmaller,
