@@ -1,5 +1,7 @@
 #include "runtime/account_enforcer.h"
 
+#include <map>
+
 #include <algorithm>
 
 #include "domain/messages/message_catalogue.h"
@@ -35,7 +37,7 @@ void AccountEnforcer::evaluateNow() {
 }
 
 void AccountEnforcer::evaluateSoon() {
-    if (!_sync.client() || _sync.disposed()) return;
+    if (!_sync.keyChecked() || _sync.disposed()) return;
     _debounceTimer->start(_config.updateDebounce);
 }
 
@@ -49,8 +51,54 @@ void AccountEnforcer::forget() {
     _lastForcedPoll.reset();
 }
 
+runtime::AccountSnapshot AccountEnforcer::_snapshot(const RiskLimits& limits,
+                                                    const std::shared_ptr<ExchangeClient>& client) {
+    auto alive = _alive;
+    runtime::AccountSnapshot snapshot;
+    snapshot.limits = limits;
+    snapshot.positions = _sync.positions();
+    snapshot.openOrders = _sync.openOrders();
+    snapshot.increases = _sync.entries().increasesAt();
+    // Lookups run one after another; once a stop released this client, the remaining
+    // symbols get no rules rather than a call into a disposed client.
+    snapshot.instrumentLookup = [this, alive, client](std::string symbol) {
+        if (!*alive || _sync.client() != client) return noInstrument();
+        return client->instrumentInfo(std::move(symbol));
+    };
+    return snapshot;
+}
+
+QCoro::Task<LimitsPreview> AccountEnforcer::preview(RiskLimits limits) {
+    auto client = _sync.client();
+    LimitsPreview preview;
+    if (!client || !_sync.keyChecked() || _sync.disposed() || !limits.isConfigured()) co_return preview;
+    auto alive = _alive;
+    // The price each listed symbol trades at: its leg's mark, else its orders' price.
+    std::map<std::string, Decimal> prices;
+    for (const Position& p : _sync.positions()) {
+        if (p.markPrice.isPositive()) prices.emplace(p.symbol, p.markPrice);
+    }
+    for (const OpenOrder& o : _sync.openOrders()) {
+        const std::optional<Decimal>& price = o.price ? o.price : o.triggerPrice;
+        if (price && price->isPositive()) prices.emplace(o.symbol, *price);
+    }
+    runtime::AccountSnapshot snapshot = _snapshot(limits, client);
+    auto evaluating = _engine.evaluate(std::move(snapshot));
+    preview.actions = co_await std::move(evaluating);
+    // The rules were just looked up for the same symbols: these answers come from the client's cache.
+    for (const auto& [symbol, price] : prices) {
+        if (!*alive || _sync.client() != client) break;
+        auto looking = client->instrumentInfo(symbol);
+        const std::optional<Instrument> rules = co_await std::move(looking);
+        if (!rules || !rules->minOrderQty.isPositive()) continue;
+        const Decimal value = rules->minOrderQty * price;
+        if (!preview.smallestOrderValue || value < *preview.smallestOrderValue) preview.smallestOrderValue = value;
+    }
+    co_return preview;
+}
+
 QCoro::Task<void> AccountEnforcer::evaluate() {
-    if (!_sync.client() || _sync.disposed()) co_return;
+    if (!_sync.keyChecked() || _sync.disposed()) co_return;
     if (_evaluating) {
         _evaluationPending = true;
         co_return;
@@ -73,17 +121,7 @@ QCoro::Task<void> AccountEnforcer::evaluate() {
                 actions = co_await _restrictionActions(client, *restriction);
                 if (!*alive) co_return;
             }
-            runtime::AccountSnapshot snapshot;
-            snapshot.limits = limits;
-            snapshot.positions = _sync.positions();
-            snapshot.openOrders = _sync.openOrders();
-            snapshot.increases = _sync.entries().increasesAt();
-            // Lookups run one after another; once a stop released this client, the remaining
-            // symbols get no rules rather than a call into a disposed client.
-            snapshot.instrumentLookup = [this, alive, client](std::string symbol) {
-                if (!*alive || _sync.client() != client) return noInstrument();
-                return client->instrumentInfo(std::move(symbol));
-            };
+            runtime::AccountSnapshot snapshot = _snapshot(limits, client);
             if (limits.isConfigured()) {
                 std::vector<EnforcementAction> engineActions = co_await _engine.evaluate(std::move(snapshot));
                 if (!*alive) co_return;

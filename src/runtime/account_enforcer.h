@@ -14,6 +14,7 @@
 #include "domain/restriction/day_restriction.h"
 #include "domain/ports/exchange_client.h"
 #include "runtime/account_board.h"
+#include "runtime/account_commands.h"
 #include "runtime/account_sync.h"
 #include "runtime/limit_engine_port.h"
 #include "runtime/runtime_config.h"
@@ -32,6 +33,10 @@ public:
 
     // Evaluates now; a request while an evaluation runs collapses into one more after it.
     QCoro::Task<void> evaluate();
+    // What an evaluation under `limits` would do with the picture of now: the same engine, the
+    // same positions, orders, entries and trading rules as evaluate() hands it; nothing is sent.
+    // Empty when not connected or when the limits switch nothing on.
+    QCoro::Task<LimitsPreview> preview(RiskLimits limits);
     // Evaluates now without waiting for it, when connected.
     void evaluateNow();
     // Evaluates once the pushes stop coming for a moment, when connected.
@@ -48,6 +53,8 @@ public:
     std::optional<EnforcementAlert> alert() const;
 
 private:
+    // What the engine is handed for `limits`, with `client` answering the trading rules.
+    runtime::AccountSnapshot _snapshot(const RiskLimits& limits, const std::shared_ptr<ExchangeClient>& client);
     enum class Resolution { done, failed, unknown, raceLost };
 
     // What holding the running restriction asks now: entries cancelled, grown legs cut back.

@@ -44,6 +44,7 @@ AccountRuntime::AccountRuntime(Meta meta, Services services, OnChanged onChanged
                         _day.released();
                     },
                 .forget = [this] { _enforcer.forget(); },
+                .guardedElsewhere = services.guardedElsewhere,
             }),
       _enforcer(_board, _sync, *services.engine, *services.config, *services.clock),
       _day(_board, _sync, *services.config, *services.clock, [this] { _enforcer.evaluateNow(); }) {
@@ -81,6 +82,13 @@ QCoro::Task<void> AccountRuntime::updateMeta(MetaUpdate u) {
 void AccountRuntime::setSite(ExchangeSite site) {
     if (site == _board.view().site) return;
     _board.publish({.site = std::move(site)});
+}
+
+QCoro::Task<LimitsPreview> AccountRuntime::previewLimits(RiskLimits limits) {
+    // What Apply would really put in force: while restricted, a loosening waits.
+    const AccountView& v = _board.view();
+    day::LimitsDecision decision = day::decideLimits(v.day, v.limits, limits, _clock.now());
+    return _enforcer.preview(std::move(decision.applied));
 }
 
 bool AccountRuntime::applyLimits(RiskLimits limits) {

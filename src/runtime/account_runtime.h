@@ -41,6 +41,9 @@ public:
         EventJournal* journal = nullptr;
         SecureStore* secure = nullptr;
         Clock* clock = nullptr;
+        // The name of another card guarding the exchange account `identity`, if any (the
+        // registry knows the other cards).
+        std::function<std::optional<std::string>(const std::string& identity)> guardedElsewhere = {};
     };
     struct Meta {
         std::string id;
@@ -85,6 +88,8 @@ public:
     void takeBreak(day::BreakLength length);
     // Whether the account is restricted now: its keys and the account itself stay until it ends.
     bool isRestricted() const;
+    // The actions an evaluation under `limits` would take now (AccountEnforcer::preview).
+    QCoro::Task<LimitsPreview> previewLimits(RiskLimits limits);
     // The site the next connection goes to; a running connection stays where it is until
     // restarted.
     void setSite(ExchangeSite site);

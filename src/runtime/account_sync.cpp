@@ -1,9 +1,12 @@
 #include "runtime/account_sync.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "async/async_util.h"
+#include "domain/messages/key_messages.h"
 #include "domain/messages/message_catalogue.h"
+#include "domain/ports/api_key_refused.h"
 
 namespace veltrane {
 
@@ -76,6 +79,7 @@ QCoro::Task<void> AccountSync::start() {
             // Deleted through the event loop: a client may still be unwinding one of its own calls.
             client = std::shared_ptr<ExchangeClient>(made.release(), [](ExchangeClient* c) { c->deleteLater(); });
             _client = client;
+            _keyChecked = false;
             _listen(*client);
             co_await client->connect(credentials);
             if (!*alive) co_return;
@@ -85,6 +89,14 @@ QCoro::Task<void> AccountSync::start() {
                 co_await _verifyAccountIdentity(client);
                 if (!*alive) co_return;
                 abandoned = _client != client || attempt != _attemptGeneration;
+                if (!abandoned) {
+                    _keyChecked = true;
+                    // What the client reached meanwhile is shown, and judged, only now.
+                    if (client->state() == ConnectionState::connected) {
+                        _board.publish({.connection = ConnectionState::connected, .clearError = true});
+                    }
+                    if (_hooks.pushed) _hooks.pushed();
+                }
             }
         }
     } catch (...) {
@@ -98,7 +110,14 @@ QCoro::Task<void> AccountSync::start() {
     }
     if (failure) {
         Message reason = failureMessage(failure);
-        if (client) {
+        bool refusedKey = false;
+        try {
+            std::rethrow_exception(failure);
+        } catch (const ApiKeyRefused&) {
+            refusedKey = true;
+        } catch (...) {
+        }
+        if (client && !refusedKey) {
             if (auto e = client->lastError(); e && !e->empty()) reason = client->lastErrorMessage().value_or(plainText(*e));
         }
         // The error line only: the board journals the outage once, and counts each failed retry
@@ -107,7 +126,7 @@ QCoro::Task<void> AccountSync::start() {
         co_await _releaseClient();
         if (!*alive) co_return;
         _board.publish({.connection = ConnectionState::error, .lastErrorData = std::move(error)});
-        _scheduleRetry();
+        if (!refusedKey) _scheduleRetry();
         if (attempt == _attemptGeneration) _starting = false;
         co_return;
     }
@@ -144,10 +163,17 @@ QCoro::Task<void> AccountSync::_verifyAccountIdentity(std::shared_ptr<ExchangeCl
     std::optional<std::string> answer;
     try {
         answer = co_await client->fetchAccountIdentity();
+    } catch (const ApiKeyRefused&) {
+        throw;  // the exchange's word on the key refuses the connection
     } catch (...) {
         answer.reset();
     }
     if (!*alive) co_return;
+    if (answer && !answer->empty() && _hooks.guardedElsewhere) {
+        if (std::optional<std::string> other = _hooks.guardedElsewhere(*answer)) {
+            throw ApiKeyRefused(Message(std::string(msg::keysAccountGuarded)).withText("label", *other));
+        }
+    }
     const std::optional<std::string>& known = _board.view().accountIdentity;
     if (!answer || answer->empty() || answer == known) co_return;
     if (known && !known->empty()) {
@@ -312,6 +338,9 @@ void AccountSync::_listen(ExchangeClient& client) {
             guard(msg::statusStreamFailed, [&] {
                 if (state == ConnectionState::error) {
                     _board.publish({.connection = state, .lastError = c->lastError(), .lastErrorData = c->lastErrorMessage()});
+                } else if (state == ConnectionState::connected && !_keyChecked) {
+                    // Connected, but the key is still being judged: not shown as guarding yet.
+                    _board.publish({.connection = ConnectionState::connecting});
                 } else {
                     _board.publish({.connection = state, .clearError = state == ConnectionState::connected});
                 }

@@ -39,6 +39,8 @@ public:
         // The picture starts over (a stop, or keys that lead to another account): whatever was
         // concluded from the old one goes with it.
         std::function<void()> forget;
+        // The name of another card that guards the exchange account `identity`, if any.
+        std::function<std::optional<std::string>(const std::string& identity)> guardedElsewhere;
     };
 
     AccountSync(AccountBoard& board, ExchangeClientFactory clientFactory, SecureStore& secure,
@@ -59,6 +61,10 @@ public:
     // The connected client, none while connecting or stopped.
     const std::shared_ptr<ExchangeClient>& client() const { return _client; }
     bool disposed() const { return _disposed; }
+    // The running client's key passed the exchange's word on it (read-only, permissions, the
+    // account another card guards). Until then the guard neither acts nor shows the account as
+    // connected: a refused key must not enforce anything, even for the moment the check takes.
+    bool keyChecked() const { return _client && _keyChecked; }
     const std::vector<Position>& positions() const { return _positions; }
     const std::vector<OpenOrder>& openOrders() const { return _openOrders; }
     EntryTracker& entries() { return _tracker; }
@@ -76,6 +82,8 @@ private:
     void _listen(ExchangeClient& client);
     // When a list the client published counts as answered data: now while connected, else never.
     std::optional<Timestamp> _freshAt(const ExchangeClient& client) const;
+    // Judges the key by what the exchange says of it and learns the account it leads to; throws
+    // KeyRefused when the guard cannot or must not work with it.
     QCoro::Task<void> _verifyAccountIdentity(std::shared_ptr<ExchangeClient> client);
     QCoro::Task<void> _dropForeignHistory(std::string identity);
     void _scheduleRetry();
@@ -102,6 +110,7 @@ private:
     bool _starting = false;
     std::uint64_t _attemptGeneration = 0;  // bumped by every attempt and every stop
     bool _disposed = false;
+    bool _keyChecked = false;
 
     EntryTracker _tracker;
     std::vector<Position> _positions;

@@ -1,5 +1,7 @@
 #include "runtime/accounts_notifier.h"
 
+#include "domain/messages/key_messages.h"
+
 #include <algorithm>
 #include <chrono>
 #include <stdexcept>
@@ -117,6 +119,7 @@ AccountRuntime& AccountsNotifier::_createRuntime(const AccountRecord& r) {
     _identities[r.id] = r.accountIdentity;
     _days[r.id] = r.day;
     AccountRuntime::Services services{_s.clientFactory, _s.config, _s.engine, _journal.get(), _s.secure, _s.clock};
+    services.guardedElsewhere = [this, id = r.id](const std::string& identity) { return _guardOf(id, identity); };
     AccountRuntime::Meta meta{r.id, r.exchange, r.label, r.isDemo, r.hasCredentials, r.limits, r.accountIdentity};
     meta.site = r.site;
     meta.day = r.day;
@@ -130,6 +133,25 @@ AccountRuntime& AccountsNotifier::_createRuntime(const AccountRecord& r) {
     _runtimes.emplace(r.id, std::move(runtime));
     _order.push_back(r.id);
     return ref;
+}
+
+std::optional<std::string> AccountsNotifier::_guardOf(const std::string& id, const std::string& identity) const {
+    const AccountRuntime* self = nullptr;
+    if (auto it = _runtimes.find(id); it != _runtimes.end()) self = it->second.get();
+    // Two cards that both knew the account already (a list from before this rule): the first
+    // in the list keeps guarding it.
+    const bool knewIt = self && self->view().accountIdentity == identity;
+    bool before = true;
+    for (const std::string& other : _order) {
+        if (other == id) {
+            before = false;
+            continue;
+        }
+        auto it = _runtimes.find(other);
+        if (it == _runtimes.end() || it->second->view().accountIdentity != identity) continue;
+        if (!knewIt || before) return it->second->view().label;
+    }
+    return std::nullopt;
 }
 
 AccountRuntime* AccountsNotifier::_runtime(const std::string& id) {
@@ -349,6 +371,30 @@ QCoro::Task<void> AccountsNotifier::saveCredentials(std::string id, std::string 
     auto alive = _alive;
     AccountRuntime* runtime = _runtime(id);
     if (!runtime) co_return;
+    // The same key is the same exchange account, whether or not the exchange has told its id yet:
+    // two cards must not enforce two sets of limits on one account.
+    const std::vector<std::string> order = _order;
+    for (const std::string& other : order) {
+        AccountRuntime* o = other == id ? nullptr : _runtime(other);
+        if (!o || !o->view().hasCredentials) continue;
+        std::optional<std::string> theirs;
+        try {
+            theirs = co_await _s.secure->read(AccountRuntime::apiKeyKey(other));
+        } catch (const std::exception&) {
+            theirs.reset();
+        }
+        if (!*alive) co_return;
+        o = _runtime(other);
+        if (!o || !theirs || *theirs != apiKey) continue;
+        const std::string holder = o->view().label;
+        runtime = _runtime(id);
+        if (!runtime) co_return;
+        runtime->recordError(Message(std::string(msg::keysAccountGuarded)).withText("label", holder));
+        _publish();
+        co_return;
+    }
+    runtime = _runtime(id);
+    if (!runtime) co_return;
     std::optional<Message> failure;
     try {
         co_await _s.secure->write(AccountRuntime::apiKeyKey(id), apiKey);
@@ -403,7 +449,21 @@ QCoro::Task<void> AccountsNotifier::reconnect(std::string id) {
     _publish();
 }
 
+QCoro::Task<LimitsPreview> AccountsNotifier::previewLimits(std::string id, RiskLimits limits) {
+    AccountRuntime* runtime = _runtime(id);
+    if (!runtime) co_return LimitsPreview{};
+    auto previewing = runtime->previewLimits(std::move(limits));
+    LimitsPreview preview = co_await std::move(previewing);
+    co_return preview;
+}
+
 QCoro::Task<void> AccountsNotifier::updateLimits(std::string id, RiskLimits limits) {
+    // The same rule as the stored record's: a limit too small to show is refused, not stored.
+    for (const std::optional<Decimal>& limit : {limits.maxPositionValue, limits.maxEntryValue}) {
+        if (limit && limit->isPositive() && *limit < RiskLimits::smallestLimit()) {
+            throw std::invalid_argument("a limit below " + RiskLimits::smallestLimit().toString() + " USDT");
+        }
+    }
     AccountRuntime* runtime = _runtime(id);
     if (!runtime) co_return;
     runtime->applyLimits(std::move(limits));

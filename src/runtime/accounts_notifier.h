@@ -65,6 +65,7 @@ public:
     QCoro::Task<void> clearCredentials(std::string id) override;
     QCoro::Task<void> reconnect(std::string id) override;
     QCoro::Task<void> updateLimits(std::string id, RiskLimits limits) override;
+    QCoro::Task<LimitsPreview> previewLimits(std::string id, RiskLimits limits) override;
     QCoro::Task<void> changeSite(std::string id, ExchangeSite site) override;
     // While the account is restricted, removeAccount and clearCredentials leave it as it is, and
     // updateLimits holds a loosening back as pending (see AccountRuntime::applyLimits).
@@ -98,6 +99,8 @@ private:
     QCoro::Task<void> _deleteSecrets(std::string id);
     std::string _newId();
     AccountRuntime* _runtime(const std::string& id);
+    // The name of the card other than `id` that guards the exchange account `identity`.
+    std::optional<std::string> _guardOf(const std::string& id, const std::string& identity) const;
 
     Services _s;
     std::unique_ptr<EventJournal> _journal;

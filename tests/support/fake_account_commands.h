@@ -74,6 +74,10 @@ public:
         calls.push_back("updateLimits " + id);
         co_return;
     }
+    QCoro::Task<LimitsPreview> previewLimits(std::string id, RiskLimits) override {
+        calls.push_back("previewLimits " + id);
+        co_return LimitsPreview{};
+    }
     QCoro::Task<void> changeSite(std::string id, ExchangeSite) override {
         calls.push_back("changeSite " + id);
         co_return;

@@ -9,6 +9,8 @@
 #include <QQuickWindow>
 
 #include "async/deferred.h"
+#include "domain/engine/limit_engine.h"
+#include "domain/messages/key_messages.h"
 #include "runtime/account_commands.h"
 #include "domain/messages/message_catalogue.h"
 #include "screen_fixtures.h"
@@ -91,6 +93,10 @@ public:
     QCoro::Task<void> reconnect(std::string) override { return _wait(); }
     QCoro::Task<void> updateLimits(std::string, RiskLimits) override { return _wait(); }
     QCoro::Task<void> changeSite(std::string, ExchangeSite) override { return _wait(); }
+    QCoro::Task<LimitsPreview> previewLimits(std::string, RiskLimits) override {
+        co_await _wait();
+        co_return LimitsPreview{};
+    }
 
 private:
     QCoro::Task<void> _wait() {
@@ -98,6 +104,47 @@ private:
         co_await never->wait();
     }
     std::shared_ptr<async::Deferred<bool>> _never = std::make_shared<async::Deferred<bool>>();
+};
+
+// Commands that answer previewLimits as the guard does, with the program's engine over the
+// account's picture (every symbol traded in steps of 0.001), so the cut warning shows real lines.
+class EnginePreview final : public AccountCommands {
+public:
+    explicit EnginePreview(AccountView view) : _view(std::move(view)) {}
+    QCoro::Task<std::string> addAccount(std::string, std::string) override { co_return std::string(); }
+    QCoro::Task<void> removeAccount(std::string) override { co_return; }
+    QCoro::Task<void> renameAccount(std::string, std::string) override { co_return; }
+    QCoro::Task<void> reorderAccounts(std::vector<std::string>) override { co_return; }
+    QCoro::Task<void> saveCredentials(std::string, std::string, std::string, bool) override { co_return; }
+    QCoro::Task<void> clearCredentials(std::string) override { co_return; }
+    QCoro::Task<void> reconnect(std::string) override { co_return; }
+    QCoro::Task<void> updateLimits(std::string, RiskLimits) override { co_return; }
+    QCoro::Task<void> changeSite(std::string, ExchangeSite) override { co_return; }
+    QCoro::Task<LimitsPreview> previewLimits(std::string, RiskLimits limits) override {
+        EngineSnapshot snapshot;
+        snapshot.limits = limits;
+        snapshot.positions = _view.positions;
+        snapshot.openOrders = _view.openOrders;
+        auto list = [&snapshot](const std::string& symbol) {
+            snapshot.instruments[symbol] = Instrument{symbol, Decimal::fromString("0.001"),
+                                                      Decimal::fromString("0.001"), Decimal::fromString("0.1")};
+        };
+        for (const Position& p : _view.positions) list(p.symbol);
+        for (const OpenOrder& o : _view.openOrders) list(o.symbol);
+        const LimitEngine engine(Decimal::fromString("0.005"));
+        LimitsPreview preview{engine.decide(snapshot).actions, std::nullopt};
+        // Every symbol trades in steps of 0.001 at the price its leg or order shows.
+        for (const Position& p : _view.positions) {
+            const Decimal value = Decimal::fromString("0.001") * p.markPrice;
+            if (value.isPositive() && (!preview.smallestOrderValue || value < *preview.smallestOrderValue)) {
+                preview.smallestOrderValue = value;
+            }
+        }
+        co_return preview;
+    }
+
+private:
+    AccountView _view;
 };
 
 struct HostOptions {
@@ -203,12 +250,17 @@ void setText(ScreenStage& stage, const char* field, const char* text) {
     settle();
 }
 
-void callEditor(ScreenStage& stage, const char* section, const char* method) {
-    if (QQuickItem* s = item(stage, section)) {
-        QObject* editor = qvariant_cast<QObject*>(s->property("editor"));
-        if (editor) QMetaObject::invokeMethod(editor, method);
-    }
-    settle();
+// Apply as the user presses it, over a guard that answers what the draft would do.
+void applyOverEngine(ScreenStage& stage) {
+    QQuickItem* s = item(stage, "protectionSection");
+    auto* editor = s ? qobject_cast<ui::ProtectionEditor*>(qvariant_cast<QObject*>(s->property("editor"))) : nullptr;
+    const AccountView* view = stage.app.accounts()->viewOf(QStringLiteral("acc-main"));
+    if (!editor || !view) return;
+    static std::unique_ptr<EnginePreview> preview;
+    preview = std::make_unique<EnginePreview>(*view);
+    editor->setCommands(preview.get());
+    editor->apply();
+    settle(200);
 }
 
 void openKeys(ScreenStage& stage) {
@@ -242,7 +294,7 @@ std::vector<ScreenFixture> protectionFixtures(Timestamp) {
     add("cut-warning", "cut warning: two positions, about 3 500.00 USDT", {mainAccount()}, size,
         hosted(protection, [](ScreenStage& stage) {
             setText(stage, "positionLimitField", "5000");
-            callEditor(stage, "protectionSection", "apply");
+            applyOverEngine(stage);
         }));
     AccountView withOrders = mainAccount();
     withOrders.openOrders = {order("o-1", "0.05", "64000"), order("o-2", "1", "3100")};
@@ -250,9 +302,16 @@ std::vector<ScreenFixture> protectionFixtures(Timestamp) {
         hosted(protection, [](ScreenStage& stage) {
             setText(stage, "positionLimitField", "5000");
             setText(stage, "entryLimitField", "2000");
-            callEditor(stage, "protectionSection", "apply");
+            applyOverEngine(stage);
         }));
 
+    add("limit-low", "a limit below any order: the field's warning and the second confirmation", {mainAccount()},
+        size, hosted(protection, [](ScreenStage& stage) {
+            setText(stage, "entryLimitField", "0.5");
+            applyOverEngine(stage);
+        }));
+    add("limit-below-smallest", "a limit below the smallest accepted: refused in the field", {mainAccount()}, size,
+        hosted(protection, [](ScreenStage& stage) { setText(stage, "entryLimitField", "0.0000000000001"); }));
     add("keys-closed", "API keys, stored, closed", {mainAccount()}, size, hosted(keys));
     add("keys-open-empty", "API keys of a new account: open, not configured", {withoutKeys()}, size, hosted(keys));
     add("keys-open-stored", "API keys stored: open, hint bullets", {mainAccount()}, size, hosted(keys, openKeys));
@@ -276,6 +335,17 @@ std::vector<ScreenFixture> protectionFixtures(Timestamp) {
                                                           .withInteger("httpStatus", 403)
                                                           .withText("text", "Forbidden")));
     add("keys-failed", "API keys failed: error note", {refused}, size, hosted(keys, openKeys));
+    AccountView readOnly = mainAccount();
+    readOnly.connection = ConnectionState::error;
+    setLastError(readOnly, Message(std::string(msg::connectFailed))
+                               .withMessage("failure", Message(std::string(msg::keysReadOnly))));
+    add("keys-read-only", "API keys refused: a read-only key, with advice", {readOnly}, size, hosted(keys, openKeys));
+    AccountView guarded = mainAccount();
+    guarded.connection = ConnectionState::error;
+    setLastError(guarded, Message(std::string(msg::connectFailed))
+                              .withMessage("failure", Message(std::string(msg::keysAccountGuarded)).withText("label", "Main")));
+    add("keys-account-guarded", "API keys refused: the exchange account has a card already", {guarded}, size,
+        hosted(keys, openKeys));
     add("keys-site-open", "API keys with the site list open", {mainAccount()}, size,
         hosted(keys, [](ScreenStage& stage) {
             openKeys(stage);

@@ -2,6 +2,8 @@
 
 #include "data/bybit/bybit_client_common.h"
 #include "data/bybit/bybit_mappers.h"
+#include "domain/messages/key_messages.h"
+#include "domain/ports/api_key_refused.h"
 
 namespace veltrane {
 
@@ -226,6 +228,29 @@ QCoro::Task<std::optional<std::string>> BybitExchangeClient::fetchAccountIdentit
         co_return std::nullopt;
     }
     const Json* result = BybitJson::member(call.answer, "result");
+    // The key is judged only when both its read-only mark and its permission lists are there: the
+    // demo service may answer without them, which is no fault of the key.
+    const Json* permissions = result ? BybitJson::member(*result, "permissions") : nullptr;
+    const Json* readOnly = result ? BybitJson::member(*result, "readOnly") : nullptr;
+    if (permissions && permissions->is_object() && readOnly && !readOnly->is_null()) {
+        if (BybitJson::boolean(*result, "readOnly")) throw ApiKeyRefused(Message(std::string(msg::keysReadOnly)));
+        bool canOrder = false;
+        bool canPosition = false;
+        if (const Json* contract = BybitJson::member(*permissions, "ContractTrade"); contract && contract->is_array()) {
+            for (const Json& p : *contract) {
+                if (!p.is_string()) continue;
+                canOrder = canOrder || p.get<std::string>() == "Order";
+                canPosition = canPosition || p.get<std::string>() == "Position";
+            }
+        }
+        // Cancels and amends need Orders, the cuts Positions; the names are the exchange's.
+        std::string missing;
+        if (!canOrder) missing = "Orders";
+        if (!canPosition) missing += missing.empty() ? "Positions" : ", Positions";
+        if (!missing.empty()) {
+            throw ApiKeyRefused(Message(std::string(msg::keysPermissionsMissing)).withText("permission", missing));
+        }
+    }
     const std::string userId =
         result ? std::string(BybitJson::trim(BybitJson::str(*result, "userID"))) : std::string();
     if (userId.empty() || userId == "0") {

@@ -80,8 +80,12 @@ EngineDecision LimitEngine::decide(const EngineSnapshot& snapshot, std::vector<E
     }
 
     EngineDecision decision;
-    _checkPositions(snapshot, lim, decision.actions, skips);
-    _checkOrders(snapshot, lim, decision.actions, skips);
+    // Orders are judged against the legs as this decision's cuts leave them: measured against
+    // the leg before its cut, an order would be cancelled for room the cut is about to free, or
+    // let through for room it takes away.
+    LegsAfterCut cut;
+    _checkPositions(snapshot, lim, decision.actions, skips, cut);
+    _checkOrders(snapshot, lim, decision.actions, skips, cut);
     return decision;
 }
 
@@ -122,15 +126,27 @@ std::optional<Decimal> LimitEngine::_orderPrice(const EngineSnapshot& s, const O
 
 std::optional<LimitEngine::OrderExposure> LimitEngine::_exposureOf(const EngineSnapshot& s,
                                                                    const OpenOrder& order,
-                                                                   const Decimal& rest) {
+                                                                   const Decimal& rest,
+                                                                   const LegsAfterCut& cut) {
     // Only the rest still to fill can open or add anything: the filled part is already inside the
     // legs (it grew this leg, or it closed part of an opposite one).
+    auto afterCut = [&cut](const Position* leg) -> const LegAfterCut* {
+        for (const LegAfterCut& c : cut) {
+            if (c.leg == leg) return &c;
+        }
+        return nullptr;
+    };
+    // The leg's value and size as this decision leaves them; a leg closed whole counts as gone.
+    auto exposureOn = [&](const Position* leg) {
+        if (!leg) return OrderExposure{Decimal(), Decimal()};
+        if (const LegAfterCut* c = afterCut(leg)) return OrderExposure{c->value, Decimal(), c->size.isPositive()};
+        return OrderExposure{_positionNotional(*leg), Decimal()};
+    };
     const bool buy = order.isBuy();
     if (order.positionIdx != 0) {
         // Hedge mode: a sell on the long leg (1) or a buy on the short leg only closes.
         if (order.positionIdx == 1 ? !buy : buy) return std::nullopt;
-        const Position* leg = _legByIdx(s, order.symbol, order.positionIdx);
-        return OrderExposure{leg ? _positionNotional(*leg) : Decimal(), Decimal()};
+        return exposureOn(_legByIdx(s, order.symbol, order.positionIdx));
     }
 
     const Position* same = nullptr;
@@ -143,13 +159,21 @@ std::optional<LimitEngine::OrderExposure> LimitEngine::_exposureOf(const EngineS
         if (!along && !opposite) opposite = &p;
         if (p.positionIdx != 0) anyHedged = true;
     }
-    if (anyHedged) return OrderExposure{same ? _positionNotional(*same) : Decimal(), Decimal()};
-    if (same) return OrderExposure{_positionNotional(*same), Decimal()};
-    if (!opposite) return OrderExposure{Decimal(), Decimal()};
+    if (anyHedged) return exposureOn(same);
+    if (same) {
+        const LegAfterCut* c = afterCut(same);
+        if (!c || c->size.isPositive()) return exposureOn(same);
+        // The cut closes the leg whole: the order opens a new one.
+    }
+    Decimal oppositeSize = opposite ? opposite->size : Decimal();
+    if (opposite) {
+        if (const LegAfterCut* c = afterCut(opposite)) oppositeSize = c->size;
+    }
+    if (!oppositeSize.isPositive()) return OrderExposure{Decimal(), Decimal()};
     // The opposite leg is what is left after the fills: while it stands, everything filled went
     // into closing it, and only a rest larger than the leg opens anything.
-    if (rest <= opposite->size) return std::nullopt;
-    return OrderExposure{Decimal(), opposite->size};
+    if (rest <= oppositeSize) return std::nullopt;
+    return OrderExposure{Decimal(), oppositeSize};
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -184,7 +208,7 @@ std::optional<std::pair<Decimal, Decimal>> LimitEngine::_entryOverflow(const Eng
 
 void LimitEngine::_checkPositions(const EngineSnapshot& s, const Limits& lim,
                                   std::vector<EnforcementAction>& actions,
-                                  std::vector<EngineSkip>* skips) const {
+                                  std::vector<EngineSkip>* skips, LegsAfterCut& legsAfterCut) const {
     const auto& P = lim.position;
     const auto& E = lim.entry;
     if (!P && !E) return;
@@ -303,6 +327,7 @@ void LimitEngine::_checkPositions(const EngineSnapshot& s, const Limits& lim,
             data.code = std::string(minLot ? msg::positionReducedAtMinLot : msg::positionReduced);
         }
         data.withMoney("cutValue", cutValue).withQuantity("cut", shownQty(cut, I.qtyStep));
+        legsAfterCut.push_back(LegAfterCut{&position, position.size - cut, value - cutValue});
         std::string message = russianText(data);
         actions.emplace_back(ReducePositionAction{symbol, std::move(message), cut,
                                                   position.side == PositionSide::long_ ? "Buy" : "Sell",
@@ -315,7 +340,7 @@ void LimitEngine::_checkPositions(const EngineSnapshot& s, const Limits& lim,
 
 void LimitEngine::_checkOrders(const EngineSnapshot& s, const Limits& lim,
                                std::vector<EnforcementAction>& actions,
-                               std::vector<EngineSkip>* skips) const {
+                               std::vector<EngineSkip>* skips, const LegsAfterCut& legsAfterCut) const {
     const auto& P = lim.position;
     const auto& E = lim.entry;
     if (!P && !E) return;
@@ -326,7 +351,7 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const Limits& lim,
         if (!unfilled.isPositive()) continue;
         const std::string& symbol = order.symbol;
 
-        const std::optional<OrderExposure> X = _exposureOf(s, order, unfilled);
+        const std::optional<OrderExposure> X = _exposureOf(s, order, unfilled, legsAfterCut);
         if (!X) {
             skip(skips, symbol, SkipCode::reducesExposure, [&] {
                 return Message(std::string(msg::skipOrderReduces)).withText("orderId", order.orderId).withText("symbol", symbol);
@@ -392,7 +417,9 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const Limits& lim,
                 allowed = room;
                 head.args.resize(2);  // symbol and coin stay; the position's cause replaces the entry's
                 if (X->current.isPositive()) {
-                    head.withText("cause", "raisesPosition").withMoney("value", V).withMoney("resulting", R);
+                    head.withText("cause", X->afterCut ? "raisesCutPosition" : "raisesPosition")
+                        .withMoney("value", V)
+                        .withMoney("resulting", R);
                 } else {
                     head.withText("cause", "opensPosition").withMoney("value", V);
                 }

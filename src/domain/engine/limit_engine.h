@@ -33,7 +33,15 @@ private:
     struct OrderExposure {
         Decimal current;  // value of the leg the rest of the order adds to
         Decimal offset;   // part of the rest (qty − filled) that first closes an opposite leg
+        bool afterCut = false;  // `current` is the leg as a cut of the same decision leaves it
     };
+    // A leg that a cut of the same decision reduces: what is left of it.
+    struct LegAfterCut {
+        const Position* leg;
+        Decimal size;
+        Decimal value;
+    };
+    using LegsAfterCut = std::vector<LegAfterCut>;
     struct Limits;  // the ceilings of one decide() call, tolerance applied once
 
     // L × (1 + tolerance), rounded half away from zero to 18 places.
@@ -44,16 +52,17 @@ private:
 
     void _checkPositions(const EngineSnapshot& s, const Limits& lim,
                          std::vector<EnforcementAction>& actions,
-                         std::vector<EngineSkip>* skips) const;
+                         std::vector<EngineSkip>* skips, LegsAfterCut& cut) const;
     void _checkOrders(const EngineSnapshot& s, const Limits& lim,
-                      std::vector<EnforcementAction>& actions, std::vector<EngineSkip>* skips) const;
+                      std::vector<EnforcementAction>& actions, std::vector<EngineSkip>* skips,
+                      const LegsAfterCut& cut) const;
 
     static const Position* _legByIdx(const EngineSnapshot& s, const std::string& symbol, int idx);
     static const Position* _positionFor(const EngineSnapshot& s, const OpenOrder& order);
     static std::optional<Decimal> _orderPrice(const EngineSnapshot& s, const OpenOrder& order);
     // `rest` is the order's quantity still to fill (qty − filled).
     static std::optional<OrderExposure> _exposureOf(const EngineSnapshot& s, const OpenOrder& order,
-                                                    const Decimal& rest);
+                                                    const Decimal& rest, const LegsAfterCut& cut);
     // The leg's increase when its quantity and price are both above 0, else none.
     static const LegIncrease* _usableIncrease(const EngineSnapshot& s, const Position& position);
     static std::optional<Decimal> _increaseValue(const EngineSnapshot& s, const Position& position);

@@ -1,5 +1,7 @@
 #include "domain/messages/message_catalogue.h"
 
+#include "domain/messages/key_messages.h"
+
 #include <map>
 
 namespace veltrane {
@@ -64,6 +66,9 @@ const std::map<std::string_view, std::vector<ArgShape>>& catalogue() {
         {msg::accountChanged, kNone},
         {msg::limitsUnreadable, {{"maxPositionValue", T::text}, {"maxEntryValue", T::text}, {"maxDailyLoss", T::text}}},
         {msg::keysNotSaved, kFailure},
+        {msg::keysReadOnly, kNone},
+        {msg::keysPermissionsMissing, {{"permission", T::text}}},
+        {msg::keysAccountGuarded, {{"label", T::text}}},
         {msg::exchangeRefused, kNone},
         {msg::linkLost, {{"failure", T::message}, {"repeats", T::integer}, {"over", T::duration}}},
         {msg::linkRestored, {{"downFor", T::duration}, {"repeats", T::integer}, {"over", T::duration}}},

@@ -1,5 +1,7 @@
 #include "domain/messages/russian_text.h"
 
+#include "domain/messages/key_messages.h"
+
 #include <chrono>
 #include <cstdio>
 #include <functional>
@@ -80,6 +82,9 @@ std::string orderHead(const Reader& r) {
         head += " больше лимита входа " + r.money("entryLimit");
     } else if (cause == "raisesPosition") {
         head += " поднимет позицию до " + r.money("resulting") + " при лимите объёма " + r.money("positionLimit");
+    } else if (cause == "raisesCutPosition") {
+        head += " поднимет позицию после сокращения до " + r.money("resulting") + " при лимите объёма " +
+                r.money("positionLimit");
     } else if (cause == "opensPosition") {
         head += " откроет позицию сверх лимита объёма " + r.money("positionLimit");
     } else {
@@ -270,6 +275,21 @@ const std::map<std::string_view, Render>& renderers() {
                     " — лимит не действует, задайте лимиты заново";
          }},
         {msg::keysNotSaved, [](const Reader& r) { return "Не удалось сохранить ключи: " + r.nested("failure"); }},
+        {msg::keysReadOnly,
+         [](const Reader&) {
+             return std::string("API-ключ только для чтения — защита не сможет отменять ордера и сокращать позиции; "
+                                "создайте ключ с правом записи (Orders и Positions для контрактов)");
+         }},
+        {msg::keysPermissionsMissing,
+         [](const Reader& r) {
+             return "у API-ключа нет прав для контрактов: " + r.text("permission") +
+                    " — включите их в настройках ключа на бирже";
+         }},
+        {msg::keysAccountGuarded,
+         [](const Reader& r) {
+             return "этот биржевой аккаунт уже защищает карточка «" + r.text("label") +
+                    "» — одному аккаунту биржи одна карточка";
+         }},
         {msg::exchangeRefused, [](const Reader&) { return std::string("отказ биржи"); }},
         {msg::linkLost,
          [](const Reader& r) {

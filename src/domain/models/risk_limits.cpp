@@ -59,11 +59,18 @@ std::optional<Decimal> readLimit(const nlohmann::ordered_json& json, const char*
     } else if (it->is_number()) {
         value = Decimal::parse(it->dump());
     }
+    // A positive value below the smallest limit would be shown and journalled as 0.00.
+    if (value && value->isPositive() && *value < RiskLimits::smallestLimit()) value.reset();
     if (!value && unreadable) unreadable->push_back({key, shownValue(*it)});
     return value;
 }
 
 }  // namespace
+
+const Decimal& RiskLimits::smallestLimit() {
+    static const Decimal value = Decimal::fromString("0.01");
+    return value;
+}
 
 RiskLimits RiskLimits::fromJson(const nlohmann::ordered_json& json, std::vector<UnreadableLimit>* unreadable) {
     RiskLimits r;

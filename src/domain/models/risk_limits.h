@@ -41,6 +41,11 @@ struct RiskLimits {
     // are enabled: switching protection off while restricted is a loosening like any other.
     std::optional<Decimal> maxDailyLoss;
 
+    // The smallest positive limit accepted: every amount the journal shows has two decimals, so
+    // a smaller one would read as "0.00 $" while it cancels every entry. A stored limit below it
+    // is unreadable, as a text would be.
+    static const Decimal& smallestLimit();
+
     bool hasPositionLimit() const { return maxPositionValue && maxPositionValue->isPositive(); }
     bool hasEntryLimit() const { return maxEntryValue && maxEntryValue->isPositive(); }
     bool isConfigured() const { return enabled && (hasPositionLimit() || hasEntryLimit()); }

@@ -1,5 +1,7 @@
 #include "ui/format/message_text.h"
 
+#include "domain/messages/key_messages.h"
+
 #include <functional>
 #include <map>
 #include <string_view>
@@ -93,6 +95,10 @@ QString orderHead(const Reader& r) {
     }
     if (cause == "raisesPosition") {
         return r.t.text(QT_TRID_NOOP("msgOrderRaisesPosition"))
+            .arg(r.text("symbol"), r.money("value"), r.money("resulting"), r.money("positionLimit"));
+    }
+    if (cause == "raisesCutPosition") {
+        return r.t.text(QT_TRID_NOOP("msgOrderRaisesCutPosition"))
             .arg(r.text("symbol"), r.money("value"), r.money("resulting"), r.money("positionLimit"));
     }
     if (cause == "opensPosition") {
@@ -246,6 +252,11 @@ const std::map<std::string_view, Render>& renderers() {
              return r.t.text(QT_TRID_NOOP("msgLimitsUnreadable")).arg(named.join(QStringLiteral("; ")));
          }},
         {msg::keysNotSaved, withFailure(QT_TRID_NOOP("msgKeysNotSaved"))},
+        {msg::keysReadOnly, plain(QT_TRID_NOOP("msgKeyReadOnly"))},
+        {msg::keysPermissionsMissing,
+         [](const Reader& r) { return r.t.text(QT_TRID_NOOP("msgKeyPermissionsMissing")).arg(r.text("permission")); }},
+        {msg::keysAccountGuarded,
+         [](const Reader& r) { return r.t.text(QT_TRID_NOOP("msgAccountGuarded")).arg(r.text("label")); }},
         {msg::restrictionStarted,
          [](const Reader& r) {
              if (r.lossReason()) {

@@ -291,13 +291,86 @@
             <numerusform>Elle réduira %n positions au marché d’environ %1 USDT.</numerusform>
         </translation>
     </message>
-    <message id="cutOrders">
-        <source>Active orders will also be shrunk or cancelled.</source>
-        <translation>Les ordres actifs seront aussi réduits ou annulés.</translation>
-    </message>
     <message id="cutTail">
         <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
         <translation>Une partie du volume est clôturée au marché — la perte est réalisée. Les chiffres sont approximatifs : le moteur calcule la taille exacte en arrondissant au pas du lot.</translation>
+    </message>
+    <message id="cutTitleOrders">
+        <source>The new limits will change resting orders</source>
+        <translation>Les nouvelles limites modifieront des ordres en attente</translation>
+    </message>
+    <message id="cutConfirmLegs" numerus="yes">
+        <source>Cut %n positions</source>
+        <extracomment>Button that applies limits which cut positions at market. %n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>Réduire %n position</numerusform>
+            <numerusform>Réduire %n positions</numerusform>
+        </translation>
+    </message>
+    <message id="cutConfirmOrders" numerus="yes">
+        <source>Change %n orders</source>
+        <extracomment>Button that applies limits which shrink or cancel resting orders. %n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>Modifier %n ordre</numerusform>
+            <numerusform>Modifier %n ordres</numerusform>
+        </translation>
+    </message>
+    <message id="cutLineLong">
+        <source>Long: cut at market by about %1 USDT (%2)</source>
+        <extracomment>One line of the warning. %1: amount; %2: quantity with its coin, e.g. 0.368 BTC</extracomment>
+        <translation>Long : réduction au marché d’environ %1 USDT (%2)</translation>
+    </message>
+    <message id="cutLineShort">
+        <source>Short: cut at market by about %1 USDT (%2)</source>
+        <extracomment>One line of the warning. %1: amount; %2: quantity with its coin, e.g. 0.368 BTC</extracomment>
+        <translation>Short : réduction au marché d’environ %1 USDT (%2)</translation>
+    </message>
+    <message id="cutLineBuyCancelled">
+        <source>Buy order for %1: cancelled</source>
+        <extracomment>One line of the warning. %1: the order's quantity with its coin</extracomment>
+        <translation>Ordre d’achat de %1 : annulé</translation>
+    </message>
+    <message id="cutLineSellCancelled">
+        <source>Sell order for %1: cancelled</source>
+        <extracomment>One line of the warning. %1: the order's quantity with its coin</extracomment>
+        <translation>Ordre de vente de %1 : annulé</translation>
+    </message>
+    <message id="cutLineBuyShrunk">
+        <source>Buy order for %1: shrunk to %2</source>
+        <extracomment>One line of the warning. %1: the order's quantity now; %2: what it becomes (both with their coin)</extracomment>
+        <translation>Ordre d’achat de %1 : réduit à %2</translation>
+    </message>
+    <message id="cutLineSellShrunk">
+        <source>Sell order for %1: shrunk to %2</source>
+        <extracomment>One line of the warning. %1: the order's quantity now; %2: what it becomes (both with their coin)</extracomment>
+        <translation>Ordre de vente de %1 : réduit à %2</translation>
+    </message>
+    <message id="limitBelowSmallest">
+        <source>The smallest limit is 0.01 USDT.</source>
+        <extracomment>Under a limit field whose value is positive but smaller</extracomment>
+        <translation>La plus petite limite est de 0.01 USDT.</translation>
+    </message>
+    <message id="limitBelowAnyOrder">
+        <source>Below 1 USDT no order fits under this limit: every new entry would be cancelled.</source>
+        <extracomment>Under a limit field whose value is below 1 USDT</extracomment>
+        <translation>En dessous de 1 USDT, aucun ordre ne tient sous cette limite : chaque nouvelle entrée serait annulée.</translation>
+    </message>
+    <message id="cutLowLimitTitle">
+        <source>This limit blocks every entry</source>
+        <translation>Cette limite bloque toute entrée</translation>
+    </message>
+    <message id="cutLowLimitLine">
+        <source>A limit below 1 USDT leaves room for no order: every new entry will be cancelled until you raise it.</source>
+        <translation>Une limite inférieure à 1 USDT ne laisse de place à aucun ordre : chaque nouvelle entrée sera annulée jusqu’à ce que vous la releviez.</translation>
+    </message>
+    <message id="cutLowLimitOrderLine">
+        <source>No order fits under this limit: the smallest order your instruments allow is about %1 USDT. Every new entry will be cancelled until you raise it.</source>
+        <extracomment>%1: amount</extracomment>
+        <translation>Aucun ordre ne tient sous cette limite : le plus petit ordre permis par vos instruments est d’environ %1 USDT. Chaque nouvelle entrée sera annulée jusqu’à ce que vous la releviez.</translation>
+    </message>
+    <message id="applyAnyway">
+        <source>Apply anyway</source>
+        <translation>Appliquer quand même</translation>
     </message>
     <message id="protectionBlockedCredentials">
         <source>Protection needs API keys to work</source>
@@ -913,6 +986,11 @@
         <extracomment>%1: symbol; %2: the order's value; %3: the position it would make; %4: position limit (all with USDT). First half of an event</extracomment>
         <translation>L’ordre %1 de %2 porterait la position à %3 pour une limite de position de %4</translation>
     </message>
+    <message id="msgOrderRaisesCutPosition">
+        <source>Order %1 for %2 would raise the position, once cut, to %3 with a position limit of %4</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: the position it would make from the leg as this pass's cut leaves it; %4: position limit (all with USDT). First half of an event</extracomment>
+        <translation>L’ordre %1 de %2 porterait la position, après réduction, à %3 pour une limite de position de %4</translation>
+    </message>
     <message id="msgOrderOpensPosition">
         <source>Order %1 for %2 would open a position over the position limit %3</source>
         <extracomment>%1: symbol; %2: the order's value; %3: position limit (with USDT). First half of an event</extracomment>
@@ -1067,6 +1145,21 @@
         <source>The keys could not be saved: %1</source>
         <extracomment>%1: what went wrong</extracomment>
         <translation>Impossible d’enregistrer les clés : %1</translation>
+    </message>
+    <message id="msgKeyReadOnly">
+        <source>This API key is read-only: the guard could not cancel orders or cut positions with it. Create a key with read-write access and the Orders and Positions permissions for contracts, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permissions of contracts as the exchange names them</extracomment>
+        <translation>Cette clé API est en lecture seule : la protection ne pourrait ni annuler des ordres ni réduire des positions avec elle. Créez une clé en lecture-écriture avec les autorisations Ordres et Positions pour les contrats, puis testez à nouveau la connexion.</translation>
+    </message>
+    <message id="msgKeyPermissionsMissing">
+        <source>The API key lacks the contract permission the guard needs: %1. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. %1: the missing permissions of contracts as the exchange names them (Orders, Positions)</extracomment>
+        <translation>Il manque à la clé API l’autorisation de contrats dont la protection a besoin : %1. Activez-la dans les réglages de la clé sur la plateforme, puis testez à nouveau la connexion.</translation>
+    </message>
+    <message id="msgAccountGuarded">
+        <source>This exchange account is already guarded by the card “%1”. One exchange account has one card: use that card, or enter the keys of another account.</source>
+        <extracomment>Advice: what is wrong and what to do. %1: the name of the other account card</extracomment>
+        <translation>Ce compte de la plateforme est déjà protégé par la fiche « %1 ». Un compte de la plateforme a une seule fiche : utilisez celle-ci ou saisissez les clés d’un autre compte.</translation>
     </message>
     <message id="msgExchangeRefused">
         <source>the exchange refused</source>

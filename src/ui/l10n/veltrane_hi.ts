@@ -291,13 +291,86 @@
             <numerusform>यह %n पोज़िशनों को मार्केट पर लगभग %1 USDT घटाएगी।</numerusform>
         </translation>
     </message>
-    <message id="cutOrders">
-        <source>Active orders will also be shrunk or cancelled.</source>
-        <translation>सक्रिय ऑर्डर भी छोटे या रद्द किए जाएँगे।</translation>
-    </message>
     <message id="cutTail">
         <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
         <translation>वॉल्यूम का एक हिस्सा मार्केट पर बंद होता है — नुकसान वास्तविक हो जाता है। आँकड़े अनुमानित हैं: इंजन लॉट स्टेप के अनुसार राउंड करके सटीक आकार निकालता है।</translation>
+    </message>
+    <message id="cutTitleOrders">
+        <source>The new limits will change resting orders</source>
+        <translation>नई सीमाएँ खुले ऑर्डर बदल देंगी</translation>
+    </message>
+    <message id="cutConfirmLegs" numerus="yes">
+        <source>Cut %n positions</source>
+        <extracomment>Button that applies limits which cut positions at market. %n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n पोज़िशन घटाएँ</numerusform>
+            <numerusform>%n पोज़िशन घटाएँ</numerusform>
+        </translation>
+    </message>
+    <message id="cutConfirmOrders" numerus="yes">
+        <source>Change %n orders</source>
+        <extracomment>Button that applies limits which shrink or cancel resting orders. %n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n ऑर्डर बदलें</numerusform>
+            <numerusform>%n ऑर्डर बदलें</numerusform>
+        </translation>
+    </message>
+    <message id="cutLineLong">
+        <source>Long: cut at market by about %1 USDT (%2)</source>
+        <extracomment>One line of the warning. %1: amount; %2: quantity with its coin, e.g. 0.368 BTC</extracomment>
+        <translation>लॉन्ग: बाज़ार भाव पर लगभग %1 USDT की कटौती (%2)</translation>
+    </message>
+    <message id="cutLineShort">
+        <source>Short: cut at market by about %1 USDT (%2)</source>
+        <extracomment>One line of the warning. %1: amount; %2: quantity with its coin, e.g. 0.368 BTC</extracomment>
+        <translation>शॉर्ट: बाज़ार भाव पर लगभग %1 USDT की कटौती (%2)</translation>
+    </message>
+    <message id="cutLineBuyCancelled">
+        <source>Buy order for %1: cancelled</source>
+        <extracomment>One line of the warning. %1: the order's quantity with its coin</extracomment>
+        <translation>%1 का खरीद ऑर्डर: रद्द होगा</translation>
+    </message>
+    <message id="cutLineSellCancelled">
+        <source>Sell order for %1: cancelled</source>
+        <extracomment>One line of the warning. %1: the order's quantity with its coin</extracomment>
+        <translation>%1 का बिक्री ऑर्डर: रद्द होगा</translation>
+    </message>
+    <message id="cutLineBuyShrunk">
+        <source>Buy order for %1: shrunk to %2</source>
+        <extracomment>One line of the warning. %1: the order's quantity now; %2: what it becomes (both with their coin)</extracomment>
+        <translation>%1 का खरीद ऑर्डर: घटाकर %2 किया जाएगा</translation>
+    </message>
+    <message id="cutLineSellShrunk">
+        <source>Sell order for %1: shrunk to %2</source>
+        <extracomment>One line of the warning. %1: the order's quantity now; %2: what it becomes (both with their coin)</extracomment>
+        <translation>%1 का बिक्री ऑर्डर: घटाकर %2 किया जाएगा</translation>
+    </message>
+    <message id="limitBelowSmallest">
+        <source>The smallest limit is 0.01 USDT.</source>
+        <extracomment>Under a limit field whose value is positive but smaller</extracomment>
+        <translation>सबसे छोटी सीमा 0.01 USDT है।</translation>
+    </message>
+    <message id="limitBelowAnyOrder">
+        <source>Below 1 USDT no order fits under this limit: every new entry would be cancelled.</source>
+        <extracomment>Under a limit field whose value is below 1 USDT</extracomment>
+        <translation>1 USDT से कम पर कोई ऑर्डर इस सीमा में नहीं आता: हर नई एंट्री रद्द हो जाएगी।</translation>
+    </message>
+    <message id="cutLowLimitTitle">
+        <source>This limit blocks every entry</source>
+        <translation>यह सीमा हर एंट्री रोक देती है</translation>
+    </message>
+    <message id="cutLowLimitLine">
+        <source>A limit below 1 USDT leaves room for no order: every new entry will be cancelled until you raise it.</source>
+        <translation>1 USDT से कम की सीमा किसी ऑर्डर के लिए जगह नहीं छोड़ती: जब तक आप इसे नहीं बढ़ाते, हर नई एंट्री रद्द होगी।</translation>
+    </message>
+    <message id="cutLowLimitOrderLine">
+        <source>No order fits under this limit: the smallest order your instruments allow is about %1 USDT. Every new entry will be cancelled until you raise it.</source>
+        <extracomment>%1: amount</extracomment>
+        <translation>इस सीमा में कोई ऑर्डर नहीं आता: आपके इंस्ट्रूमेंट्स का सबसे छोटा ऑर्डर लगभग %1 USDT है। जब तक आप सीमा नहीं बढ़ाते, हर नई एंट्री रद्द होगी।</translation>
+    </message>
+    <message id="applyAnyway">
+        <source>Apply anyway</source>
+        <translation>फिर भी लागू करें</translation>
     </message>
     <message id="protectionBlockedCredentials">
         <source>Protection needs API keys to work</source>
@@ -913,6 +986,11 @@
         <extracomment>%1: symbol; %2: the order's value; %3: the position it would make; %4: position limit (all with USDT). First half of an event</extracomment>
         <translation>%2 का ऑर्डर %1 पोज़िशन को %3 तक बढ़ा देगा, जबकि पोज़िशन सीमा %4 है</translation>
     </message>
+    <message id="msgOrderRaisesCutPosition">
+        <source>Order %1 for %2 would raise the position, once cut, to %3 with a position limit of %4</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: the position it would make from the leg as this pass's cut leaves it; %4: position limit (all with USDT). First half of an event</extracomment>
+        <translation>ऑर्डर %1 (%2) कटौती के बाद पोज़िशन को %3 तक बढ़ा देगा, पोज़िशन सीमा %4 है</translation>
+    </message>
     <message id="msgOrderOpensPosition">
         <source>Order %1 for %2 would open a position over the position limit %3</source>
         <extracomment>%1: symbol; %2: the order's value; %3: position limit (with USDT). First half of an event</extracomment>
@@ -1067,6 +1145,21 @@
         <source>The keys could not be saved: %1</source>
         <extracomment>%1: what went wrong</extracomment>
         <translation>कुंजियाँ सहेजी नहीं जा सकीं: %1</translation>
+    </message>
+    <message id="msgKeyReadOnly">
+        <source>This API key is read-only: the guard could not cancel orders or cut positions with it. Create a key with read-write access and the Orders and Positions permissions for contracts, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permissions of contracts as the exchange names them</extracomment>
+        <translation>यह API कुंजी केवल पढ़ने के लिए है: इससे सुरक्षा ऑर्डर रद्द नहीं कर सकती और पोज़िशन नहीं घटा सकती। पढ़ने-लिखने की पहुँच और कॉन्ट्रैक्ट के लिए ऑर्डर व पोज़िशन अनुमतियों वाली कुंजी बनाएँ, फिर कनेक्शन दोबारा जाँचें।</translation>
+    </message>
+    <message id="msgKeyPermissionsMissing">
+        <source>The API key lacks the contract permission the guard needs: %1. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. %1: the missing permissions of contracts as the exchange names them (Orders, Positions)</extracomment>
+        <translation>API कुंजी में सुरक्षा के लिए ज़रूरी कॉन्ट्रैक्ट अनुमति नहीं है: %1। एक्सचेंज पर कुंजी की सेटिंग में इसे चालू करें, फिर कनेक्शन दोबारा जाँचें।</translation>
+    </message>
+    <message id="msgAccountGuarded">
+        <source>This exchange account is already guarded by the card “%1”. One exchange account has one card: use that card, or enter the keys of another account.</source>
+        <extracomment>Advice: what is wrong and what to do. %1: the name of the other account card</extracomment>
+        <translation>इस एक्सचेंज खाते की सुरक्षा पहले से कार्ड “%1” कर रहा है। एक एक्सचेंज खाते का एक ही कार्ड होता है: वही कार्ड इस्तेमाल करें या किसी दूसरे खाते की कुंजियाँ डालें।</translation>
     </message>
     <message id="msgExchangeRefused">
         <source>the exchange refused</source>

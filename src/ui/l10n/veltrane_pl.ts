@@ -293,13 +293,88 @@
             <numerusform>Zmniejszy %n pozycji po cenie rynkowej o około %1 USDT.</numerusform>
         </translation>
     </message>
-    <message id="cutOrders">
-        <source>Active orders will also be shrunk or cancelled.</source>
-        <translation>Aktywne zlecenia również zostaną zmniejszone lub anulowane.</translation>
-    </message>
     <message id="cutTail">
         <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
         <translation>Część wolumenu zostanie zamknięta po cenie rynkowej — strata zostanie zrealizowana. Liczby są przybliżone: silnik oblicza dokładny rozmiar z zaokrągleniem do kroku lota.</translation>
+    </message>
+    <message id="cutTitleOrders">
+        <source>The new limits will change resting orders</source>
+        <translation>Nowe limity zmienią oczekujące zlecenia</translation>
+    </message>
+    <message id="cutConfirmLegs" numerus="yes">
+        <source>Cut %n positions</source>
+        <extracomment>Button that applies limits which cut positions at market. %n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>Zmniejsz %n pozycję</numerusform>
+            <numerusform>Zmniejsz %n pozycje</numerusform>
+            <numerusform>Zmniejsz %n pozycji</numerusform>
+        </translation>
+    </message>
+    <message id="cutConfirmOrders" numerus="yes">
+        <source>Change %n orders</source>
+        <extracomment>Button that applies limits which shrink or cancel resting orders. %n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>Zmień %n zlecenie</numerusform>
+            <numerusform>Zmień %n zlecenia</numerusform>
+            <numerusform>Zmień %n zleceń</numerusform>
+        </translation>
+    </message>
+    <message id="cutLineLong">
+        <source>Long: cut at market by about %1 USDT (%2)</source>
+        <extracomment>One line of the warning. %1: amount; %2: quantity with its coin, e.g. 0.368 BTC</extracomment>
+        <translation>Long: redukcja po cenie rynkowej o około %1 USDT (%2)</translation>
+    </message>
+    <message id="cutLineShort">
+        <source>Short: cut at market by about %1 USDT (%2)</source>
+        <extracomment>One line of the warning. %1: amount; %2: quantity with its coin, e.g. 0.368 BTC</extracomment>
+        <translation>Short: redukcja po cenie rynkowej o około %1 USDT (%2)</translation>
+    </message>
+    <message id="cutLineBuyCancelled">
+        <source>Buy order for %1: cancelled</source>
+        <extracomment>One line of the warning. %1: the order's quantity with its coin</extracomment>
+        <translation>Zlecenie kupna %1: zostanie anulowane</translation>
+    </message>
+    <message id="cutLineSellCancelled">
+        <source>Sell order for %1: cancelled</source>
+        <extracomment>One line of the warning. %1: the order's quantity with its coin</extracomment>
+        <translation>Zlecenie sprzedaży %1: zostanie anulowane</translation>
+    </message>
+    <message id="cutLineBuyShrunk">
+        <source>Buy order for %1: shrunk to %2</source>
+        <extracomment>One line of the warning. %1: the order's quantity now; %2: what it becomes (both with their coin)</extracomment>
+        <translation>Zlecenie kupna %1: zostanie zmniejszone do %2</translation>
+    </message>
+    <message id="cutLineSellShrunk">
+        <source>Sell order for %1: shrunk to %2</source>
+        <extracomment>One line of the warning. %1: the order's quantity now; %2: what it becomes (both with their coin)</extracomment>
+        <translation>Zlecenie sprzedaży %1: zostanie zmniejszone do %2</translation>
+    </message>
+    <message id="limitBelowSmallest">
+        <source>The smallest limit is 0.01 USDT.</source>
+        <extracomment>Under a limit field whose value is positive but smaller</extracomment>
+        <translation>Najmniejszy limit to 0.01 USDT.</translation>
+    </message>
+    <message id="limitBelowAnyOrder">
+        <source>Below 1 USDT no order fits under this limit: every new entry would be cancelled.</source>
+        <extracomment>Under a limit field whose value is below 1 USDT</extracomment>
+        <translation>Poniżej 1 USDT żadne zlecenie nie zmieści się w tym limicie: każde nowe wejście zostanie anulowane.</translation>
+    </message>
+    <message id="cutLowLimitTitle">
+        <source>This limit blocks every entry</source>
+        <translation>Ten limit blokuje każde wejście</translation>
+    </message>
+    <message id="cutLowLimitLine">
+        <source>A limit below 1 USDT leaves room for no order: every new entry will be cancelled until you raise it.</source>
+        <translation>Limit poniżej 1 USDT nie zostawia miejsca na żadne zlecenie: każde nowe wejście będzie anulowane, dopóki go nie podniesiesz.</translation>
+    </message>
+    <message id="cutLowLimitOrderLine">
+        <source>No order fits under this limit: the smallest order your instruments allow is about %1 USDT. Every new entry will be cancelled until you raise it.</source>
+        <extracomment>%1: amount</extracomment>
+        <translation>Żadne zlecenie nie zmieści się w tym limicie: najmniejsze zlecenie Twoich instrumentów to około %1 USDT. Każde nowe wejście będzie anulowane, dopóki go nie podniesiesz.</translation>
+    </message>
+    <message id="applyAnyway">
+        <source>Apply anyway</source>
+        <translation>Zastosuj mimo to</translation>
     </message>
     <message id="protectionBlockedCredentials">
         <source>Protection needs API keys to work</source>
@@ -919,6 +994,11 @@
         <extracomment>%1: symbol; %2: the order's value; %3: the position it would make; %4: position limit (all with USDT). First half of an event</extracomment>
         <translation>Zlecenie %1 na %2 podniosłoby pozycję do %3 przy limicie pozycji %4</translation>
     </message>
+    <message id="msgOrderRaisesCutPosition">
+        <source>Order %1 for %2 would raise the position, once cut, to %3 with a position limit of %4</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: the position it would make from the leg as this pass's cut leaves it; %4: position limit (all with USDT). First half of an event</extracomment>
+        <translation>Zlecenie %1 na %2 podniosłoby pozycję po redukcji do %3 przy limicie pozycji %4</translation>
+    </message>
     <message id="msgOrderOpensPosition">
         <source>Order %1 for %2 would open a position over the position limit %3</source>
         <extracomment>%1: symbol; %2: the order's value; %3: position limit (with USDT). First half of an event</extracomment>
@@ -1073,6 +1153,21 @@
         <source>The keys could not be saved: %1</source>
         <extracomment>%1: what went wrong</extracomment>
         <translation>Nie udało się zapisać kluczy: %1</translation>
+    </message>
+    <message id="msgKeyReadOnly">
+        <source>This API key is read-only: the guard could not cancel orders or cut positions with it. Create a key with read-write access and the Orders and Positions permissions for contracts, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permissions of contracts as the exchange names them</extracomment>
+        <translation>Ten klucz API służy tylko do odczytu: ochrona nie mogłaby nim anulować zleceń ani zmniejszać pozycji. Utwórz klucz z dostępem do zapisu i uprawnieniami Zlecenia i Pozycje dla kontraktów, a potem ponownie sprawdź połączenie.</translation>
+    </message>
+    <message id="msgKeyPermissionsMissing">
+        <source>The API key lacks the contract permission the guard needs: %1. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. %1: the missing permissions of contracts as the exchange names them (Orders, Positions)</extracomment>
+        <translation>Kluczowi API brakuje uprawnienia do kontraktów potrzebnego ochronie: %1. Włącz je w ustawieniach klucza na giełdzie, a potem ponownie sprawdź połączenie.</translation>
+    </message>
+    <message id="msgAccountGuarded">
+        <source>This exchange account is already guarded by the card “%1”. One exchange account has one card: use that card, or enter the keys of another account.</source>
+        <extracomment>Advice: what is wrong and what to do. %1: the name of the other account card</extracomment>
+        <translation>To konto giełdy jest już chronione przez kartę „%1”. Jedno konto giełdy ma jedną kartę: użyj tamtej albo wpisz klucze innego konta.</translation>
     </message>
     <message id="msgExchangeRefused">
         <source>the exchange refused</source>

@@ -289,13 +289,84 @@
             <numerusform>%n pozisyon piyasa fiyatından yaklaşık %1 USDT küçültülecek.</numerusform>
         </translation>
     </message>
-    <message id="cutOrders">
-        <source>Active orders will also be shrunk or cancelled.</source>
-        <translation>Aktif emirler de küçültülecek veya iptal edilecek.</translation>
-    </message>
     <message id="cutTail">
         <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
         <translation>Hacmin bir kısmı piyasa fiyatından kapanır — zarar gerçekleşir. Rakamlar yaklaşıktır: motor kesin miktarı lot adımına yuvarlayarak hesaplar.</translation>
+    </message>
+    <message id="cutTitleOrders">
+        <source>The new limits will change resting orders</source>
+        <translation>Yeni limitler bekleyen emirleri değiştirecek</translation>
+    </message>
+    <message id="cutConfirmLegs" numerus="yes">
+        <source>Cut %n positions</source>
+        <extracomment>Button that applies limits which cut positions at market. %n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n pozisyonu kes</numerusform>
+        </translation>
+    </message>
+    <message id="cutConfirmOrders" numerus="yes">
+        <source>Change %n orders</source>
+        <extracomment>Button that applies limits which shrink or cancel resting orders. %n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>%n emri değiştir</numerusform>
+        </translation>
+    </message>
+    <message id="cutLineLong">
+        <source>Long: cut at market by about %1 USDT (%2)</source>
+        <extracomment>One line of the warning. %1: amount; %2: quantity with its coin, e.g. 0.368 BTC</extracomment>
+        <translation>Long: piyasa fiyatından yaklaşık %1 USDT kesinti (%2)</translation>
+    </message>
+    <message id="cutLineShort">
+        <source>Short: cut at market by about %1 USDT (%2)</source>
+        <extracomment>One line of the warning. %1: amount; %2: quantity with its coin, e.g. 0.368 BTC</extracomment>
+        <translation>Short: piyasa fiyatından yaklaşık %1 USDT kesinti (%2)</translation>
+    </message>
+    <message id="cutLineBuyCancelled">
+        <source>Buy order for %1: cancelled</source>
+        <extracomment>One line of the warning. %1: the order's quantity with its coin</extracomment>
+        <translation>%1 alış emri: iptal edilecek</translation>
+    </message>
+    <message id="cutLineSellCancelled">
+        <source>Sell order for %1: cancelled</source>
+        <extracomment>One line of the warning. %1: the order's quantity with its coin</extracomment>
+        <translation>%1 satış emri: iptal edilecek</translation>
+    </message>
+    <message id="cutLineBuyShrunk">
+        <source>Buy order for %1: shrunk to %2</source>
+        <extracomment>One line of the warning. %1: the order's quantity now; %2: what it becomes (both with their coin)</extracomment>
+        <translation>%1 alış emri: %2 miktarına küçültülecek</translation>
+    </message>
+    <message id="cutLineSellShrunk">
+        <source>Sell order for %1: shrunk to %2</source>
+        <extracomment>One line of the warning. %1: the order's quantity now; %2: what it becomes (both with their coin)</extracomment>
+        <translation>%1 satış emri: %2 miktarına küçültülecek</translation>
+    </message>
+    <message id="limitBelowSmallest">
+        <source>The smallest limit is 0.01 USDT.</source>
+        <extracomment>Under a limit field whose value is positive but smaller</extracomment>
+        <translation>En küçük limit 0.01 USDT’dir.</translation>
+    </message>
+    <message id="limitBelowAnyOrder">
+        <source>Below 1 USDT no order fits under this limit: every new entry would be cancelled.</source>
+        <extracomment>Under a limit field whose value is below 1 USDT</extracomment>
+        <translation>1 USDT’nin altında bu limite hiçbir emir sığmaz: her yeni giriş iptal edilir.</translation>
+    </message>
+    <message id="cutLowLimitTitle">
+        <source>This limit blocks every entry</source>
+        <translation>Bu limit her girişi engeller</translation>
+    </message>
+    <message id="cutLowLimitLine">
+        <source>A limit below 1 USDT leaves room for no order: every new entry will be cancelled until you raise it.</source>
+        <translation>1 USDT’nin altındaki bir limit hiçbir emre yer bırakmaz: siz yükseltene kadar her yeni giriş iptal edilir.</translation>
+    </message>
+    <message id="cutLowLimitOrderLine">
+        <source>No order fits under this limit: the smallest order your instruments allow is about %1 USDT. Every new entry will be cancelled until you raise it.</source>
+        <extracomment>%1: amount</extracomment>
+        <translation>Bu limite hiçbir emir sığmaz: enstrümanlarınızın izin verdiği en küçük emir yaklaşık %1 USDT. Siz yükseltene kadar her yeni giriş iptal edilir.</translation>
+    </message>
+    <message id="applyAnyway">
+        <source>Apply anyway</source>
+        <translation>Yine de uygula</translation>
     </message>
     <message id="protectionBlockedCredentials">
         <source>Protection needs API keys to work</source>
@@ -907,6 +978,11 @@
         <extracomment>%1: symbol; %2: the order's value; %3: the position it would make; %4: position limit (all with USDT). First half of an event</extracomment>
         <translation>%2 tutarındaki %1 emri, pozisyon limiti %4 iken pozisyonu %3 seviyesine çıkaracak</translation>
     </message>
+    <message id="msgOrderRaisesCutPosition">
+        <source>Order %1 for %2 would raise the position, once cut, to %3 with a position limit of %4</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: the position it would make from the leg as this pass's cut leaves it; %4: position limit (all with USDT). First half of an event</extracomment>
+        <translation>%1 emri (%2), kesintiden sonra pozisyonu %3 değerine çıkarır; pozisyon limiti %4</translation>
+    </message>
     <message id="msgOrderOpensPosition">
         <source>Order %1 for %2 would open a position over the position limit %3</source>
         <extracomment>%1: symbol; %2: the order's value; %3: position limit (with USDT). First half of an event</extracomment>
@@ -1061,6 +1137,21 @@
         <source>The keys could not be saved: %1</source>
         <extracomment>%1: what went wrong</extracomment>
         <translation>Anahtarlar kaydedilemedi: %1</translation>
+    </message>
+    <message id="msgKeyReadOnly">
+        <source>This API key is read-only: the guard could not cancel orders or cut positions with it. Create a key with read-write access and the Orders and Positions permissions for contracts, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permissions of contracts as the exchange names them</extracomment>
+        <translation>Bu API anahtarı salt okunur: koruma bununla emir iptal edemez ve pozisyon küçültemez. Okuma-yazma erişimli ve sözleşmeler için Emirler ve Pozisyonlar izinleri olan bir anahtar oluşturun, ardından bağlantıyı yeniden test edin.</translation>
+    </message>
+    <message id="msgKeyPermissionsMissing">
+        <source>The API key lacks the contract permission the guard needs: %1. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. %1: the missing permissions of contracts as the exchange names them (Orders, Positions)</extracomment>
+        <translation>API anahtarında korumanın ihtiyaç duyduğu sözleşme izni yok: %1. Borsadaki anahtar ayarlarından etkinleştirin, ardından bağlantıyı yeniden test edin.</translation>
+    </message>
+    <message id="msgAccountGuarded">
+        <source>This exchange account is already guarded by the card “%1”. One exchange account has one card: use that card, or enter the keys of another account.</source>
+        <extracomment>Advice: what is wrong and what to do. %1: the name of the other account card</extracomment>
+        <translation>Bu borsa hesabı zaten “%1” kartı tarafından korunuyor. Bir borsa hesabının tek kartı olur: o kartı kullanın ya da başka bir hesabın anahtarlarını girin.</translation>
     </message>
     <message id="msgExchangeRefused">
         <source>the exchange refused</source>

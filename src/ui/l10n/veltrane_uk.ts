@@ -293,13 +293,88 @@
             <numerusform>Буде скорочено %n позицій за ринком приблизно на %1 USDT.</numerusform>
         </translation>
     </message>
-    <message id="cutOrders">
-        <source>Active orders will also be shrunk or cancelled.</source>
-        <translation>Активні ордери також буде зменшено або скасовано.</translation>
-    </message>
     <message id="cutTail">
         <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
         <translation>Частина обсягу закриється за ринком — збиток буде зафіксовано. Цифри приблизні: точний розмір рушій обчислить з урахуванням кроку лота.</translation>
+    </message>
+    <message id="cutTitleOrders">
+        <source>The new limits will change resting orders</source>
+        <translation>Нові ліміти змінять виставлені ордери</translation>
+    </message>
+    <message id="cutConfirmLegs" numerus="yes">
+        <source>Cut %n positions</source>
+        <extracomment>Button that applies limits which cut positions at market. %n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>Скоротити %n позицію</numerusform>
+            <numerusform>Скоротити %n позиції</numerusform>
+            <numerusform>Скоротити %n позицій</numerusform>
+        </translation>
+    </message>
+    <message id="cutConfirmOrders" numerus="yes">
+        <source>Change %n orders</source>
+        <extracomment>Button that applies limits which shrink or cancel resting orders. %n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>Змінити %n ордер</numerusform>
+            <numerusform>Змінити %n ордери</numerusform>
+            <numerusform>Змінити %n ордерів</numerusform>
+        </translation>
+    </message>
+    <message id="cutLineLong">
+        <source>Long: cut at market by about %1 USDT (%2)</source>
+        <extracomment>One line of the warning. %1: amount; %2: quantity with its coin, e.g. 0.368 BTC</extracomment>
+        <translation>Лонг: скорочення за ринком приблизно на %1 USDT (%2)</translation>
+    </message>
+    <message id="cutLineShort">
+        <source>Short: cut at market by about %1 USDT (%2)</source>
+        <extracomment>One line of the warning. %1: amount; %2: quantity with its coin, e.g. 0.368 BTC</extracomment>
+        <translation>Шорт: скорочення за ринком приблизно на %1 USDT (%2)</translation>
+    </message>
+    <message id="cutLineBuyCancelled">
+        <source>Buy order for %1: cancelled</source>
+        <extracomment>One line of the warning. %1: the order's quantity with its coin</extracomment>
+        <translation>Ордер на купівлю %1: буде скасовано</translation>
+    </message>
+    <message id="cutLineSellCancelled">
+        <source>Sell order for %1: cancelled</source>
+        <extracomment>One line of the warning. %1: the order's quantity with its coin</extracomment>
+        <translation>Ордер на продаж %1: буде скасовано</translation>
+    </message>
+    <message id="cutLineBuyShrunk">
+        <source>Buy order for %1: shrunk to %2</source>
+        <extracomment>One line of the warning. %1: the order's quantity now; %2: what it becomes (both with their coin)</extracomment>
+        <translation>Ордер на купівлю %1: буде зменшено до %2</translation>
+    </message>
+    <message id="cutLineSellShrunk">
+        <source>Sell order for %1: shrunk to %2</source>
+        <extracomment>One line of the warning. %1: the order's quantity now; %2: what it becomes (both with their coin)</extracomment>
+        <translation>Ордер на продаж %1: буде зменшено до %2</translation>
+    </message>
+    <message id="limitBelowSmallest">
+        <source>The smallest limit is 0.01 USDT.</source>
+        <extracomment>Under a limit field whose value is positive but smaller</extracomment>
+        <translation>Найменший ліміт — 0.01 USDT.</translation>
+    </message>
+    <message id="limitBelowAnyOrder">
+        <source>Below 1 USDT no order fits under this limit: every new entry would be cancelled.</source>
+        <extracomment>Under a limit field whose value is below 1 USDT</extracomment>
+        <translation>Нижче 1 USDT під цей ліміт не вміститься жоден ордер: кожен новий вхід буде скасовано.</translation>
+    </message>
+    <message id="cutLowLimitTitle">
+        <source>This limit blocks every entry</source>
+        <translation>Цей ліміт блокує будь-який вхід</translation>
+    </message>
+    <message id="cutLowLimitLine">
+        <source>A limit below 1 USDT leaves room for no order: every new entry will be cancelled until you raise it.</source>
+        <translation>Ліміт нижче 1 USDT не залишає місця для жодного ордера: кожен новий вхід скасовуватиметься, доки ви його не піднімете.</translation>
+    </message>
+    <message id="cutLowLimitOrderLine">
+        <source>No order fits under this limit: the smallest order your instruments allow is about %1 USDT. Every new entry will be cancelled until you raise it.</source>
+        <extracomment>%1: amount</extracomment>
+        <translation>Під цей ліміт не вміститься жоден ордер: найменший ордер ваших інструментів — приблизно %1 USDT. Кожен новий вхід скасовуватиметься, доки ви не піднімете ліміт.</translation>
+    </message>
+    <message id="applyAnyway">
+        <source>Apply anyway</source>
+        <translation>Однаково застосувати</translation>
     </message>
     <message id="protectionBlockedCredentials">
         <source>Protection needs API keys to work</source>
@@ -919,6 +994,11 @@
         <extracomment>%1: symbol; %2: the order's value; %3: the position it would make; %4: position limit (all with USDT). First half of an event</extracomment>
         <translation>Ордер %1 на %2 підніме позицію до %3 при ліміті обсягу %4</translation>
     </message>
+    <message id="msgOrderRaisesCutPosition">
+        <source>Order %1 for %2 would raise the position, once cut, to %3 with a position limit of %4</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: the position it would make from the leg as this pass's cut leaves it; %4: position limit (all with USDT). First half of an event</extracomment>
+        <translation>Ордер %1 на %2 підніме позицію після скорочення до %3 за ліміту обсягу %4</translation>
+    </message>
     <message id="msgOrderOpensPosition">
         <source>Order %1 for %2 would open a position over the position limit %3</source>
         <extracomment>%1: symbol; %2: the order's value; %3: position limit (with USDT). First half of an event</extracomment>
@@ -1073,6 +1153,21 @@
         <source>The keys could not be saved: %1</source>
         <extracomment>%1: what went wrong</extracomment>
         <translation>Не вдалося зберегти ключі: %1</translation>
+    </message>
+    <message id="msgKeyReadOnly">
+        <source>This API key is read-only: the guard could not cancel orders or cut positions with it. Create a key with read-write access and the Orders and Positions permissions for contracts, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permissions of contracts as the exchange names them</extracomment>
+        <translation>Цей API-ключ лише для читання: з ним захист не зможе скасовувати ордери й скорочувати позиції. Створіть ключ із правом запису та правами «Ордери» й «Позиції» для контрактів, потім перевірте з’єднання знову.</translation>
+    </message>
+    <message id="msgKeyPermissionsMissing">
+        <source>The API key lacks the contract permission the guard needs: %1. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. %1: the missing permissions of contracts as the exchange names them (Orders, Positions)</extracomment>
+        <translation>API-ключу бракує права для контрактів, потрібного захисту: %1. Увімкніть його в налаштуваннях ключа на біржі та перевірте з’єднання знову.</translation>
+    </message>
+    <message id="msgAccountGuarded">
+        <source>This exchange account is already guarded by the card “%1”. One exchange account has one card: use that card, or enter the keys of another account.</source>
+        <extracomment>Advice: what is wrong and what to do. %1: the name of the other account card</extracomment>
+        <translation>Цей акаунт біржі вже захищає картка «%1». В одного акаунта біржі одна картка: користуйтеся нею або введіть ключі іншого акаунта.</translation>
     </message>
     <message id="msgExchangeRefused">
         <source>the exchange refused</source>

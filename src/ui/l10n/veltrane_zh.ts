@@ -289,13 +289,84 @@
             <numerusform>将以市价削减 %n 个仓位，合计约 %1 USDT。</numerusform>
         </translation>
     </message>
-    <message id="cutOrders">
-        <source>Active orders will also be shrunk or cancelled.</source>
-        <translation>活动订单也会被缩减或撤销。</translation>
-    </message>
     <message id="cutTail">
         <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
         <translation>部分仓位将以市价平仓——亏损将被实现。数字为近似值：引擎会按手数步长取整计算精确数量。</translation>
+    </message>
+    <message id="cutTitleOrders">
+        <source>The new limits will change resting orders</source>
+        <translation>新的上限将修改挂单</translation>
+    </message>
+    <message id="cutConfirmLegs" numerus="yes">
+        <source>Cut %n positions</source>
+        <extracomment>Button that applies limits which cut positions at market. %n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>削减 %n 个仓位</numerusform>
+        </translation>
+    </message>
+    <message id="cutConfirmOrders" numerus="yes">
+        <source>Change %n orders</source>
+        <extracomment>Button that applies limits which shrink or cancel resting orders. %n: count (plural count)</extracomment>
+        <translation>
+            <numerusform>修改 %n 个订单</numerusform>
+        </translation>
+    </message>
+    <message id="cutLineLong">
+        <source>Long: cut at market by about %1 USDT (%2)</source>
+        <extracomment>One line of the warning. %1: amount; %2: quantity with its coin, e.g. 0.368 BTC</extracomment>
+        <translation>多头：按市价削减约 %1 USDT（%2）</translation>
+    </message>
+    <message id="cutLineShort">
+        <source>Short: cut at market by about %1 USDT (%2)</source>
+        <extracomment>One line of the warning. %1: amount; %2: quantity with its coin, e.g. 0.368 BTC</extracomment>
+        <translation>空头：按市价削减约 %1 USDT（%2）</translation>
+    </message>
+    <message id="cutLineBuyCancelled">
+        <source>Buy order for %1: cancelled</source>
+        <extracomment>One line of the warning. %1: the order's quantity with its coin</extracomment>
+        <translation>买单 %1：将被撤销</translation>
+    </message>
+    <message id="cutLineSellCancelled">
+        <source>Sell order for %1: cancelled</source>
+        <extracomment>One line of the warning. %1: the order's quantity with its coin</extracomment>
+        <translation>卖单 %1：将被撤销</translation>
+    </message>
+    <message id="cutLineBuyShrunk">
+        <source>Buy order for %1: shrunk to %2</source>
+        <extracomment>One line of the warning. %1: the order's quantity now; %2: what it becomes (both with their coin)</extracomment>
+        <translation>买单 %1：将缩减至 %2</translation>
+    </message>
+    <message id="cutLineSellShrunk">
+        <source>Sell order for %1: shrunk to %2</source>
+        <extracomment>One line of the warning. %1: the order's quantity now; %2: what it becomes (both with their coin)</extracomment>
+        <translation>卖单 %1：将缩减至 %2</translation>
+    </message>
+    <message id="limitBelowSmallest">
+        <source>The smallest limit is 0.01 USDT.</source>
+        <extracomment>Under a limit field whose value is positive but smaller</extracomment>
+        <translation>最小上限为 0.01 USDT。</translation>
+    </message>
+    <message id="limitBelowAnyOrder">
+        <source>Below 1 USDT no order fits under this limit: every new entry would be cancelled.</source>
+        <extracomment>Under a limit field whose value is below 1 USDT</extracomment>
+        <translation>低于 1 USDT 时没有任何订单能满足此上限：每笔新开仓都会被撤销。</translation>
+    </message>
+    <message id="cutLowLimitTitle">
+        <source>This limit blocks every entry</source>
+        <translation>此上限会阻止所有开仓</translation>
+    </message>
+    <message id="cutLowLimitLine">
+        <source>A limit below 1 USDT leaves room for no order: every new entry will be cancelled until you raise it.</source>
+        <translation>低于 1 USDT 的上限容不下任何订单：在你调高之前，每笔新开仓都会被撤销。</translation>
+    </message>
+    <message id="cutLowLimitOrderLine">
+        <source>No order fits under this limit: the smallest order your instruments allow is about %1 USDT. Every new entry will be cancelled until you raise it.</source>
+        <extracomment>%1: amount</extracomment>
+        <translation>此上限容不下任何订单：你的品种允许的最小订单约为 %1 USDT。在你调高之前，每笔新开仓都会被撤销。</translation>
+    </message>
+    <message id="applyAnyway">
+        <source>Apply anyway</source>
+        <translation>仍然应用</translation>
     </message>
     <message id="protectionBlockedCredentials">
         <source>Protection needs API keys to work</source>
@@ -907,6 +978,11 @@
         <extracomment>%1: symbol; %2: the order's value; %3: the position it would make; %4: position limit (all with USDT). First half of an event</extracomment>
         <translation>订单 %1（%2）将使仓位升至 %3，而仓位上限为 %4</translation>
     </message>
+    <message id="msgOrderRaisesCutPosition">
+        <source>Order %1 for %2 would raise the position, once cut, to %3 with a position limit of %4</source>
+        <extracomment>%1: symbol; %2: the order's value; %3: the position it would make from the leg as this pass's cut leaves it; %4: position limit (all with USDT). First half of an event</extracomment>
+        <translation>订单 %1（%2）将使削减后的仓位升至 %3，仓位上限为 %4</translation>
+    </message>
     <message id="msgOrderOpensPosition">
         <source>Order %1 for %2 would open a position over the position limit %3</source>
         <extracomment>%1: symbol; %2: the order's value; %3: position limit (with USDT). First half of an event</extracomment>
@@ -1061,6 +1137,21 @@
         <source>The keys could not be saved: %1</source>
         <extracomment>%1: what went wrong</extracomment>
         <translation>无法保存密钥：%1</translation>
+    </message>
+    <message id="msgKeyReadOnly">
+        <source>This API key is read-only: the guard could not cancel orders or cut positions with it. Create a key with read-write access and the Orders and Positions permissions for contracts, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permissions of contracts as the exchange names them</extracomment>
+        <translation>此 API 密钥为只读：防护无法用它撤销订单或削减仓位。请创建具有读写权限并开启合约“订单”和“持仓”权限的密钥，然后再次测试连接。</translation>
+    </message>
+    <message id="msgKeyPermissionsMissing">
+        <source>The API key lacks the contract permission the guard needs: %1. Enable it in the key's settings at the exchange, then test the connection again.</source>
+        <extracomment>Advice: what is wrong and what to do. %1: the missing permissions of contracts as the exchange names them (Orders, Positions)</extracomment>
+        <translation>API 密钥缺少防护所需的合约权限：%1。请在交易所的密钥设置中开启，然后再次测试连接。</translation>
+    </message>
+    <message id="msgAccountGuarded">
+        <source>This exchange account is already guarded by the card “%1”. One exchange account has one card: use that card, or enter the keys of another account.</source>
+        <extracomment>Advice: what is wrong and what to do. %1: the name of the other account card</extracomment>
+        <translation>此交易所账户已由卡片“%1”守护。一个交易所账户只对应一张卡片：请使用那张卡片，或输入另一个账户的密钥。</translation>
     </message>
     <message id="msgExchangeRefused">
         <source>the exchange refused</source>

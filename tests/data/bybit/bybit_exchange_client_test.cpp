@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include "domain/messages/key_messages.h"
+#include "domain/ports/api_key_refused.h"
+
 #include <QLoggingCategory>
 
 #include "data/bybit/client_fixture.h"
@@ -115,11 +118,21 @@ TEST_F(BybitExchangeClientTest, AccountIdentity) {
         client->rest().setCredentials(keys(c.demo));
         EXPECT_EQ(run(client->fetchAccountIdentity()), c.want);
     }
-    // The documented answer carries the user id as a JSON number.
+    // The documented answer carries the user id as a JSON number; its key is read-only, which
+    // the guard cannot act with.
     client->rest().setCredentials(keys(false));
+    FakeBybit::Json documented = FakeBybit::Json::parse(testing::fixtureText("user_query_api.json"));
+    documented["result"]["readOnly"] = 0;
+    fake.failNext("/v5/user/query-api", FakeBybit::Failure{.httpStatus = 200, .httpBody = documented.dump()});
+    EXPECT_EQ(run(client->fetchAccountIdentity()), "real:1448939");
     fake.failNext("/v5/user/query-api",
                   FakeBybit::Failure{.httpStatus = 200, .httpBody = testing::fixtureText("user_query_api.json")});
-    EXPECT_EQ(run(client->fetchAccountIdentity()), "real:1448939");
+    try {
+        run(client->fetchAccountIdentity());
+        ADD_FAILURE() << "a read-only key was accepted";
+    } catch (const ApiKeyRefused& refused) {
+        EXPECT_EQ(refused.failureMessage().code, msg::keysReadOnly);
+    }
 
     fake.failNext("/v5/user/query-api", FakeBybit::Failure{.retCode = 10003});
     EXPECT_EQ(run(client->fetchAccountIdentity()), std::nullopt);

@@ -3,6 +3,7 @@
 #include <tuple>
 
 #include "domain/engine/limit_engine.h"
+#include "domain/messages/message_catalogue.h"
 #include "engine_test_util.h"
 
 using namespace veltrane;
@@ -127,11 +128,12 @@ std::vector<OrderCase> orderCases() {
                                   "Ордер BTCUSDT на 1 500.00 $ больше лимита входа 1 000.00 $ — уменьшаю ордер "
                                   "до 990.00 $ (0.033 BTC вместо 0.05 BTC)",
                                   "o1", "0.033"_d}});
+    // Over P but within the tolerance, the leg is not cut, and no room is left beside it.
     c.push_back({"leg already over P: no room, cancelled under shrink",
-                 snap(limits("1000", std::nullopt), {leg("BTCUSDT", L, "0.04", "1200")},
+                 snap(limits("1000", std::nullopt), {leg("BTCUSDT", L, "0.04", "1004")},
                       {order("o1", "BTCUSDT", kBuy, "0.01", "30000")}),
                  CancelOrderAction{"BTCUSDT",
-                                   "Ордер BTCUSDT на 300.00 $ поднимет позицию до 1 500.00 $ при лимите объёма "
+                                   "Ордер BTCUSDT на 300.00 $ поднимет позицию до 1 304.00 $ при лимите объёма "
                                    "1 000.00 $ — разрешённый размер меньше минимального лота 0.001 BTC, снимаю "
                                    "ордер (0.01 BTC)",
                                    "o1"}});
@@ -214,10 +216,13 @@ std::vector<OrderCase> partlyFilledCases() {
                                       "объёма 50 000.00 $ — уменьшаю ордер до 49 980.00 $ (0.833 BTC вместо 1 BTC)",
                                       "o1", "0.833"_d}});
     }
+    // The fills took the leg past the ceiling: the same pass cuts it back to 49 980 $, and the rest
+    // is measured against that.
     c.push_back({"buy whose fills already passed the position limit",
                  snap(limits("50000", std::nullopt), {leg("BTCUSDT", L, "0.84", "50400")}, {btc(kBuy, "1", "0.84")}),
                  CancelOrderAction{"BTCUSDT",
-                                   "Ордер BTCUSDT на 60 000.00 $ поднимет позицию до 60 000.00 $ при лимите объёма "
+                                   "Ордер BTCUSDT на 60 000.00 $ поднимет позицию после сокращения до 59 580.00 $ "
+                                   "при лимите объёма "
                                    "50 000.00 $ — уже исполнено 0.84 BTC, уменьшить нельзя, снимаю неисполненный "
                                    "остаток (0.16 BTC)",
                                    "o1"}});
@@ -360,3 +365,64 @@ TEST(LimitEngineOrders, InputIsLeftUnchanged) {
     EXPECT_EQ(s.positions, copy.positions);
     EXPECT_EQ(s.openOrders, copy.openOrders);
 }
+
+namespace {
+
+// Orders decided in the same pass as a cut are measured against the leg as the cut leaves it.
+TEST(LimitEngineOrders, OrdersBesideACutAreJudgedAgainstTheLegTheCutLeaves) {
+    struct Case {
+        const char* name;
+        EngineSnapshot snapshot;
+        std::string orderCode;     // the order's action, "" for none
+        std::string cause;         // its head's cause
+        std::string resulting;     // the leg the head says the order would make, when it names one
+        std::optional<Decimal> newQty;  // an amend's new total
+    };
+    const Position longLeg = leg("BTCUSDT", L, "1", "31600", 0, "31600");
+    std::vector<Case> cases;
+    // Measured before the cut, the buy would raise 31 600 to 34 600; after it, 19 971.20 to 22 971.20.
+    cases.push_back({"a buy on the cut leg",
+                     snap(limits("20000", std::nullopt), {longLeg}, {order("o1", "BTCUSDT", kBuy, "0.1", "30000")}),
+                     std::string(msg::orderCancelledBelowMinLot), "raisesCutPosition", "22971.2", std::nullopt});
+    // Before the cut the sell only closed part of the long leg; the cut leaves 0.063 BTC, so the
+    // sell now opens a short of 0.737 BTC over the limit and is shrunk to what fits.
+    cases.push_back({"a sell that the cut turns into an opening one",
+                     snap(limits("2000", std::nullopt), {longLeg}, {order("o1", "BTCUSDT", kSell, "0.8", "31600")}),
+                     std::string(msg::orderShrunk), "opensPosition", "", Decimal::fromString("0.126")});
+    // The cut closes the leg whole: a buy opens a new leg from nothing.
+    cases.push_back({"a buy after the leg is closed whole",
+                     snap(limits("2000", std::nullopt), {leg("BTCUSDT", L, "0.07", "2212", 0, "31600")},
+                          {order("o1", "BTCUSDT", kBuy, "0.1", "31600")}, {rules("BTCUSDT", "0.001", "0.05")}),
+                     std::string(msg::orderShrunk), "opensPosition", "", Decimal::fromString("0.063")});
+    // A leg the pass does not cut is measured as it stands.
+    cases.push_back({"an order on another leg",
+                     snap(limits("20000", std::nullopt), {longLeg, leg("ETHUSDT", L, "5", "15000", 0, "3000")},
+                          {order("o1", "ETHUSDT", kBuy, "3", "3000")}, {rules("BTCUSDT"), rules("ETHUSDT", "0.01", "0.01")}),
+                     std::string(msg::orderShrunk), "raisesPosition", "24000", Decimal::fromString("1.66")});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Decided d = decideWithSkips(c.snapshot);
+        ASSERT_GE(d.decision.actions.size(), 1u);
+        ASSERT_TRUE(std::holds_alternative<ReducePositionAction>(d.decision.actions.front()));
+        const EnforcementAction* orderAction = nullptr;
+        for (const EnforcementAction& a : d.decision.actions) {
+            if (!std::holds_alternative<ReducePositionAction>(a)) orderAction = &a;
+        }
+        ASSERT_TRUE(orderAction) << "no order action";
+        const Message& data = actionMessageData(*orderAction);
+        EXPECT_EQ(data.code, c.orderCode);
+        EXPECT_EQ(data.text("cause").value_or(""), c.cause);
+        if (!c.resulting.empty()) EXPECT_EQ(data.number("resulting"), Decimal::fromString(c.resulting));
+        if (c.newQty) {
+            ASSERT_TRUE(std::holds_alternative<AmendOrderAction>(*orderAction));
+            EXPECT_EQ(std::get<AmendOrderAction>(*orderAction).newQty, *c.newQty);
+        }
+    }
+    // The journal says which leg the order was measured against.
+    const Decided d = decideWithSkips(cases.front().snapshot);
+    EXPECT_EQ(actionMessage(d.decision.actions.back()),
+              "Ордер BTCUSDT на 3 000.00 $ поднимет позицию после сокращения до 22 971.20 $ при лимите объёма "
+              "20 000.00 $ — разрешённый размер меньше минимального лота 0.001 BTC, снимаю ордер (0.1 BTC)");
+}
+
+}  // namespace

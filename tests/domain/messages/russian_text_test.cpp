@@ -4,6 +4,7 @@
 
 #include "../engine/engine_test_util.h"
 #include "domain/engine/limit_engine.h"
+#include "domain/messages/key_messages.h"
 #include "domain/messages/message_catalogue.h"
 #include "domain/messages/russian_text.h"
 
@@ -203,6 +204,15 @@ std::vector<Case> cases() {
                  "Сохранённый лимит не читается как число: дневной лимит убытка (maxDailyLoss) = \"five\" — лимит не действует, задайте лимиты заново"});
     c.push_back({"keys not saved", failure(msg::keysNotSaved, m(msg::failureSecretStore).withText("detail", "locked")),
                  "Не удалось сохранить ключи: Системное хранилище ключей недоступно: locked"});
+    c.push_back({"read-only key", failure(msg::connectFailed, m(msg::keysReadOnly)),
+                 "Подключение не удалось: API-ключ только для чтения — защита не сможет отменять ордера и "
+                 "сокращать позиции; создайте ключ с правом записи (Orders и Positions для контрактов)"});
+    c.push_back({"key without a contract permission",
+                 failure(msg::connectFailed, m(msg::keysPermissionsMissing).withText("permission", "Positions")),
+                 "Подключение не удалось: у API-ключа нет прав для контрактов: Positions — включите их в "
+                 "настройках ключа на бирже"});
+    c.push_back({"exchange account guarded by another card", m(msg::keysAccountGuarded).withText("label", "Main"),
+                 "этот биржевой аккаунт уже защищает карточка «Main» — одному аккаунту биржи одна карточка"});
     c.push_back({"an exchange failure caught whole",
                  m(msg::failureExchange).withMessage("error", m(msg::exchangeTimeout).withDuration("timeout", 10000)).withText("path", "/v5/position/list"),
                  "BybitException: таймаут 10s [/v5/position/list]"});

@@ -151,6 +151,10 @@ TEST(RiskLimitsReading, ValuesThatAreNotNumbersAreNamedNeverSilent) {
         {R"({"maxPositionValue":1.5e3})", D("1500"), {}},
         {R"({"maxPositionValue":"-5"})", D("-5"), {}},
         {R"({"maxPositionValue":0})", D("0"), {}},
+        // A positive limit too small to show (it would read "0.00 $") is named, never enforced.
+        {R"({"maxPositionValue":"0.0000000000001"})", std::nullopt, {{"maxPositionValue", R"("0.0000000000001")"}}},
+        {R"({"maxPositionValue":0.009})", std::nullopt, {{"maxPositionValue", "0.009"}}},
+        {R"({"maxPositionValue":"0.01"})", D("0.01"), {}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.text.substr(0, 80));

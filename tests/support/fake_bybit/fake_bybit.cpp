@@ -408,7 +408,10 @@ Json FakeBybit::_route(Request& r, const std::map<std::string, std::string>& que
     }
     if (r.path == "/v5/user/query-api") {
         const int unified = classicAccount ? 0 : 1;
-        return _envelope(Json{{"apiKey", apiKey}, {"readOnly", 0}, {"userID", userId}, {"unified", 0}, {"uta", unified}});
+        Json key{{"apiKey", apiKey}, {"userID", userId}, {"unified", 0}, {"uta", unified}};
+        if (!keyReadOnly.is_null()) key["readOnly"] = keyReadOnly;
+        if (!keyPermissions.is_null()) key["permissions"] = keyPermissions;
+        return _envelope(std::move(key));
     }
     if (r.path == "/v5/account/transaction-log" || r.path == "/v5/account/contract-transaction-log") {
         const bool classicPath = r.path == "/v5/account/contract-transaction-log";

@@ -48,6 +48,11 @@ public:
     std::string apiKey = "fake-api-key-0001";
     std::string apiSecret = "fake-api-secret-0001";
     Json userId = 1448939;
+    // What "/v5/user/query-api" says of the key: its read-only mark and its permissions by
+    // product, as the exchange lists them (null leaves the member out).
+    Json keyReadOnly = 0;
+    Json keyPermissions = {{"ContractTrade", {"Order", "Position"}}, {"Spot", Json::array()},
+                           {"Wallet", Json::array()}, {"Options", Json::array()}};
     std::string usdtEquity = "1439.61537267";
 
     // Raw exchange rows, as the REST interface returns them.

@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "domain/messages/key_messages.h"
 #include "domain/messages/message_catalogue.h"
 #include "domain/messages/russian_text.h"
 #include "ui/format/message_text.h"
@@ -376,6 +377,9 @@ std::vector<Message> everyId() {
     out.push_back(make(msg::streamLoginRefused).withText("text", "denied"));
     out.push_back(make(msg::streamSubscribeRefused).withText("text", "denied"));
     out.push_back(make(msg::streamConnectTimeout).withDuration("timeout", 15000));
+    out.push_back(make(msg::keysReadOnly));
+    out.push_back(make(msg::keysPermissionsMissing).withText("permission", "Orders, Positions"));
+    out.push_back(make(msg::keysAccountGuarded).withText("label", "Main"));
     return out;
 }
 

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "qstring_printer.h"
+#include "domain/engine/limit_engine.h"
 #include "ui/l10n/texts.h"
 #include "ui/screens/card/api_keys_editor.h"
 #include "ui/screens/card/protection_rules.h"
@@ -40,24 +41,63 @@ RiskLimits limits(std::optional<Decimal> position, std::optional<Decimal> entry,
 
 }  // namespace
 
-TEST(ProtectionRules, ImpactCountsCutPositionsTheirExactExcessAndOrdersOverTheEntryLimit) {
+TEST(ProtectionRules, TheCutPlanTellsEveryActionOfTheEngineInItsOrder) {
+    // The engine's own decision over a picture: legs over the position limit are cut, orders that
+    // would break either limit are shrunk or cancelled. The plan must name each of them.
+    EngineSnapshot s;
+    s.limits = limits("5000"_d, "2000"_d);
+    Position shortLeg = position("ETHUSDT", "6500");
+    shortLeg.side = PositionSide::short_;
+    s.positions = {position("BTCUSDT", "7000"), shortLeg, position("SOLUSDT", "100")};
+    // Closes the 1 SOL long, then opens 1 SOL short for 3 000: over the entry limit.
+    OpenOrder sell = order("s", "2", "3000");
+    sell.side = OrderSide::sell;
+    sell.symbol = "SOLUSDT";
+    s.openOrders = {order("big", "1", "3000"), sell, order("small", "0.1", "1000"), order("ro", "10", "9000", true)};
+    for (const char* symbol : {"BTCUSDT", "ETHUSDT", "SOLUSDT"}) {
+        s.instruments[symbol] = Instrument{symbol, "0.001"_d, "0.001"_d, "0.1"_d};
+    }
+    const std::vector<EnforcementAction> actions = LimitEngine("0"_d).decide(s).actions;
     AccountView view;
-    view.positions = {position("BTCUSDT", "7000"), position("ETHUSDT", "6500.10"), position("SOLUSDT", "5000"),
-                      position("XRPUSDT", "100")};
-    view.openOrders = {order("a", "1", "3000"), order("b", "0.5", "8000"), order("c", "2", "2000.01"),
-                       order("ro", "10", "9000", true), order("d", "1", "2000")};
+    view.positions = s.positions;
+    view.openOrders = s.openOrders;
 
-    const LimitImpact cut = impactOf(view, limits("5000"_d, "2000"_d));
-    EXPECT_EQ(cut.positionsCut, 2) << "5 000 exactly is not above the limit";
-    EXPECT_EQ(cut.excessValue, "3500.10"_d);
-    EXPECT_EQ(cut.ordersOverLimit, 3) << "reduce-only orders and an order at the limit do not count";
+    const CutPlan plan = cutPlanOf(actions, view);
+    ASSERT_EQ(plan.lines.size(), actions.size());
+    EXPECT_EQ(plan.legsCut, 2) << "5 000 exactly is not above the limit; SOLUSDT is far below";
+    EXPECT_EQ(plan.ordersChanged, static_cast<int>(actions.size()) - 2);
+    Decimal cutValues;
+    for (std::size_t i = 0; i < actions.size(); ++i) {
+        SCOPED_TRACE(actionMessage(actions[i]));
+        const CutLine& line = plan.lines[i];
+        EXPECT_EQ(line.symbol, actionSymbol(actions[i]));
+        if (const auto* r = std::get_if<ReducePositionAction>(&actions[i])) {
+            EXPECT_EQ(line.kind, CutLine::Kind::legCut);
+            EXPECT_EQ(line.qty, r->qty);
+            EXPECT_EQ(line.buy, r->symbol == "BTCUSDT") << "the long leg reads long, the short one short";
+            EXPECT_EQ(line.value, *r->messageData.number("cutValue"));
+            EXPECT_TRUE(line.value.isPositive());
+            cutValues += line.value;
+        } else if (const auto* a = std::get_if<AmendOrderAction>(&actions[i])) {
+            EXPECT_EQ(line.kind, CutLine::Kind::orderShrunk);
+            EXPECT_EQ(line.newQty, a->newQty);
+        } else {
+            EXPECT_EQ(line.kind, CutLine::Kind::orderCancelled);
+        }
+        EXPECT_FALSE(line.coin.empty());
+    }
+    EXPECT_EQ(plan.valueCut, cutValues);
+    // The orders the engine acts on are named by their side and size as they rest now.
+    bool sawSell = false;
+    for (const CutLine& line : plan.lines) {
+        if (line.kind == CutLine::Kind::legCut || line.symbol != "SOLUSDT") continue;
+        sawSell = true;
+        EXPECT_FALSE(line.buy);
+        EXPECT_EQ(line.qty, "2"_d);
+    }
+    EXPECT_TRUE(sawSell) << "the sell order over the entry limit is in the plan";
 
-    EXPECT_EQ(impactOf(view, limits("5000"_d, "2000"_d, false)), LimitImpact{}) << "switched off: nothing";
-    EXPECT_EQ(impactOf(view, limits(std::nullopt, std::nullopt)), LimitImpact{});
-    EXPECT_EQ(impactOf(view, limits("0"_d, "0"_d)), LimitImpact{}) << "a zero limit is no limit";
-    const LimitImpact ordersOnly = impactOf(view, limits("1000000"_d, "2500"_d));
-    EXPECT_EQ(ordersOnly.positionsCut, 0);
-    EXPECT_EQ(ordersOnly.ordersOverLimit, 3);
+    EXPECT_TRUE(cutPlanOf({}, view).empty());
 }
 
 TEST(ProtectionRules, DraftIsDirtyOnlyWhenAValueTheSwitchOrThePolicyDiffers) {
@@ -174,4 +214,26 @@ TEST(ProtectionRules, OtherAddressProblemsHaveTheirOwnTexts) {
     for (const char* id : {"siteRestInsecure", "siteStreamInsecure", "siteRestInvalid", "siteStreamInvalid"}) {
         EXPECT_NE(L().text(id), QString::fromLatin1(id)) << id;
     }
+}
+
+TEST(ProtectionRules, LimitsAPersonWouldHardlyMeanAreDoubted) {
+    const struct {
+        std::optional<Decimal> limit;
+        LimitDoubt doubt;
+    } cases[] = {
+        {std::nullopt, LimitDoubt::none},
+        {"0"_d, LimitDoubt::none},  // no limit
+        {"0.0000000000001"_d, LimitDoubt::belowSmallest},
+        {"0.009"_d, LimitDoubt::belowSmallest},
+        {"0.01"_d, LimitDoubt::belowAnyOrder},
+        {"0.99"_d, LimitDoubt::belowAnyOrder},
+        {"1"_d, LimitDoubt::none},
+        {"25000"_d, LimitDoubt::none},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.limit ? c.limit->toString() : "none");
+        EXPECT_EQ(limitDoubtOf(c.limit), c.doubt);
+    }
+    EXPECT_STREQ(limitDoubtTextId(LimitDoubt::none), "");
+    EXPECT_STREQ(limitDoubtTextId(LimitDoubt::belowSmallest), "limitBelowSmallest");
 }

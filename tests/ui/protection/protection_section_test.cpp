@@ -2,8 +2,11 @@
 // its buttons and checks what the section shows and what it asks of the registry.
 #include "section_rig.h"
 
+#include <functional>
+
 #include <QSignalSpy>
 
+#include "domain/messages/message_catalogue.h"
 #include "qstring_printer.h"
 #include "ui/screens/workspace/workspace_model.h"
 #include "ui/theme/app_theme.h"
@@ -21,6 +24,13 @@ Position position(const char* symbol, const char* notional) {
     p.markPrice = Decimal::fromString(notional);
     p.notional = Decimal::fromString(notional);
     return p;
+}
+
+// A cut as the engine reports it: the value it takes off the leg is in its message data.
+EnforcementAction legCut(const char* symbol, const char* qty, const char* cutValue) {
+    Message data(std::string(msg::positionReduced));
+    data.withText("symbol", symbol).withText("coin", "BTC").withMoney("cutValue", Decimal::fromString(cutValue));
+    return ReducePositionAction{symbol, "", Decimal::fromString(qty), "Buy", 0, std::move(data)};
 }
 
 AccountView account(std::optional<Decimal> positionLimit, std::optional<Decimal> entryLimit) {
@@ -51,6 +61,18 @@ protected:
     bool dialogOpen() const {
         QObject* d = dialog();
         return d && d->property("opened").toBool();
+    }
+    // The texts of the warning's lines, as shown, in their order.
+    QStringList dialogLines() const {
+        QStringList out;
+        QObject* d = dialog();
+        std::function<void(QQuickItem*)> walk = [&](QQuickItem* i) {
+            if (!i) return;
+            if (i->objectName() == QLatin1String("cutWarningLineText") && i->isVisible()) out << i->property("text").toString();
+            for (QQuickItem* c : i->childItems()) walk(c);
+        };
+        if (d) walk(qvariant_cast<QQuickItem*>(d->property("contentItem")));
+        return out;
     }
     QQuickItem* dialogItem(const char* name) const {
         QObject* d = dialog();
@@ -111,15 +133,22 @@ TEST_F(ProtectionSectionTest, ALimitReadsActiveOnlyWhileTheAccountIsProtected) {
 TEST_F(ProtectionSectionTest, LimitsThatCutPositionsAskFirstAndCancellingAppliesNothing) {
     AccountView v = account("10000"_d, std::nullopt);
     v.positions = {position("BTCUSDT", "7000"), position("ETHUSDT", "6500"), position("SOLUSDT", "1000")};
+    // What the guard answers it would do: the dialog shows exactly that.
+    commands.preview.actions = {legCut("BTCUSDT", "0.286", "2000"), legCut("ETHUSDT", "0.231", "1500")};
     start({v});
     type("positionLimitField", "\b\b\b\b\b5000");
     click("applyButton");
     ASSERT_TRUE(waitFor([&] { return dialogOpen(); }));
+    ASSERT_EQ(commands.callsOf("previewLimits").size(), 1u);
+    EXPECT_EQ(commands.callsOf("previewLimits")[0].limits.maxPositionValue, "5000"_d) << "the draft is what is asked about";
     QQuickItem* body = dialogItem("cutWarningBody");
     ASSERT_TRUE(body);
     EXPECT_EQ(body->property("text").toString(),
               QString::fromUtf8("It will cut 2 positions at market by about 3\u202F500.00 USDT."));
-    EXPECT_FALSE(dialogItem("cutWarningOrders")->isVisible()) << "no order is over the entry limit";
+    EXPECT_EQ(dialogItem("cutWarningConfirm")->property("text").toString(), QStringLiteral("Cut 2 positions"));
+    EXPECT_EQ(dialogLines(), QStringList({QString::fromUtf8("Long: cut at market by about 2\u202F000.00 USDT (0.286 BTC)"),
+                                  QString::fromUtf8("Long: cut at market by about 1\u202F500.00 USDT (0.231 BTC)")}));
+    EXPECT_FALSE(dialogItem("cutWarningLowLimit")->isVisible());
     click(dialogItem("cutWarningCancel"));
     ASSERT_TRUE(waitFor([&] { return !dialogOpen(); }));
     EXPECT_TRUE(commands.callsOf("updateLimits").empty());
@@ -157,7 +186,7 @@ TEST_F(ProtectionSectionTest, LimitsThatCutNothingAndSwitchingOffApplyAtOnce) {
     type("entryLimitField", "500");
     key(Qt::Key_Return);
     ASSERT_TRUE(waitFor([&] { return commands.callsOf("updateLimits").size() == 1; }));
-    EXPECT_FALSE(dialogOpen()) << "orders over the entry limit alone ask nothing";
+    EXPECT_FALSE(dialogOpen()) << "the guard would do nothing at once: nothing to ask";
     EXPECT_EQ(commands.callsOf("updateLimits")[0].limits.maxEntryValue, "500"_d);
 
     // The registry publishes the applied limits: the markers go by themselves.
@@ -325,4 +354,72 @@ TEST_F(ProtectionSectionTest, ARestingLimitReadsFormattedAndTheTypedDigitsComeBa
     ASSERT_TRUE(waitFor([&] { return shown("positionLimitFieldResting"); }));
     EXPECT_EQ(text("positionLimitFieldResting"), QStringLiteral("12\u202F500.50"));
     EXPECT_EQ(text("positionLimitField"), QStringLiteral("12500,5")) << "the typed text is kept";
+}
+
+TEST_F(ProtectionSectionTest, OrdersTheGuardWouldChangeAreAskedAboutAndNamedOnTheButton) {
+    AccountView v = account(std::nullopt, std::nullopt);
+    OpenOrder big;
+    big.orderId = "o-1";
+    big.symbol = "BTCUSDT";
+    big.side = OrderSide::sell;
+    big.qty = "0.5"_d;
+    big.price = "60000"_d;
+    v.openOrders = {big};
+    Message data(std::string(msg::orderCancelled));
+    data.withText("symbol", "BTCUSDT").withText("coin", "BTC");
+    commands.preview.actions = {CancelOrderAction{"BTCUSDT", "", "o-1", std::move(data)}};
+    start({v});
+    type("entryLimitField", "500");
+    click("applyButton");
+    ASSERT_TRUE(waitFor([&] { return dialogOpen(); }));
+    EXPECT_FALSE(dialogItem("cutWarningBody")->isVisible()) << "no leg is cut";
+    EXPECT_EQ(dialogItem("cutWarningTitle")->property("text").toString(),
+              QStringLiteral("The new limits will change resting orders"));
+    EXPECT_EQ(dialogItem("cutWarningConfirm")->property("text").toString(), QStringLiteral("Change 1 order"));
+    EXPECT_EQ(dialogLines(), QStringList({QStringLiteral("Sell order for 0.5 BTC: cancelled")}))
+        << "the order is named by its side and size as it rests";
+    click(dialogItem("cutWarningConfirm"));
+    ASSERT_TRUE(waitFor([&] { return commands.callsOf("updateLimits").size() == 1; }));
+}
+
+TEST_F(ProtectionSectionTest, LimitsAPersonWouldHardlyMeanAreQuestioned) {
+    start({account(std::nullopt, std::nullopt)});
+    // Below the smallest limit: said in the field, and Apply stays off.
+    type("entryLimitField", "0.0000000000001");
+    ASSERT_TRUE(waitFor([&] { return shown("entryLimitFieldDoubt"); }));
+    EXPECT_EQ(text("entryLimitFieldDoubtText"), QStringLiteral("The smallest limit is 0.01 USDT."));
+    EXPECT_FALSE(item("applyButton")->isEnabled());
+    key(Qt::Key_Return);
+    EXPECT_TRUE(commands.callsOf("updateLimits").empty());
+
+    // Below 1 USDT: a warning in the field, and Apply asks once more even with nothing to cut.
+    type("entryLimitField", QString(15, QChar(u'\b')) + QStringLiteral("0.5"));
+    ASSERT_TRUE(waitFor(
+        [&] { return text("entryLimitFieldDoubtText").startsWith(QStringLiteral("Below 1 USDT no order fits")); }));
+    ASSERT_TRUE(waitFor([&] { return item("applyButton")->isEnabled(); }));
+    click("applyButton");
+    ASSERT_TRUE(waitFor([&] { return dialogOpen(); }));
+    EXPECT_TRUE(dialogItem("cutWarningLowLimit")->isVisible());
+    EXPECT_EQ(dialogItem("cutWarningTitle")->property("text").toString(), QStringLiteral("This limit blocks every entry"));
+    EXPECT_EQ(dialogItem("cutWarningConfirm")->property("text").toString(), QStringLiteral("Apply anyway"));
+    EXPECT_TRUE(commands.callsOf("updateLimits").empty());
+    click(dialogItem("cutWarningConfirm"));
+    ASSERT_TRUE(waitFor([&] { return commands.callsOf("updateLimits").size() == 1; }));
+    EXPECT_EQ(commands.callsOf("updateLimits")[0].limits.maxEntryValue, "0.5"_d);
+
+    // A sensible limit: no note.
+    type("entryLimitField", QString(15, QChar(u'\b')) + QStringLiteral("25"));
+    ASSERT_TRUE(waitFor([&] { return !shown("entryLimitFieldDoubt"); }));
+
+    // Above 1 USDT but below the smallest order the account's instruments allow, as the guard
+    // answers: asked about in the dialog, with that order's value.
+    commands.preview.smallestOrderValue = "64.2"_d;
+    click("applyButton");
+    ASSERT_TRUE(waitFor([&] { return dialogOpen(); }));
+    EXPECT_EQ(dialogItem("cutWarningLowLimit")->property("text").toString(),
+              QStringLiteral("No order fits under this limit: the smallest order your instruments allow is about 64.20 "
+                             "USDT. Every new entry will be cancelled until you raise it."));
+    click(dialogItem("cutWarningCancel"));
+    ASSERT_TRUE(waitFor([&] { return !dialogOpen(); }));
+    EXPECT_EQ(commands.callsOf("updateLimits").size(), 1u) << "cancelled: the 25 is not applied";
 }

@@ -60,6 +60,14 @@ public:
         c.limits = limits;
         return _record(std::move(c));
     }
+    // What previewLimits answers (what the engine would do), as set by the test.
+    LimitsPreview preview;
+    QCoro::Task<LimitsPreview> previewLimits(std::string id, RiskLimits limits) override {
+        Call c{"previewLimits", id};
+        c.limits = limits;
+        calls.push_back(std::move(c));
+        co_return LimitsPreview(preview);
+    }
     QCoro::Task<void> changeSite(std::string id, ExchangeSite site) override {
         Call c{"changeSite", id};
         c.site = site;

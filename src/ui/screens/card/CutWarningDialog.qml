@@ -4,14 +4,21 @@ import QtQuick.Controls.Basic
 import QtQuick.Layouts
 import Veltrane.Ui
 
-// Asks before limits that cut open positions at market are applied. Only the explicit Apply
-// confirms; Cancel, Escape or a click outside leave the draft as it is.
+// Asks before limits that the guard would enforce at once are applied: every leg it would cut and
+// every order it would shrink or cancel, as its own engine worked them out. Only the explicit
+// confirmation, which names the effect, applies; Cancel, Escape or a click outside leave the draft.
 Popup {
     id: dialog
 
     property int positions: 0
     property string excess: ""
     property int orders: 0
+    // {symbol, textId, args} per action, in the engine's order.
+    property var lines: []
+    // The draft holds a limit below any order: asked about even when nothing happens at once.
+    property bool lowLimit: false
+    // The smallest order the account's instruments allow, when that is what the limit is under.
+    property string smallestOrder: ""
 
     signal confirmed()
     signal dismissed()
@@ -43,7 +50,8 @@ Popup {
         }
         Label {
             objectName: "cutWarningTitle"
-            text: qsTrId("cutTitle")
+            text: dialog.positions > 0 ? qsTrId("cutTitle")
+                  : dialog.orders > 0 ? qsTrId("cutTitleOrders") : qsTrId("cutLowLimitTitle")
             color: Theme.ink
             font.pixelSize: 18
             font.weight: Font.Bold
@@ -52,6 +60,7 @@ Popup {
         }
         Label {
             objectName: "cutWarningBody"
+            visible: dialog.positions > 0
             text: qsTrId("cutBody", dialog.positions).arg(dialog.excess)
             color: Theme.ink
             font.pixelSize: 14
@@ -59,18 +68,62 @@ Popup {
             Layout.fillWidth: true
         }
         Label {
-            text: qsTrId("cutTail")
-            color: Theme.muted
-            font.pixelSize: 12
+            objectName: "cutWarningLowLimit"
+            visible: dialog.lowLimit
+            text: dialog.smallestOrder !== "" ? qsTrId("cutLowLimitOrderLine").arg(dialog.smallestOrder)
+                                              : qsTrId("cutLowLimitLine")
+            color: Theme.ink
+            font.pixelSize: 14
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }
+        // What will happen, line by line; a long list scrolls inside the dialog.
+        ScrollArea {
+            Layout.fillWidth: true
+            Layout.preferredHeight: Math.min(linesColumn.implicitHeight, 240)
+            visible: dialog.lines.length > 0
+        ColumnLayout {
+            id: linesColumn
+            objectName: "cutWarningLines"
+            width: parent ? parent.width : 0
+            spacing: 6
+            Repeater {
+                model: dialog.lines
+                delegate: RowLayout {
+                    id: line
+                    required property var modelData
+                    objectName: "cutWarningLine"
+                    spacing: 10
+                    Layout.fillWidth: true
+                    Label {
+                        text: line.modelData.symbol
+                        color: Theme.ink
+                        font.pixelSize: 13
+                        font.weight: Font.DemiBold
+                        Layout.alignment: Qt.AlignTop
+                        Layout.minimumWidth: 84
+                    }
+                    Label {
+                        objectName: "cutWarningLineText"
+                        text: {
+                            let t = qsTrId(line.modelData.textId)
+                            for (const a of line.modelData.args) t = t.arg(a)
+                            return t
+                        }
+                        color: Theme.ink
+                        font.pixelSize: 13
+                        wrapMode: Text.WordWrap
+                        Layout.fillWidth: true
+                    }
+                }
+            }
+        }
+        }
         Label {
-            objectName: "cutWarningOrders"
-            visible: dialog.orders > 0
-            text: qsTrId("cutOrders")
-            color: Theme.ink
-            font.pixelSize: 13
+            visible: dialog.positions > 0
+            text: qsTrId("cutTail")
+            color: Theme.muted
+            font.pixelSize: 12
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }
@@ -87,7 +140,9 @@ Popup {
                 objectName: "cutWarningConfirm"
                 filled: true
                 fillColor: Theme.negative
-                text: qsTrId("limitsApply")
+                // Names the effect, not just "Apply".
+                text: dialog.positions > 0 ? qsTrId("cutConfirmLegs", dialog.positions)
+                      : dialog.orders > 0 ? qsTrId("cutConfirmOrders", dialog.orders) : qsTrId("applyAnyway")
                 onClicked: {
                     dialog._confirmed = true
                     dialog.close()

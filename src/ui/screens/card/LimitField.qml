@@ -19,6 +19,10 @@ ColumnLayout {
     // What stops a set limit from acting now ("Not enforced — …"); "" while the account is
     // protected.
     property string stop
+    // A note on a value a person would hardly mean (a text id, "" for none); `doubtBlocks` when
+    // it cannot be applied at all.
+    property string doubt: ""
+    property bool doubtBlocks: false
     property alias fieldName: field.objectName
     readonly property alias input: field
 
@@ -132,8 +136,9 @@ ColumnLayout {
             color: Theme.fieldFill
             border.width: root.changed ? (field.activeFocus ? 1.8 : 1.4)
                                        : (field.activeFocus ? Theme.focusOutlineWidth : Theme.hairlineWidth)
-            border.color: root.changed ? Theme.warning
-                                       : (field.activeFocus ? Theme.alpha(Theme.ink, Theme.focusOutlineOpacity) : Theme.controlEdge)
+            border.color: root.doubtBlocks ? Theme.negative
+                          : root.changed ? Theme.warning
+                          : (field.activeFocus ? Theme.alpha(Theme.ink, Theme.focusOutlineOpacity) : Theme.controlEdge)
         }
     }
 
@@ -164,6 +169,27 @@ ColumnLayout {
             wrapMode: Text.Wrap
             maximumLineCount: 2
             elide: Text.ElideRight
+        }
+    }
+
+    RowLayout {
+        objectName: field.objectName + "Doubt"
+        visible: root.doubt !== ""
+        spacing: 6
+        Layout.fillWidth: true
+        AppIcon {
+            Layout.alignment: Qt.AlignTop
+            glyph: Icons.warning
+            size: 15
+            color: root.doubtBlocks ? Theme.negative : Theme.warning
+        }
+        Label {
+            objectName: field.objectName + "DoubtText"
+            text: root.doubt !== "" ? qsTrId(root.doubt) : ""
+            color: root.doubtBlocks ? Theme.negative : Theme.warning
+            font.pixelSize: 12
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
         }
     }
 

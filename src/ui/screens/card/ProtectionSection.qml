@@ -26,6 +26,9 @@ Item {
             cutDialog.positions = section.editor.cutPositions
             cutDialog.excess = section.editor.cutExcess
             cutDialog.orders = section.editor.cutOrders
+            cutDialog.lines = section.editor.cutLines
+            cutDialog.lowLimit = section.editor.cutLowLimit
+            cutDialog.smallestOrder = section.editor.cutSmallestOrder
             cutDialog.open()
         }
     }
@@ -124,6 +127,8 @@ Item {
                     hint: qsTrId("maxPositionHint")
                     value: editor.positionValue
                     changed: editor.positionDiffers
+                    doubt: editor.positionDoubt
+                    doubtBlocks: editor.positionDoubtBlocks
                     stop: editor.limitStop
                     enabled: !editor.blocked
                     Layout.fillWidth: true
@@ -138,6 +143,8 @@ Item {
                     hint: qsTrId("maxEntryHint")
                     value: editor.entryValue
                     changed: editor.entryDiffers
+                    doubt: editor.entryDoubt
+                    doubtBlocks: editor.entryDoubtBlocks
                     stop: editor.limitStop
                     enabled: !editor.blocked
                     Layout.fillWidth: true
@@ -206,7 +213,8 @@ Item {
                         glyph: Icons.check
                         fillColor: parent.parent.active ? Theme.positive : Theme.ink
                         text: qsTrId("limitsApply")
-                        enabled: parent.parent.active
+                        // Off while the guard works out what the draft would do.
+                        enabled: parent.parent.active && !editor.previewing
                         onClicked: editor.apply()
                         // Black on the positive fill while there is something to apply.
                         contentItem: Row {

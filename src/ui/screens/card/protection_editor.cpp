@@ -3,6 +3,8 @@
 #include <chrono>
 
 #include <QLoggingCategory>
+#include <QStringList>
+#include <QVariantMap>
 
 #include "async/async_util.h"
 #include "runtime/account_commands.h"
@@ -23,6 +25,8 @@ QString decimalText(const std::optional<Decimal>& value) {
 }  // namespace
 
 ProtectionEditor::ProtectionEditor(AccountCommands* commands, QObject* parent) : QObject(parent), _commands(commands) {}
+
+ProtectionEditor::~ProtectionEditor() { *_alive = false; }
 
 void ProtectionEditor::takeView(const AccountView* view, const AccountView* before) {
     // What the section showed: the same properties read over the view it had.
@@ -122,7 +126,30 @@ QString ProtectionEditor::worstUsageText() const {
     return usage < 0 ? QString() : formatPercent(usage);
 }
 
-QString ProtectionEditor::cutExcess() const { return formatMoney(_cut.excessValue); }
+QString ProtectionEditor::cutExcess() const { return formatMoney(_cut.valueCut); }
+
+QVariantList ProtectionEditor::cutLines() const {
+    auto amount = [](const Decimal& qty, const std::string& coin) {
+        QString text = formatQty(qty);
+        if (!coin.empty()) text += QLatin1Char(' ') + QString::fromStdString(coin);
+        return text;
+    };
+    QVariantList lines;
+    for (const CutLine& line : _cut.lines) {
+        QStringList args;
+        switch (line.kind) {
+            case CutLine::Kind::legCut: args << formatMoney(line.value) << amount(line.qty, line.coin); break;
+            case CutLine::Kind::orderCancelled: args << amount(line.qty, line.coin); break;
+            case CutLine::Kind::orderShrunk:
+                args << amount(line.qty, line.coin) << amount(line.newQty, line.coin);
+                break;
+        }
+        lines << QVariantMap{{QStringLiteral("symbol"), QString::fromStdString(line.symbol)},
+                             {QStringLiteral("textId"), QString::fromLatin1(cutLineTextId(line))},
+                             {QStringLiteral("args"), args}};
+    }
+    return lines;
+}
 
 std::optional<Decimal> ProtectionEditor::_parsed(const QString& value) const { return parseLimitInput(value); }
 
@@ -153,13 +180,48 @@ void ProtectionEditor::_edit(const RiskLimits& limits) {
 }
 
 void ProtectionEditor::apply() {
-    if (!canApply()) return;
-    _cut = impactOf(*_view, _draft);
+    if (!canApply() || _previewing) return;
+    if (!_commands) {
+        _commit();
+        return;
+    }
+    _previewing = true;
+    Q_EMIT previewingChanged();
+    async::startDetached(lcProtection(), _previewThenApply(_view->id, _draft), "preview limits");
+}
+
+QCoro::Task<void> ProtectionEditor::_previewThenApply(std::string id, RiskLimits asked) {
+    auto alive = _alive;
+    LimitsPreview preview;
+    bool answered = true;
+    try {
+        auto previewing = _commands->previewLimits(id, asked);
+        preview = co_await std::move(previewing);
+    } catch (const std::exception& e) {
+        qCWarning(lcProtection) << "preview failed:" << e.what();
+        answered = false;
+    }
+    if (!*alive) co_return;
+    _previewing = false;
+    Q_EMIT previewingChanged();
+    // Edited meanwhile (or the account went): the answer is about another draft; Apply again.
+    if (!_view || _view->id != id || !(_draft == asked) || !canApply()) co_return;
+    _cut = answered ? cutPlanOf(preview.actions, *_view) : CutPlan{};
+    // A limit no order fits under is asked about once more, whatever it does at once.
+    _cutLowLimit = asked.enabled && (limitDoubtOf(asked.maxPositionValue) == LimitDoubt::belowAnyOrder ||
+                                     limitDoubtOf(asked.maxEntryValue) == LimitDoubt::belowAnyOrder);
+    _smallestOrder.reset();
+    if (asked.enabled && !_cutLowLimit && preview.smallestOrderValue) {
+        for (const std::optional<Decimal>& limit : {asked.maxPositionValue, asked.maxEntryValue}) {
+            if (limit && limit->isPositive() && *limit < *preview.smallestOrderValue) _smallestOrder = preview.smallestOrderValue;
+        }
+    }
+    _cutLowLimit = _cutLowLimit || _smallestOrder.has_value();
     Q_EMIT cutChanged();
-    if (_cut.positionsCut > 0) {
+    if (!_cut.empty() || _cutLowLimit) {
         _cutPending = true;
         Q_EMIT cutWarningRequested();
-        return;
+        co_return;
     }
     _commit();
 }

@@ -1,7 +1,12 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <optional>
+#include <string>
+
+#include <QCoro/QCoroTask>
+#include <QVariantList>
 
 #include <QObject>
 #include <QPointer>
@@ -35,6 +40,12 @@ class ProtectionEditor : public QObject {
     Q_PROPERTY(bool blocked READ blocked NOTIFY changed)
     Q_PROPERTY(bool dirty READ dirty NOTIFY changed)
     Q_PROPERTY(bool canApply READ canApply NOTIFY changed)
+    // A note under each field for a limit a person would hardly mean: a text id, "" for none;
+    // `...Blocks` when the value cannot be applied at all.
+    Q_PROPERTY(QString positionDoubt READ positionDoubt NOTIFY changed)
+    Q_PROPERTY(QString entryDoubt READ entryDoubt NOTIFY changed)
+    Q_PROPERTY(bool positionDoubtBlocks READ positionDoubtBlocks NOTIFY changed)
+    Q_PROPERTY(bool entryDoubtBlocks READ entryDoubtBlocks NOTIFY changed)
     // The switch: the draft's flag, off while blocked.
     Q_PROPERTY(bool switchOn READ switchOn NOTIFY changed)
     // The draft's limits as exact decimal text, "" for none (LimitField's value).
@@ -59,14 +70,24 @@ class ProtectionEditor : public QObject {
     // The worst position usage (ratio), shown only when clean and known; -1 otherwise.
     Q_PROPERTY(double worstUsage READ worstUsage NOTIFY changed)
     Q_PROPERTY(QString worstUsageText READ worstUsageText NOTIFY changed)
-    // The cut warning being asked about.
+    // The cut warning being asked about: what the engine would do at once under the draft.
     Q_PROPERTY(int cutPositions READ cutPositions NOTIFY cutChanged)
     Q_PROPERTY(QString cutExcess READ cutExcess NOTIFY cutChanged)
     Q_PROPERTY(int cutOrders READ cutOrders NOTIFY cutChanged)
+    // The draft holds a limit below any order (limitDoubtOf): the warning asks about it too.
+    Q_PROPERTY(bool cutLowLimit READ cutLowLimit NOTIFY cutChanged)
+    // The smallest order the account's instruments allow, formatted, when a draft limit is below
+    // it (though not below 1 USDT); "" otherwise.
+    Q_PROPERTY(QString cutSmallestOrder READ cutSmallestOrder NOTIFY cutChanged)
+    // One entry per action, in the engine's order: {symbol, textId, args (QStringList)}.
+    Q_PROPERTY(QVariantList cutLines READ cutLines NOTIFY cutChanged)
+    // Apply is asking the guard what the draft would do.
+    Q_PROPERTY(bool previewing READ previewing NOTIFY previewingChanged)
 
 public:
     // Without `commands` (a rig with no registry) Apply changes nothing but the draft.
     explicit ProtectionEditor(AccountCommands* commands = nullptr, QObject* parent = nullptr);
+    ~ProtectionEditor() override;
 
     // The account's view from its card (AccountListener::takeView): the list's row, or null once
     // the account is gone; `before` is the view shown until now.
@@ -75,7 +96,16 @@ public:
     bool known() const { return _view != nullptr; }
     bool blocked() const { return _view && !_view->hasCredentials; }
     bool dirty() const { return _view && limitsDiffer(_draft, _view->limits); }
-    bool canApply() const { return dirty() && !blocked(); }
+    bool canApply() const {
+        return dirty() && !blocked() && limitDoubtOf(_draft.maxPositionValue) != LimitDoubt::belowSmallest &&
+               limitDoubtOf(_draft.maxEntryValue) != LimitDoubt::belowSmallest;
+    }
+    QString positionDoubt() const { return QString::fromLatin1(limitDoubtTextId(limitDoubtOf(_draft.maxPositionValue))); }
+    QString entryDoubt() const { return QString::fromLatin1(limitDoubtTextId(limitDoubtOf(_draft.maxEntryValue))); }
+    bool positionDoubtBlocks() const { return limitDoubtOf(_draft.maxPositionValue) == LimitDoubt::belowSmallest; }
+    bool entryDoubtBlocks() const { return limitDoubtOf(_draft.maxEntryValue) == LimitDoubt::belowSmallest; }
+    bool cutLowLimit() const { return _cutLowLimit; }
+    QString cutSmallestOrder() const { return _smallestOrder ? formatMoney(*_smallestOrder) : QString(); }
     bool switchOn() const { return !blocked() && _draft.enabled; }
     QString positionValue() const;
     QString entryValue() const;
@@ -97,9 +127,12 @@ public:
     QString meaningOwn() const;
     double worstUsage() const;
     QString worstUsageText() const;
-    int cutPositions() const { return _cut.positionsCut; }
+    int cutPositions() const { return _cut.legsCut; }
     QString cutExcess() const;
-    int cutOrders() const { return _cut.ordersOverLimit; }
+    int cutOrders() const { return _cut.ordersChanged; }
+    QVariantList cutLines() const;
+    bool previewing() const { return _previewing; }
+    const CutPlan& cutPlan() const { return _cut; }
 
     const RiskLimits& draft() const { return _draft; }
     // The limits typed and not yet handed to the registry; none while the draft equals the applied
@@ -108,11 +141,15 @@ public:
         return dirty() && !_handedOver ? std::optional<RiskLimits>(_draft) : std::nullopt;
     }
 
+    // Acts through `commands` from now on (the screen rig, whose registry has none).
+    void setCommands(AccountCommands* commands) { _commands = commands; }
+
     // The field's value as decimal text; "" (or text that is no positive amount) clears the limit.
     Q_INVOKABLE void setPositionLimit(const QString& value);
     Q_INVOKABLE void setEntryLimit(const QString& value);
     Q_INVOKABLE void setProtectionEnabled(bool on);
-    // Applies the draft; when it cuts positions, asks first through cutWarningRequested and
+    // Applies the draft. First asks the guard what the draft would make it do at once; when that
+    // cuts a leg or shrinks or cancels an order, asks the user through cutWarningRequested and
     // applies only on confirmCut.
     Q_INVOKABLE void apply();
     Q_INVOKABLE void confirmCut();
@@ -124,10 +161,12 @@ Q_SIGNALS:
     void changed();
     void cutChanged();
     void cutWarningRequested();
+    void previewingChanged();
 
 private:
     void _edit(const RiskLimits& limits);
     void _commit();
+    QCoro::Task<void> _previewThenApply(std::string id, RiskLimits asked);
     std::optional<Decimal> _parsed(const QString& value) const;
 
     ProtectionContext _contextNow() const;
@@ -143,8 +182,13 @@ private:
     RiskLimits _draft;
     // Apply sent the draft; the next edit or Discard makes it the user's again.
     bool _handedOver = false;
-    LimitImpact _cut;
+    CutPlan _cut;
+    bool _cutLowLimit = false;
+    // The smallest order the listed instruments allow, when a limit of the draft is below it.
+    std::optional<Decimal> _smallestOrder;
     bool _cutPending = false;
+    bool _previewing = false;
+    std::shared_ptr<bool> _alive = std::make_shared<bool>(true);
 };
 
 }  // namespace veltrane::ui

@@ -1,30 +1,75 @@
 #include "ui/screens/card/protection_rules.h"
 
+#include <QtGlobal>
+
 #include <algorithm>
 
 namespace veltrane::ui {
 
-LimitImpact impactOf(const AccountView& view, const RiskLimits& limits) {
-    LimitImpact impact;
-    if (!limits.enabled) return impact;
-    if (limits.hasPositionLimit()) {
-        const Decimal& limit = *limits.maxPositionValue;
-        for (const Position& p : view.positions) {
-            const Decimal value = view.valueOf(p);
-            if (value > limit) {
-                ++impact.positionsCut;
-                impact.excessValue += value - limit;
+CutPlan cutPlanOf(const std::vector<EnforcementAction>& actions, const AccountView& view) {
+    CutPlan plan;
+    auto orderOf = [&view](const std::string& orderId) -> const OpenOrder* {
+        for (const OpenOrder& o : view.openOrders) {
+            if (o.orderId == orderId) return &o;
+        }
+        return nullptr;
+    };
+    for (const EnforcementAction& action : actions) {
+        CutLine line;
+        line.symbol = actionSymbol(action);
+        line.coin = actionMessageData(action).text("coin").value_or("");
+        if (const auto* r = std::get_if<ReducePositionAction>(&action)) {
+            line.kind = CutLine::Kind::legCut;
+            line.buy = r->positionSide == "Buy";
+            line.qty = r->qty;
+            line.value = r->messageData.number("cutValue").value_or(Decimal());
+            ++plan.legsCut;
+            plan.valueCut += line.value;
+        } else {
+            const std::string& orderId = std::holds_alternative<CancelOrderAction>(action)
+                                             ? std::get<CancelOrderAction>(action).orderId
+                                             : std::get<AmendOrderAction>(action).orderId;
+            line.orderId = orderId;
+            const OpenOrder* order = orderOf(orderId);
+            line.buy = order ? order->isBuy() : true;
+            line.qty = order ? order->qty : Decimal();
+            if (const auto* a = std::get_if<AmendOrderAction>(&action)) {
+                line.kind = CutLine::Kind::orderShrunk;
+                line.newQty = a->newQty;
+            } else {
+                line.kind = CutLine::Kind::orderCancelled;
             }
+            ++plan.ordersChanged;
         }
+        plan.lines.push_back(std::move(line));
     }
-    if (limits.hasEntryLimit()) {
-        const Decimal& limit = *limits.maxEntryValue;
-        for (const OpenOrder& order : view.openOrders) {
-            if (order.reduceOnly) continue;
-            if (view.orderValueOf(order) > limit) ++impact.ordersOverLimit;
-        }
+    return plan;
+}
+
+const char* cutLineTextId(const CutLine& line) {
+    switch (line.kind) {
+        case CutLine::Kind::legCut: return line.buy ? QT_TRID_NOOP("cutLineLong") : QT_TRID_NOOP("cutLineShort");
+        case CutLine::Kind::orderCancelled: return line.buy ? QT_TRID_NOOP("cutLineBuyCancelled") : QT_TRID_NOOP("cutLineSellCancelled");
+        case CutLine::Kind::orderShrunk: return line.buy ? QT_TRID_NOOP("cutLineBuyShrunk") : QT_TRID_NOOP("cutLineSellShrunk");
     }
-    return impact;
+    return QT_TRID_NOOP("cutLineLong");
+}
+
+LimitDoubt limitDoubtOf(const std::optional<Decimal>& limit) {
+    static const Decimal kOneUsdt(1);
+    if (!limit || !limit->isPositive()) return LimitDoubt::none;
+    if (*limit < RiskLimits::smallestLimit()) return LimitDoubt::belowSmallest;
+    if (*limit < kOneUsdt) return LimitDoubt::belowAnyOrder;
+    return LimitDoubt::none;
+}
+
+const char* limitDoubtTextId(LimitDoubt doubt) {
+    switch (doubt) {
+        case LimitDoubt::none: return "";
+        case LimitDoubt::belowSmallest: return QT_TRID_NOOP("limitBelowSmallest");
+        case LimitDoubt::belowAnyOrder: return QT_TRID_NOOP("limitBelowAnyOrder");
+    }
+    return "";
 }
 
 bool sameLimit(const std::optional<Decimal>& a, const std::optional<Decimal>& b) {

@@ -6,6 +6,7 @@
 
 #include "app_state/account_view.h"
 #include "domain/models/decimal.h"
+#include "domain/models/enforcement_action.h"
 #include "domain/models/risk_limits.h"
 #include "ui/format/formatters.h"
 #include "ui/screens/card/card_rules.h"
@@ -14,18 +15,48 @@
 // QML so that they are tested without a window.
 namespace veltrane::ui {
 
-// What a set of limits would do to what the account holds now.
-struct LimitImpact {
-    int positionsCut = 0;     // positions whose notional is above the position limit
-    Decimal excessValue;      // sum over those positions of notional minus the limit
-    int ordersOverLimit = 0;  // open orders, not reduce-only, whose value is above the entry limit
-
-    friend bool operator==(const LimitImpact&, const LimitImpact&) = default;
+// One line of the cut warning: a leg the engine would cut, or an order it would shrink or cancel.
+struct CutLine {
+    enum class Kind { legCut, orderCancelled, orderShrunk };
+    Kind kind = Kind::legCut;
+    std::string symbol;
+    // The leg's side (legCut) or the order's (buy for a long leg, as the exchange says).
+    bool buy = true;
+    Decimal value;    // legCut: the USDT value cut, as the engine measured it
+    Decimal qty;      // legCut: the quantity cut; orders: the order's quantity now
+    Decimal newQty;   // orderShrunk: what it is shrunk to
+    std::string coin;  // the quantity's unit, "" when not known
+    std::string orderId;  // orders only
+    friend bool operator==(const CutLine&, const CutLine&) = default;
 };
-LimitImpact impactOf(const AccountView& view, const RiskLimits& limits);
+
+// What applying a set of limits would do at once: the engine's own actions, in its order, told
+// as lines. The warning shows exactly these, so it cannot promise less than Apply does.
+struct CutPlan {
+    std::vector<CutLine> lines;
+    int legsCut = 0;
+    int ordersChanged = 0;
+    Decimal valueCut;  // the sum of the legs' cut values
+    bool empty() const { return lines.empty(); }
+    friend bool operator==(const CutPlan&, const CutPlan&) = default;
+};
+// `view` names the side and size of each order the actions touch.
+CutPlan cutPlanOf(const std::vector<EnforcementAction>& actions, const AccountView& view);
+// The text id of a line: "cutLineLong", "cutLineShort", "cutLineBuyCancelled", "cutLineSellCancelled",
+// "cutLineBuyShrunk", "cutLineSellShrunk".
+const char* cutLineTextId(const CutLine& line);
 
 // Two optional limits are the same when both are none or both hold the same value (10 == 10.0).
 bool sameLimit(const std::optional<Decimal>& a, const std::optional<Decimal>& b);
+
+// A limit a person would hardly mean. Below the smallest limit accepted it cannot be applied;
+// below 1 USDT no instrument's smallest order fits under it, so every entry would be cancelled:
+// it is questioned in the field and confirmed once more before it is applied.
+enum class LimitDoubt { none, belowSmallest, belowAnyOrder };
+LimitDoubt limitDoubtOf(const std::optional<Decimal>& limit);
+// The field's note for a doubt: "" for none, else a text id ("limitBelowSmallest",
+// "limitBelowAnyOrder").
+const char* limitDoubtTextId(LimitDoubt doubt);
 // The draft differs from the applied limits in a limit, the switch or the entry policy.
 bool limitsDiffer(const RiskLimits& draft, const RiskLimits& applied);
 
