@@ -2,7 +2,6 @@
 // spacing in a screen's QML is a look of its own that the theme cannot change.
 #include <QDirIterator>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 #include <QStringList>
 
@@ -10,8 +9,6 @@
 
 namespace {
 
-// The cut warning keeps its own sizes until it moves onto the theme's scales with its new layout.
-const QStringList kNotYetOnTheScales = {QStringLiteral("CutWarningDialog.qml")};
 
 // Every "file:line: text" of the screens' QML that `pattern` matches.
 QStringList linesMatching(const QRegularExpression& pattern) {
@@ -20,7 +17,6 @@ QStringList linesMatching(const QRegularExpression& pattern) {
     QDirIterator it(root, {QStringLiteral("*.qml")}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         QFile file(it.next());
-        if (kNotYetOnTheScales.contains(QFileInfo(file.fileName()).fileName())) continue;
         if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
             found << file.fileName() + QStringLiteral(": unreadable");
             continue;

@@ -31,7 +31,7 @@ Popup {
     width: Math.min(420, parent ? parent.width - 32 : 420)
     modal: true
     focus: true
-    padding: 24
+    padding: Theme.space3xl
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     onAboutToShow: _confirmed = false
@@ -41,7 +41,7 @@ Popup {
     Overlay.modal: DialogScrim {}
 
     contentItem: ColumnLayout {
-        spacing: 12
+        spacing: Theme.spaceL
 
         AppIcon {
             glyph: Icons.warning
@@ -53,7 +53,7 @@ Popup {
             text: dialog.positions > 0 ? qsTrId("cutTitle")
                   : dialog.orders > 0 ? qsTrId("cutTitleOrders") : qsTrId("cutLowLimitTitle")
             color: Theme.ink
-            font.pixelSize: 18
+            font.pixelSize: Theme.fontSubheading
             font.weight: Font.Bold
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
@@ -63,7 +63,7 @@ Popup {
             visible: dialog.positions > 0
             text: qsTrId("cutBody", dialog.positions).arg(dialog.excess)
             color: Theme.ink
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontButton
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }
@@ -73,7 +73,7 @@ Popup {
             text: dialog.smallestOrder !== "" ? qsTrId("cutLowLimitOrderLine").arg(dialog.smallestOrder)
                                               : qsTrId("cutLowLimitLine")
             color: Theme.ink
-            font.pixelSize: 14
+            font.pixelSize: Theme.fontButton
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }
@@ -86,19 +86,19 @@ Popup {
             id: linesColumn
             objectName: "cutWarningLines"
             width: parent ? parent.width : 0
-            spacing: 6
+            spacing: Theme.spaceS
             Repeater {
                 model: dialog.lines
                 delegate: RowLayout {
                     id: line
                     required property var modelData
                     objectName: "cutWarningLine"
-                    spacing: 10
+                    spacing: Theme.spaceMl
                     Layout.fillWidth: true
                     Label {
                         text: line.modelData.symbol
                         color: Theme.ink
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontBody
                         font.weight: Font.DemiBold
                         Layout.alignment: Qt.AlignTop
                         Layout.minimumWidth: 84
@@ -111,7 +111,7 @@ Popup {
                             return t
                         }
                         color: Theme.ink
-                        font.pixelSize: 13
+                        font.pixelSize: Theme.fontBody
                         wrapMode: Text.WordWrap
                         Layout.fillWidth: true
                     }
@@ -123,14 +123,14 @@ Popup {
             visible: dialog.positions > 0
             text: qsTrId("cutTail")
             color: Theme.muted
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSmall
             wrapMode: Text.WordWrap
             Layout.fillWidth: true
         }
         RowLayout {
             Layout.alignment: Qt.AlignRight
-            Layout.topMargin: 8
-            spacing: 8
+            Layout.topMargin: Theme.spaceM
+            spacing: Theme.spaceM
             PillButton {
                 objectName: "cutWarningCancel"
                 text: qsTrId("cancel")
