@@ -202,7 +202,9 @@ TEST(Journey, APersonProtectsAnAccountAndFindsItAgainAfterARestart) {
     j.click("applyButton");
     QObject* warning = j.find("cutWarningDialog");
     EXPECT_EQ(warning->property("positions").toInt(), 1);
-    EXPECT_TRUE(j.showsText("cutWarningBody", QStringLiteral("It will cut 1 position at market by about 1\u202F000.00 USDT.")));
+    // The engine's own cut: 0.034 BTC (the excess rounded up to the lot step) at 30 000.
+    EXPECT_TRUE(j.showsText("cutWarningBody", QStringLiteral("It will cut 1 position at market by about 1\u202F020.00 USDT.")));
+    EXPECT_TRUE(j.showsText("cutWarningConfirm", QStringLiteral("Cut 1 position")));
     j.shot("cut-warning");
     j.click("cutWarningConfirm");
     ASSERT_TRUE(Journey::waitFor([&] { return !fake.requestsTo("/v5/order/create").empty(); }, 30s))
