@@ -200,11 +200,11 @@ TEST(Journey, APersonProtectsAnAccountAndFindsItAgainAfterARestart) {
     j.typeInto("positionLimitField", "2000");
     j.typeInto("entryLimitField", "500");
     j.click("applyButton");
-    QObject* warning = j.find("cutWarningDialog");
-    EXPECT_EQ(warning->property("positions").toInt(), 1);
-    // The engine's own cut: 0.034 BTC (the excess rounded up to the lot step) at 30 000.
+    // The engine's own cut: 0.034 BTC (the excess rounded up to the lot step) at 30 000. The
+    // warning opens once the guard has answered what the draft would do.
     EXPECT_TRUE(j.showsText("cutWarningBody", QStringLiteral("It will cut 1 position at market by about 1\u202F020.00 USDT.")));
     EXPECT_TRUE(j.showsText("cutWarningConfirm", QStringLiteral("Cut 1 position")));
+    EXPECT_EQ(j.find("cutWarningDialog")->property("positions").toInt(), 1);
     j.shot("cut-warning");
     j.click("cutWarningConfirm");
     ASSERT_TRUE(Journey::waitFor([&] { return !fake.requestsTo("/v5/order/create").empty(); }, 30s))
