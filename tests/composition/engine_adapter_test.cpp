@@ -88,10 +88,10 @@ TEST(LimitEngineAdapter, LooksUpEachSymbolOncePositionsFirst) {
     const auto actions = AWAIT_TASK(std::move(task));
     EXPECT_EQ(log.asked, (std::vector<std::string>{"SOLUSDT", "BTCUSDT", "ETHUSDT"}));
     EXPECT_EQ(log.maxInFlight, 1);
-    // The BTC leg is over P, so it is reduced, and the buy that would add to it is cancelled.
-    ASSERT_EQ(actions.size(), 2u);
+    // The BTC leg is over P, so it is reduced; the small buy beside it is measured against the
+    // 9 990 $ the cut leaves, and fits.
+    ASSERT_EQ(actions.size(), 1u);
     EXPECT_EQ(std::get<ReducePositionAction>(actions[0]).qty, "0.067"_d);
-    EXPECT_EQ(std::get<CancelOrderAction>(actions[1]).orderId, "b");
 }
 
 TEST(LimitEngineAdapter, CopiesTrackerIncreasesIntoTheEngine) {

@@ -146,8 +146,8 @@ TEST_F(ProtectionSectionTest, LimitsThatCutPositionsAskFirstAndCancellingApplies
     EXPECT_EQ(body->property("text").toString(),
               QString::fromUtf8("It will cut 2 positions at market by about 3\u202F500.00 USDT."));
     EXPECT_EQ(dialogItem("cutWarningConfirm")->property("text").toString(), QStringLiteral("Cut 2 positions"));
-    EXPECT_EQ(dialogLines(), QStringList({QString::fromUtf8("Long: cut at market by about 2\u202F000.00 USDT (0.286 BTC)"),
-                                  QString::fromUtf8("Long: cut at market by about 1\u202F500.00 USDT (0.231 BTC)")}));
+    EXPECT_EQ(dialogLines(), QStringList({QString::fromUtf8("Long: cut at market by about 2\u202F000.00 USDT (0.286\u00A0BTC)"),
+                                  QString::fromUtf8("Long: cut at market by about 1\u202F500.00 USDT (0.231\u00A0BTC)")}));
     EXPECT_FALSE(dialogItem("cutWarningLowLimit")->isVisible());
     click(dialogItem("cutWarningCancel"));
     ASSERT_TRUE(waitFor([&] { return !dialogOpen(); }));
@@ -376,7 +376,7 @@ TEST_F(ProtectionSectionTest, OrdersTheGuardWouldChangeAreAskedAboutAndNamedOnTh
     EXPECT_EQ(dialogItem("cutWarningTitle")->property("text").toString(),
               QStringLiteral("The new limits will change resting orders"));
     EXPECT_EQ(dialogItem("cutWarningConfirm")->property("text").toString(), QStringLiteral("Change 1 order"));
-    EXPECT_EQ(dialogLines(), QStringList({QStringLiteral("Sell order for 0.5 BTC: cancelled")}))
+    EXPECT_EQ(dialogLines(), QStringList({QString::fromUtf8("Sell order for 0.5\u00A0BTC: cancelled")}))
         << "the order is named by its side and size as it rests";
     click(dialogItem("cutWarningConfirm"));
     ASSERT_TRUE(waitFor([&] { return commands.callsOf("updateLimits").size() == 1; }));

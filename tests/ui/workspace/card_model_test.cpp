@@ -725,7 +725,7 @@ TEST(AccountCardModel, CommandsReachTheRegistryForItsAccount) {
              c.protection()->setPositionLimit(QStringLiteral("20000"));
              c.protection()->apply();
          },
-         "updateLimits b"},
+         "previewLimits b, updateLimits b"},
         {"test with typed keys",
          [](AccountCardModel& c) { c.keys()->testConnection(QStringLiteral(" k "), QStringLiteral(" s "), true); },
          "saveCredentials b|demo"},
@@ -741,7 +741,9 @@ TEST(AccountCardModel, CommandsReachTheRegistryForItsAccount) {
         accounts.apply(std::vector<AccountView>{named(protecting(now), "a"), named(protecting(now), "b")});
         c.act(cardOf(accounts, "b"));
         for (int i = 0; i < 5; ++i) QCoreApplication::processEvents();
-        EXPECT_EQ(commands.calls, (std::vector<std::string>{c.call})) << c.name;
+        std::string calls;
+        for (const std::string& call : commands.calls) calls += (calls.empty() ? "" : ", ") + call;
+        EXPECT_EQ(calls, c.call) << c.name;
     }
 }
 

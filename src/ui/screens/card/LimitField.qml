@@ -175,7 +175,7 @@ ColumnLayout {
     RowLayout {
         objectName: field.objectName + "Doubt"
         visible: root.doubt !== ""
-        spacing: 6
+        spacing: Theme.spaceS
         Layout.fillWidth: true
         AppIcon {
             Layout.alignment: Qt.AlignTop
@@ -187,7 +187,7 @@ ColumnLayout {
             objectName: field.objectName + "DoubtText"
             text: root.doubt !== "" ? qsTrId(root.doubt) : ""
             color: root.doubtBlocks ? Theme.negative : Theme.warning
-            font.pixelSize: 12
+            font.pixelSize: Theme.fontSmall
             wrapMode: Text.Wrap
             Layout.fillWidth: true
         }

@@ -131,7 +131,8 @@ QString ProtectionEditor::cutExcess() const { return formatMoney(_cut.valueCut);
 QVariantList ProtectionEditor::cutLines() const {
     auto amount = [](const Decimal& qty, const std::string& coin) {
         QString text = formatQty(qty);
-        if (!coin.empty()) text += QLatin1Char(' ') + QString::fromStdString(coin);
+        // A no-break space: the quantity and its coin never part at a line's end.
+        if (!coin.empty()) text += QChar(0x00A0) + QString::fromStdString(coin);
         return text;
     };
     QVariantList lines;
