@@ -4,6 +4,7 @@
 
 #include "domain/messages/message_catalogue.h"
 #include "ui/format/message_text.h"
+#include "ui/l10n/phrase_breaks.h"
 #include "ui/l10n/texts.h"
 
 namespace veltrane {
@@ -160,7 +161,8 @@ void ProtectionNotices::_flushBurst(const std::string& accountId) {
 
 void ProtectionNotices::_say(const QString& title, const QString& body) {
     if (_quiet()) return;
-    _notifier.notify(title, body);
+    // The desktop's notification server lays the text out by its own rules.
+    _notifier.notify(ui::withoutBreakMarks(title), ui::withoutBreakMarks(body));
 }
 
 }  // namespace veltrane

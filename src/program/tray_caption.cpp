@@ -1,5 +1,7 @@
 #include "program/tray_caption.h"
 
+#include "ui/l10n/phrase_breaks.h"
+
 namespace veltrane {
 
 TrayCaption::TrayCaption(AppTray& tray, Summary summary, const QString& language)
@@ -17,10 +19,11 @@ void TrayCaption::setLanguage(const QString& language) {
 TrayTexts TrayCaption::texts() const {
     const ui::L& l = ui::lookupL(_language);
     const Status status = _summary ? _summary(l) : Status{};
-    const QString& summary = status.text;
+    // The tray's menu and tooltip are drawn by the desktop, which lays text out by its own rules.
+    const QString summary = ui::withoutBreakMarks(status.text);
     TrayTexts t;
-    t.show = l.text(QT_TRID_NOOP("trayShow"));
-    t.exit = l.text(QT_TRID_NOOP("trayQuit"));
+    t.show = ui::withoutBreakMarks(l.text(QT_TRID_NOOP("trayShow")));
+    t.exit = ui::withoutBreakMarks(l.text(QT_TRID_NOOP("trayQuit")));
     t.status = summary;
     // The program's name, then what protection is doing: what a pointer resting on the icon reads.
     t.toolTip = summary.isEmpty() ? QStringLiteral("Veltrane") : QStringLiteral("Veltrane\n") + summary;

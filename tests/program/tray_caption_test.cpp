@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "program/tray_caption.h"
+#include "ui/l10n/phrase_breaks.h"
 
 namespace veltrane {
 namespace {
@@ -56,7 +57,8 @@ TEST(TrayCaptionTest, MenuStatusAndTooltipInTheInterfaceLanguageFollowingTheSumm
                             Switch{"ja", "表示", "終了"}}) {
         SCOPED_TRACE(s.language);
         caption.setLanguage(QString::fromUtf8(s.language));
-        const QString status = ui::lookupL(s.language).statusProtectionPartial(2, 2);
+        // Read as the desktop gets it: without the marks that hold CJK phrases on our own screens.
+        const QString status = ui::withoutBreakMarks(ui::lookupL(s.language).statusProtectionPartial(2, 2));
         EXPECT_EQ(tray.given.back(), (TrayTexts{QString::fromUtf8(s.show), status, QString::fromUtf8(s.exit),
                                                 QStringLiteral("Veltrane\n") + status}));
     }

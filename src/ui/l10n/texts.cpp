@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "ui/l10n/app_language.h"
+#include "ui/l10n/phrase_breaks.h"
 
 namespace veltrane::ui {
 
@@ -342,8 +343,20 @@ const std::array<TextKey, kTextKeyCount> kTextKeys = {{
 
 namespace {
 
+// The catalogue of a language whose lines would break inside words serves every text with its
+// phrases held together; QML's qsTrId and the tables below both read through it, so a label
+// shows the same text whichever path filled it.
+class PhraseKeepingCatalogue : public QTranslator {
+public:
+    QString translate(const char* context, const char* sourceText, const char* disambiguation,
+                      int n) const override {
+        return keepPhrasesWhole(QTranslator::translate(context, sourceText, disambiguation, n));
+    }
+};
+
 std::shared_ptr<QTranslator> loadCatalogue(const QString& code) {
-    auto translator = std::make_shared<QTranslator>();
+    auto translator = breaksInsideWords(code) ? std::make_shared<PhraseKeepingCatalogue>()
+                                              : std::make_shared<QTranslator>();
     const QString path = QStringLiteral(":/i18n/veltrane_%1.qm").arg(code);
     if (!translator->load(path)) {
         // The catalogues are compiled into the binary; a missing one is a build fault.

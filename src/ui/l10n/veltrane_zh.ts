@@ -21,7 +21,7 @@
     </message>
     <message id="accountRemoveBody">
         <source>The stored API keys and limits are removed with the card, and protection for this account stops working. Open positions on the exchange are left untouched.</source>
-        <translation>已保存的 API 密钥和限额会随卡片一起删除，该账户的保护也将停止工作。交易所上的未平仓位不受影响。</translation>
+        <translation>已保存的 API 密钥和限额&#x200b;会随卡片&#x200b;一起删除，该账户的保护也将停止工作。交易所上的&#x200b;未平仓位&#x200b;不受影响。</translation>
     </message>
     <message id="accountRemoveTitle">
         <source>Remove “%1”?</source>
@@ -129,7 +129,7 @@
     </message>
     <message id="siteHint">
         <source>Keys work only on the site where they were created. Demo accounts always use the demo service.</source>
-        <translation>密钥只能在创建它们的站点上使用。模拟账户始终使用模拟服务。</translation>
+        <translation>密钥只能在&#x200b;创建它们的&#x200b;站点上使用。模拟账户始终使用模拟服务。</translation>
     </message>
     <message id="siteGlobal">
         <source>Global</source>
@@ -251,12 +251,12 @@
     </message>
     <message id="limitScope">
         <source>Applies to USDT perpetuals only. Spot, inverse contracts and options are invisible to the app and are not limited.</source>
-        <translation>仅适用于 USDT 永续合约。现货、反向合约和期权对本应用不可见，也不受限制。</translation>
+        <translation>仅适用于 USDT 永续合约。现货、反向合约和期权&#x200b;对本应用&#x200b;不可见，也不受限制。</translation>
     </message>
     <message id="basisHintNotional">
         <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
-        <translation>限额约束的是包含杠杆在内的整个仓位价值——与交易所“价值”列中的数字相同。20 倍杠杆下 %1 的限额相当于你自有资金 %2。</translation>
+        <translation>限额约束的是&#x200b;包含杠杆在内的&#x200b;整个仓位价值&#x200b;——与交易所“价值”列中的数字相同。20 倍杠杆下 %1 的限额相当于你自有资金 %2。</translation>
     </message>
     <message id="limitsApply">
         <source>Apply</source>
@@ -291,7 +291,7 @@
     </message>
     <message id="cutTail">
         <source>Part of the volume closes at market — the loss gets realized. The numbers are approximate: the engine computes the exact size with lot-step rounding.</source>
-        <translation>部分仓位将以市价平仓——亏损将被实现。数字为近似值：引擎会按手数步长取整计算精确数量。</translation>
+        <translation>部分仓位&#x200b;将以市价平仓&#x200b;——亏损将被实现。数字为近似值：引擎会按&#x200b;手数步长取整&#x200b;计算精确数量。</translation>
     </message>
     <message id="cutTitleOrders">
         <source>The new limits will change resting orders</source>
@@ -349,7 +349,7 @@
     <message id="limitBelowAnyOrder">
         <source>Below 1 USDT no order fits under this limit: every new entry would be cancelled.</source>
         <extracomment>Under a limit field whose value is below 1 USDT</extracomment>
-        <translation>低于 1 USDT 时没有任何订单能满足此上限：每笔新开仓都会被撤销。</translation>
+        <translation>低于 1 USDT 时没有任何订单&#x200b;能满足此上限：每笔新开仓都会被撤销。</translation>
     </message>
     <message id="cutLowLimitTitle">
         <source>This limit blocks every entry</source>
@@ -699,7 +699,7 @@
     </message>
     <message id="autoStartUnavailable">
         <source>Not available on this system — missing permissions. Add the app to startup manually.</source>
-        <translation>此系统不可用 — 缺少权限。请手动将应用添加到开机启动项。</translation>
+        <translation>此系统不可用 — 缺少权限。请手动将应用&#x200b;添加到&#x200b;开机启动项。</translation>
     </message>
     <message id="minimizeToTray">
         <source>Minimize to tray</source>
@@ -768,19 +768,19 @@
     </message>
     <message id="msThreeWeeks">
         <source>Three weeks running. That is about how long it takes before the habit stops costing effort.</source>
-        <translation>连续三周。一个习惯大约需要这么久才不再费力。</translation>
+        <translation>连续三周。一个习惯&#x200b;大约需要这么久&#x200b;才不再费力。</translation>
     </message>
     <message id="msMonth">
         <source>A month without a breach. Look at your limit — perhaps it is time to leave it alone rather than raise it.</source>
-        <translation>一个月无违规。看看你的限额——也许是时候让它保持不变，而不是调高它。</translation>
+        <translation>一个月无违规。看看你的限额&#x200b;——也许是时候&#x200b;让它保持不变，而不是调高它。</translation>
     </message>
     <message id="msTwoMonths">
         <source>Two months. The limiter barely intervenes any more — the work is yours, not its.</source>
-        <translation>两个月。限制器几乎不再介入——功劳是你的，不是它的。</translation>
+        <translation>两个月。限制器&#x200b;几乎不再介入&#x200b;——功劳是你的，不是它的。</translation>
     </message>
     <message id="msHundred">
         <source>One hundred days. That is longer than most trading systems last.</source>
-        <translation>一百天。这比大多数交易系统的寿命还长。</translation>
+        <translation>一百天。这比大多数&#x200b;交易系统的寿命&#x200b;还长。</translation>
     </message>
     <message id="msHalfYear">
         <source>Half a year without a breach. The market changed its mood several times; you did not.</source>
@@ -788,7 +788,7 @@
     </message>
     <message id="msYear">
         <source>A year without a breach. Nobody tells stories about streaks like this, because there is nothing to tell.</source>
-        <translation>一年无违规。没人会讲这样的连续纪录的故事，因为没什么可讲的。</translation>
+        <translation>一年无违规。没人会讲&#x200b;这样的&#x200b;连续纪录的故事，因为没什么可讲的。</translation>
     </message>
     <message id="recCleanDay">
         <source>Yesterday was a breach, today is clean. The count starts over.</source>
@@ -796,7 +796,7 @@
     </message>
     <message id="recRepeatTomorrow">
         <source>One day without a breach. That is the whole job — do the same tomorrow.</source>
-        <translation>一天无违规。这就是全部的功课——明天照做。</translation>
+        <translation>一天无违规。这就是全部的功课&#x200b;——明天照做。</translation>
     </message>
     <message id="recHabitStays">
         <source>The streak reset, the habit did not. Habits are counted in returns, not in days.</source>
@@ -804,7 +804,7 @@
     </message>
     <message id="recCameBackWithLimit">
         <source>You came back to the desk with a limit in place. That is the difference between a slip and a wipeout.</source>
-        <translation>你带着设好的限额回到了交易桌前。这就是失误和爆仓之间的区别。</translation>
+        <translation>你带着设好的限额&#x200b;回到了交易桌前。这就是&#x200b;失误和爆仓&#x200b;之间的区别。</translation>
     </message>
     <message id="recFirstIsPriciest">
         <source>The first day after a breach is the expensive one. It gets cheaper from here.</source>
@@ -852,7 +852,7 @@
     </message>
     <message id="stdNothingHappened">
         <source>Nothing happened. The best news a trading day can bring.</source>
-        <translation>什么都没发生。这是一个交易日能带来的最好消息。</translation>
+        <translation>什么都没发生。这是一个交易日&#x200b;能带来的&#x200b;最好消息。</translation>
     </message>
     <message id="tipStepAway">
         <source>Close the terminal for fifteen minutes. No post-mortem, no analysis — just step away from the screen.</source>
@@ -860,7 +860,7 @@
     </message>
     <message id="tipWalk">
         <source>Take a walk without your phone. Twenty minutes on foot bring your arithmetic back.</source>
-        <translation>不带手机去散散步。步行二十分钟能让你的算术能力回来。</translation>
+        <translation>不带手机去散散步。步行二十分钟&#x200b;能让你的&#x200b;算术能力回来。</translation>
     </message>
     <message id="tipDontRaise">
         <source>Do not raise the limit today. Right after a breach it is not judgement that wants a higher ceiling.</source>
@@ -868,19 +868,19 @@
     </message>
     <message id="tipWriteDown">
         <source>Write down what happened in the minute before you entered. Not on the chart — inside you.</source>
-        <translation>写下入场前那一分钟发生了什么。不是图表上——是你内心里。</translation>
+        <translation>写下入场前&#x200b;那一分钟&#x200b;发生了什么。不是图表上——是你内心里。</translation>
     </message>
     <message id="tipWaterFood">
         <source>Drink water and eat something. Hunger and dehydration shrink your horizon to a single candle.</source>
-        <translation>喝点水，吃点东西。饥饿和脱水会把你的视野缩小到一根K线。</translation>
+        <translation>喝点水，吃点东西。饥饿和脱水&#x200b;会把你的视野&#x200b;缩小到一根K线。</translation>
     </message>
     <message id="tipCalmSize">
         <source>Look at the entry size you set a week ago. A calm person chose that number.</source>
-        <translation>看看你一周前设定的入场规模。那个数字是一个冷静的人选的。</translation>
+        <translation>看看你&#x200b;一周前设定的&#x200b;入场规模。那个数字&#x200b;是一个冷静的人&#x200b;选的。</translation>
     </message>
     <message id="tipDataNotVerdict">
         <source>A breach is data, not a verdict. The limiter exists so that breaking down costs you less.</source>
-        <translation>违规是数据，不是判决。限制器的存在就是为了让失控的代价更小。</translation>
+        <translation>违规是数据，不是判决。限制器的存在&#x200b;就是为了&#x200b;让失控的代价更小。</translation>
     </message>
     <message id="tipNoRevenge">
         <source>Do not try to win it back today. Revenge trading is the same entry, only bigger.</source>
@@ -892,15 +892,15 @@
     </message>
     <message id="tipSayAloud">
         <source>Say out loud how much you are willing to lose today. Out loud — said silently, the number drifts.</source>
-        <translation>大声说出你今天愿意亏损多少。要说出声——默念的话，数字会悄悄变动。</translation>
+        <translation>大声说出&#x200b;你今天&#x200b;愿意亏损多少。要说出声——默念的话，数字会悄悄变动。</translation>
     </message>
     <message id="tipPhoneAway">
         <source>Take your phone to another room for an hour. Do not switch it off — carry it away.</source>
-        <translation>把手机拿到另一个房间放一个小时。不要关机——拿远就好。</translation>
+        <translation>把手机&#x200b;拿到另一个房间&#x200b;放一个小时。不要关机——拿远就好。</translation>
     </message>
     <message id="tipThirdTime">
         <source>If this is the third breach this week, the market is not the problem. Cut the limit to a size you will not miss.</source>
-        <translation>如果这是本周第三次违规，问题不在市场。把限额降到一个你不会在意的规模。</translation>
+        <translation>如果这是本周第三次违规，问题不在市场。把限额&#x200b;降到一个&#x200b;你不会在意的规模。</translation>
     </message>
     <message id="updateAction">
         <source>Update</source>
@@ -921,7 +921,7 @@
     </message>
     <message id="updateDialogBody">
         <source>While you install the new version the app is not running: limits are not checked and positions are not reduced. Pick a moment when that is acceptable.</source>
-        <translation>安装新版本期间应用不会运行：不检查限额，也不减少仓位。请选择一个可以接受的时机。</translation>
+        <translation>安装新版本期间&#x200b;应用不会运行：不检查限额，也不减少仓位。请选择一个可以接受的时机。</translation>
     </message>
     <message id="updateDialogPositions" numerus="yes">
         <source>You have %n open positions right now.</source>
@@ -941,7 +941,7 @@
     <message id="updateUnsupportedBody">
         <source>Version %1 has a known defect: limits may fail to fire while the app still looks healthy. Update before you open new positions.</source>
         <extracomment>%1: version</extracomment>
-        <translation>版本 %1 存在已知缺陷：应用看似正常时限额可能不会触发。请在开新仓之前更新。</translation>
+        <translation>版本 %1 存在已知缺陷：应用看似正常时&#x200b;限额可能不会触发。请在开新仓之前更新。</translation>
     </message>
     <message id="saveFailedNotice">
         <source>Changes cannot be saved: %1. They will be lost when the program exits.</source>
@@ -1061,7 +1061,7 @@
     <message id="msgSkipPositionNoRules">
         <source>No trading rules for %1 (lot step and minimum size) — the reduction was skipped so as not to send an order the exchange would reject</source>
         <extracomment>%1: symbol</extracomment>
-        <translation>没有 %1 的交易规则（数量步长和最小数量）— 已跳过减仓，以免发送会被交易所拒绝的订单</translation>
+        <translation>没有 %1 的交易规则（数量步长和最小数量）— 已跳过减仓，以免发送&#x200b;会被交易所拒绝的订单</translation>
     </message>
     <message id="msgSkipOrderReduces">
         <source>Order %1 in %2 reduces the position — left alone</source>
@@ -1071,7 +1071,7 @@
     <message id="msgSkipOrderNoPrice">
         <source>Order %1 in %2: its price is unknown (a market order with no position and no last price) — skipped</source>
         <extracomment>%1: order id; %2: symbol</extracomment>
-        <translation>%2 上的订单 %1：价格未知（无仓位且无最新价的市价单）— 跳过</translation>
+        <translation>%2 上的订单 %1：价格未知（无仓位且&#x200b;无最新价的市价单）— 跳过</translation>
     </message>
     <message id="msgSkipOrderWithinTolerance">
         <source>Order %1 in %2 for %3 is within the %4 tolerance of the limit — left alone</source>
@@ -1131,7 +1131,7 @@
     <message id="msgLimitsUnreadable">
         <source>A saved limit does not read as a number: %1 — the limit is not in force, set the limits again</source>
         <extracomment>%1: each unreadable limit as its name = stored text</extracomment>
-        <translation>已保存的上限无法读取为数字：%1 — 该上限未生效，请重新设置上限</translation>
+        <translation>已保存的上限&#x200b;无法读取为数字：%1 — 该上限未生效，请重新设置上限</translation>
     </message>
     <message id="msgKeysNotSaved">
         <source>The keys could not be saved: %1</source>
@@ -1141,17 +1141,17 @@
     <message id="msgKeyReadOnly">
         <source>This API key is read-only: the guard could not cancel orders or cut positions with it. Create a key with read-write access and the Orders and Positions permissions for contracts, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permissions of contracts as the exchange names them</extracomment>
-        <translation>此 API 密钥为只读：防护无法用它撤销订单或削减仓位。请创建具有读写权限并开启合约“订单”和“持仓”权限的密钥，然后再次测试连接。</translation>
+        <translation>此 API 密钥为只读：防护无法用它&#x200b;撤销订单&#x200b;或削减仓位。请创建&#x200b;具有读写权限&#x200b;并开启合约“订单”和“持仓”权限的密钥，然后再次测试连接。</translation>
     </message>
     <message id="msgKeyPermissionsMissing">
         <source>The API key lacks the contract permission the guard needs: %1. Enable it in the key's settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. %1: the missing permissions of contracts as the exchange names them (Orders, Positions)</extracomment>
-        <translation>API 密钥缺少防护所需的合约权限：%1。请在交易所的密钥设置中开启，然后再次测试连接。</translation>
+        <translation>API 密钥缺少&#x200b;防护所需的&#x200b;合约权限：%1。请在交易所的&#x200b;密钥设置中开启，然后再次测试连接。</translation>
     </message>
     <message id="msgAccountGuarded">
         <source>This exchange account is already guarded by the card “%1”. One exchange account has one card: use that card, or enter the keys of another account.</source>
         <extracomment>Advice: what is wrong and what to do. %1: the name of the other account card</extracomment>
-        <translation>此交易所账户已由卡片“%1”守护。一个交易所账户只对应一张卡片：请使用那张卡片，或输入另一个账户的密钥。</translation>
+        <translation>此交易所账户已由卡片“%1”守护。一个交易所账户&#x200b;只对应一张卡片：请使用那张卡片，或输入另一个账户的密钥。</translation>
     </message>
     <message id="msgExchangeRefused">
         <source>the exchange refused</source>
@@ -1169,22 +1169,22 @@
     <message id="msgKeyNotFound">
         <source>The exchange does not know this API key: it was deleted or created on another site of the exchange. Check the site chosen in the API keys section, or paste the key again.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
-        <translation>交易所不认识此 API 密钥：它已被删除，或是在交易所的其他站点上创建的。请检查 API 密钥部分中选择的站点，或重新粘贴密钥。</translation>
+        <translation>交易所不认识此 API 密钥：它已被删除，或是在交易所的&#x200b;其他站点上&#x200b;创建的。请检查 API 密钥部分中选择的站点，或重新粘贴密钥。</translation>
     </message>
     <message id="msgSecretMismatch">
         <source>The secret does not match the API key. Paste the secret again, exactly as the exchange showed it when the key was created.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
-        <translation>API 私钥与 API 公钥不匹配。请重新粘贴私钥，与创建密钥时交易所显示的完全一致。</translation>
+        <translation>API 私钥与 API 公钥不匹配。请重新粘贴私钥，与创建密钥时&#x200b;交易所显示的&#x200b;完全一致。</translation>
     </message>
     <message id="msgPermissionMissing">
         <source>The API key lacks the permission the guard needs: Orders and Positions for contracts. Enable it in the key’s settings at the exchange, then test the connection again.</source>
         <extracomment>Advice: what is wrong and what to do. Orders and Positions: the permission of contracts as the exchange names it</extracomment>
-        <translation>API 密钥缺少所需权限：合约的“订单和仓位”。请在交易所的密钥设置中开启该权限，然后再次测试连接。</translation>
+        <translation>API 密钥缺少所需权限：合约的“订单和仓位”。请在交易所的&#x200b;密钥设置中开启该权限，然后再次测试连接。</translation>
     </message>
     <message id="msgIpNotAllowed">
         <source>This computer’s IP address is not on the key’s allow-list. Add it in the key’s settings at the exchange, or use a key without an IP restriction.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
-        <translation>此电脑的 IP 地址不在该密钥的白名单中。请在交易所的密钥设置中添加，或使用不限制 IP 的密钥。</translation>
+        <translation>此电脑的 IP 地址不在该密钥的白名单中。请在交易所的&#x200b;密钥设置中添加，或使用不限制 IP 的密钥。</translation>
     </message>
     <message id="msgKeyExpired">
         <source>The API key has expired. Create a new key at the exchange and enter it in the API keys section.</source>
@@ -1194,12 +1194,12 @@
     <message id="msgClockOutOfSync">
         <source>The computer’s clock is out of sync with the exchange; resyncing and retrying. If this repeats, turn on automatic time in the system settings.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
-        <translation>电脑时钟与交易所不同步；正在重新同步并重试。如果反复出现，请在系统设置中开启自动设置时间。</translation>
+        <translation>电脑时钟与交易所不同步；正在重新同步并重试。如果反复出现，请在系统设置中&#x200b;开启自动设置时间。</translation>
     </message>
     <message id="msgRateLimited">
         <source>The exchange’s request limit was reached; retrying shortly. Nothing to do unless this keeps repeating.</source>
         <extracomment>Advice: what is wrong and what is being done</extracomment>
-        <translation>已达到交易所的请求频率上限；稍后将重试。除非持续出现，否则无需任何操作。</translation>
+        <translation>已达到交易所的&#x200b;请求频率上限；稍后将重试。除非持续出现，否则无需任何操作。</translation>
     </message>
     <message id="msgRefusal">
         <source>the exchange refused: %1 (code %2)</source>
@@ -1209,7 +1209,7 @@
     <message id="msgSiteRefusesAddress">
         <source>The exchange site refuses connections from this address (HTTP 403). Choose another site in the API keys section: the one your account was created on.</source>
         <extracomment>Advice: what is wrong and what to do</extracomment>
-        <translation>交易所站点拒绝来自此地址的连接（HTTP 403）。请在 API 密钥部分中选择其他站点：即创建您账户的那个站点。</translation>
+        <translation>交易所站点&#x200b;拒绝来自此地址的连接（HTTP 403）。请在 API 密钥部分中选择其他站点：即创建您账户的那个站点。</translation>
     </message>
     <message id="msgHttpError">
         <source>the exchange answered HTTP %1</source>
@@ -1394,7 +1394,7 @@
     </message>
     <message id="notifyProtectionHint">
         <source>A desktop notice when a position is cut, an order is changed or protection stops — while the window is not in front</source>
-        <translation>窗口不在前台时，仓位被削减、订单被修改或保护中断会弹出桌面通知</translation>
+        <translation>窗口不在前台时，仓位被削减、订单被修改&#x200b;或保护中断&#x200b;会弹出桌面通知</translation>
     </message>
     <message id="msgRestrictionStartedLoss">
         <source>%1 today reached the daily loss limit of %2 — restricted until %3: exits only, new entries are cancelled</source>

@@ -14,6 +14,7 @@
 #include "ui/format/formatters.h"
 #include "ui/format/limit_sentences.h"
 #include "ui/l10n/app_language.h"
+#include "ui/l10n/phrase_breaks.h"
 
 namespace veltrane::ui {
 namespace {
@@ -56,8 +57,9 @@ TEST(LimitSentencesTest, EveryLanguageReadsAsOneSentence) {
         ASSERT_NE(row, std::end(kSentences)) << "no sentences for this language";
         ++covered;
         const L& texts = lookupL(language.code);
-        EXPECT_EQ(usageCaption(texts, 0.853, Decimal(5000)), thin(row->caption));
-        EXPECT_EQ(orderOverLimitTooltip(texts, Decimal(5000)), thin(row->tooltip));
+        // Read as shown: the invisible marks that keep CJK phrases whole are not words.
+        EXPECT_EQ(withoutBreakMarks(usageCaption(texts, 0.853, Decimal(5000))), thin(row->caption));
+        EXPECT_EQ(withoutBreakMarks(orderOverLimitTooltip(texts, Decimal(5000))), thin(row->tooltip));
     }
     EXPECT_EQ(covered, std::size(kSentences));
 }

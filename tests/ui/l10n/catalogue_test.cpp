@@ -16,6 +16,7 @@
 #include <stdexcept>
 
 #include "ui/l10n/app_language.h"
+#include "ui/l10n/phrase_breaks.h"
 #include "ui/l10n/texts.h"
 
 namespace veltrane::ui {
@@ -129,13 +130,15 @@ TEST_P(CatalogueTest, CompiledCatalogueServesEveryTextWithTheRightPluralForm) {
     for (const TextKey& key : kTextKeys) {
         SCOPED_TRACE(key.id);
         const TsMessage& message = ts.messages.at(QString::fromLatin1(key.id));
+        // Languages whose lines break inside words get their phrases held together on the way out.
+        const auto served = [&](const QString& form) { return breaksInsideWords(code) ? keepPhrasesWhole(form) : form; };
         if (!key.plural) {
-            EXPECT_EQ(texts.text(key.id), message.forms.value(0));
+            EXPECT_EQ(texts.text(key.id), served(message.forms.value(0)));
             continue;
         }
         for (int n : kSampleCounts) {
             SCOPED_TRACE(n);
-            EXPECT_EQ(texts.rawPlural(key.id, n), message.forms.value(expectedForm(code, n)));
+            EXPECT_EQ(texts.rawPlural(key.id, n), served(message.forms.value(expectedForm(code, n))));
             const QString shown = texts.plural(key.id, n);
             EXPECT_TRUE(shown.contains(QString::number(n))) << shown.toStdString();
             EXPECT_FALSE(shown.contains(u"%n")) << shown.toStdString();

@@ -10,6 +10,7 @@
 
 #include "domain/messages/russian_text.h"
 #include "ui/format/message_text.h"
+#include "ui/l10n/phrase_breaks.h"
 #include "ui/models/account_list_model.h"
 #include "ui/screens/card/account_card_model.h"
 #include "../qstring_printer.h"
@@ -106,6 +107,18 @@ TEST(JournalCsv, ALineHoldsTimeSymbolKindSuccessBothMessagesAndTheCode) {
     EXPECT_EQ(rows[2], QStringList({"2026-12-11T14:42:03.456Z", "BTCUSDT", "orderShrunk", "true",
                                     QString::fromUtf8("Старая строка"), QString::fromUtf8("Старая строка"), ""}))
         << "a line written before messages carried data";
+}
+
+TEST(JournalCsv, AFileGetsTheShownTextWithoutTheMarksThatHoldPhrasesOnScreen) {
+    const Message timeout =
+        Message("connect.failed").withMessage("failure", Message("exchange.timeout").withDuration("timeout", 10000));
+    const L& japanese = lookupL(QStringLiteral("ja"));
+    const QString shown = messageText(timeout, japanese);
+    ASSERT_TRUE(shown.contains(QChar(kWordJoiner))) << "the screen's text holds its phrases";
+    const auto rows = parseCsv(journalCsv(std::vector<EnforcementEvent>{event(russianText(timeout), timeout, false)}, japanese));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[1][4], withoutBreakMarks(shown));
+    EXPECT_FALSE(rows[1][4].contains(QChar(kWordJoiner)) || rows[1][4].contains(QChar(kPhraseBreak)));
 }
 
 TEST(JournalCsv, TheCardWritesEveryEventAndSaysWhyAWriteFailed) {

@@ -229,7 +229,7 @@ Item {
                         text: qsTrId("siteHint")
                         color: Theme.muted
                         font.pixelSize: Theme.fontSmall
-                        wrapMode: Text.WordWrap
+                        wrapMode: Text.Wrap
                         Layout.fillWidth: true
                     }
 
@@ -261,7 +261,7 @@ Item {
                             text: editor.restProblem === "" ? "" : qsTrId(editor.restProblem)
                             color: Theme.negative
                             font.pixelSize: Theme.fontSmall
-                            wrapMode: Text.WordWrap
+                            wrapMode: Text.Wrap
                             Layout.fillWidth: true
                         }
                         Label { text: qsTrId("siteStreamLabel"); color: Theme.ink; font.pixelSize: Theme.fontBody; font.weight: Font.DemiBold }
@@ -284,7 +284,7 @@ Item {
                             text: editor.streamProblem === "" ? "" : qsTrId(editor.streamProblem)
                             color: Theme.negative
                             font.pixelSize: Theme.fontSmall
-                            wrapMode: Text.WordWrap
+                            wrapMode: Text.Wrap
                             Layout.fillWidth: true
                         }
                         // Visible proof that the addresses are now the account's.
@@ -370,7 +370,7 @@ Item {
                             leftPadding: demoCheck.indicator.width + demoCheck.spacing
                             verticalAlignment: Text.AlignVCenter
                             textFormat: Text.StyledText
-                            wrapMode: Text.WordWrap
+                            wrapMode: Text.Wrap
                             color: Theme.ink
                             font.pixelSize: Theme.fontBody
                             text: qsTrId("apiDemo") + "&nbsp;&nbsp;<font color=\"" + Theme.muted + "\"><small>"
@@ -417,7 +417,7 @@ Item {
                         text: editor.testBlockedTextId === "" ? "" : qsTrId(editor.testBlockedTextId)
                         color: Theme.negative
                         font.pixelSize: Theme.fontSmall
-                        wrapMode: Text.WordWrap
+                        wrapMode: Text.Wrap
                         Layout.fillWidth: true
                     }
 
@@ -445,7 +445,7 @@ Item {
                             text: qsTrId("apiSecurityNote").arg(editor.secretStoreName)
                             color: Theme.muted
                             font.pixelSize: Theme.fontSmall
-                            wrapMode: Text.WordWrap
+                            wrapMode: Text.Wrap
                             Layout.fillWidth: true
                         }
                     }

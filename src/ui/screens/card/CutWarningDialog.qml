@@ -55,7 +55,7 @@ Popup {
             color: Theme.ink
             font.pixelSize: Theme.fontSubheading
             font.weight: Font.Bold
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
         Label {
@@ -64,7 +64,7 @@ Popup {
             text: qsTrId("cutBody", dialog.positions).arg(dialog.excess)
             color: Theme.ink
             font.pixelSize: Theme.fontButton
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
         Label {
@@ -74,7 +74,7 @@ Popup {
                                               : qsTrId("cutLowLimitLine")
             color: Theme.ink
             font.pixelSize: Theme.fontButton
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
         // What will happen, line by line; a long list scrolls inside the dialog.
@@ -112,7 +112,7 @@ Popup {
                         }
                         color: Theme.ink
                         font.pixelSize: Theme.fontBody
-                        wrapMode: Text.WordWrap
+                        wrapMode: Text.Wrap
                         Layout.fillWidth: true
                     }
                 }
@@ -124,7 +124,7 @@ Popup {
             text: qsTrId("cutTail")
             color: Theme.muted
             font.pixelSize: Theme.fontSmall
-            wrapMode: Text.WordWrap
+            wrapMode: Text.Wrap
             Layout.fillWidth: true
         }
         RowLayout {

@@ -197,7 +197,7 @@ ColumnLayout {
         text: root.hint
         color: Theme.muted
         font.pixelSize: Theme.fontSmall
-        wrapMode: Text.WordWrap
+        wrapMode: Text.Wrap
         Layout.fillWidth: true
     }
 }

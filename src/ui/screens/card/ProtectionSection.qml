@@ -166,14 +166,14 @@ Item {
                     text: qsTrId("basisHintNotional").arg(editor.meaningExample).arg(editor.meaningOwn)
                     color: Theme.muted
                     font.pixelSize: Theme.fontSmall
-                    wrapMode: Text.WordWrap
+                    wrapMode: Text.Wrap
                     Layout.fillWidth: true
                 }
                 Label {
                     text: qsTrId("limitScope")
                     color: Theme.muted
                     font.pixelSize: Theme.fontSmall
-                    wrapMode: Text.WordWrap
+                    wrapMode: Text.Wrap
                     Layout.fillWidth: true
                 }
             }
@@ -199,7 +199,7 @@ Item {
                         text: qsTrId("limitsDirty") + " · " + qsTrId("limitsDirtyHint")
                         color: Theme.warning
                         font.pixelSize: Theme.fontSmall
-                        wrapMode: Text.WordWrap
+                        wrapMode: Text.Wrap
                         Layout.fillWidth: true
                     }
                 }
@@ -315,7 +315,7 @@ Item {
                 font.pixelSize: Theme.fontAmount
                 font.weight: Font.Bold
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
             Label {
@@ -323,7 +323,7 @@ Item {
                 color: Theme.muted
                 font.pixelSize: Theme.fontBody
                 horizontalAlignment: Text.AlignHCenter
-                wrapMode: Text.WordWrap
+                wrapMode: Text.Wrap
                 Layout.fillWidth: true
             }
             PillButton {

@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <QStringList>
 
+#include "ui/l10n/phrase_breaks.h"
 #include "ui/screens/card/card_rules.h"
 
 namespace veltrane::ui {
@@ -43,7 +44,7 @@ QString journalCsv(std::span<const EnforcementEvent> events, const L& texts) {
     for (const EnforcementEvent& e : events) {
         out += line({utcText(e.at), QString::fromStdString(e.symbol),
                      QString::fromLatin1(enumName(e.kind).data(), static_cast<qsizetype>(enumName(e.kind).size())),
-                     e.success ? QStringLiteral("true") : QStringLiteral("false"), eventMessageOf(texts, e),
+                     e.success ? QStringLiteral("true") : QStringLiteral("false"), withoutBreakMarks(eventMessageOf(texts, e)),
                      QString::fromStdString(e.message), QString::fromStdString(e.messageData.code)});
     }
     return out;

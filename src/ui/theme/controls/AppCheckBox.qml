@@ -32,7 +32,7 @@ CheckBox {
     contentItem: Label {
         leftPadding: control.indicator.width + control.spacing
         verticalAlignment: Text.AlignVCenter
-        wrapMode: Text.WordWrap
+        wrapMode: Text.Wrap
         text: control.text
         color: Theme.ink
         font.pixelSize: 13
