@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <QTextLayout>
+
 namespace veltrane::ui {
 
 const AppSemantics& AppSemantics::light() {
@@ -129,6 +131,28 @@ void AppTheme::_retarget() {
     _target = ThemeColors::build(dark);
     Q_EMIT darkChanged();
     _animation.start();
+}
+
+namespace {
+
+// Where the baseline of one line of `text` lies below the centre of its line box, as Qt Quick's
+// text lays it out.
+qreal baselineBelowCentre(const QString& text, const QFont& font) {
+    QTextLayout layout(text, font);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    return line.ascent() - line.height() / 2;
+}
+
+}  // namespace
+
+int AppTheme::baselineDrop(const QString& text, const QFont& font) const {
+    if (text.isEmpty()) return 0;
+    QFont own = font;
+    own.setFamily(fontFamily());
+    return qRound(baselineBelowCentre(QStringLiteral("Hg"), own) - baselineBelowCentre(text, font));
 }
 
 void AppTheme::finishAnimation() {

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include <QColor>
+#include <QFont>
 #include <QObject>
 #include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
@@ -170,6 +171,11 @@ public:
     }
     // Jumps to the end of a running switch.
     Q_INVOKABLE void finishAnimation();
+    // How many whole pixels a line of `text` centred in a box must move down for its baseline to
+    // sit where the theme font's would. A script drawn from a fallback font brings that font's
+    // ascent and descent into the line (Noto Sans Devanagari: less above, more below than Noto
+    // Sans), so centring the line lifts its baseline; Latin text gives 0.
+    Q_INVOKABLE int baselineDrop(const QString& text, const QFont& font) const;
 
     QColor background() const { return _current.background; }
     QColor container() const { return _current.container; }

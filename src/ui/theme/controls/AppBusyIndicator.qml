@@ -56,7 +56,10 @@ BusyIndicator {
             }
         }
         Label {
+            id: busyText
             visible: control.text !== ""
+            // On the theme font's baseline whatever script the text is in.
+            transform: Translate { y: Theme.baselineDrop(busyText.text, busyText.font) }
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             color: control.color

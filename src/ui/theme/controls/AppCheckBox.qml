@@ -30,6 +30,9 @@ CheckBox {
     }
 
     contentItem: Label {
+        id: checkText
+        // On the theme font's baseline whatever script the text is in.
+        transform: Translate { y: Theme.baselineDrop(checkText.text, checkText.font) }
         leftPadding: control.indicator.width + control.spacing
         verticalAlignment: Text.AlignVCenter
         wrapMode: Text.Wrap

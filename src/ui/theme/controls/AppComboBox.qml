@@ -12,6 +12,9 @@ ComboBox {
     hoverEnabled: true
 
     contentItem: Label {
+        id: shownText
+        // On the theme font's baseline whatever script the text is in.
+        transform: Translate { y: Theme.baselineDrop(shownText.text, shownText.font) }
         leftPadding: 12
         rightPadding: control.indicator.width + 8
         text: control.displayText
@@ -44,6 +47,8 @@ ComboBox {
         implicitHeight: 36
         highlighted: control.highlightedIndex === index
         contentItem: Label {
+            id: rowText
+            transform: Translate { y: Theme.baselineDrop(rowText.text, rowText.font) }
             text: control.textRole !== "" && row.modelData && row.modelData[control.textRole] !== undefined
                   ? row.modelData[control.textRole] : row.modelData
             color: Theme.ink

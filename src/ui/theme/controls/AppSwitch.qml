@@ -46,7 +46,10 @@ Switch {
     }
 
     contentItem: Label {
+        id: switchText
         visible: control.text !== ""
+        // On the theme font's baseline whatever script the text is in.
+        transform: Translate { y: Theme.baselineDrop(switchText.text, switchText.font) }
         rightPadding: control.indicator.width + control.spacing
         verticalAlignment: Text.AlignVCenter
         text: control.text

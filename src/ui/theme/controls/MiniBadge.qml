@@ -16,6 +16,8 @@ Rectangle {
 
     Label {
         id: label
+        // On the theme font's baseline whatever script the text is in.
+        transform: Translate { y: Theme.baselineDrop(label.text, label.font) }
         anchors.fill: parent
         anchors.leftMargin: 6
         anchors.rightMargin: 6

@@ -37,6 +37,8 @@ Button {
         Label {
             id: label
             visible: control.text !== ""
+            // On the theme font's baseline whatever script the text is in.
+            transform: Translate { y: Theme.baselineDrop(label.text, label.font) }
             anchors.verticalCenter: parent.verticalCenter
             text: control.text
             font.pixelSize: 14
