@@ -222,7 +222,9 @@ OpenOrder order(const char* id, const char* qty, const char* price) {
     return o;
 }
 
-AccountView mainAccount() {
+// An account the exchange answered two seconds before the state's moment: its limits are in force
+// and the usage below them is read from live positions.
+AccountView mainAccount(Timestamp now) {
     AccountView v;
     v.id = "acc-main";
     v.label = "Main";
@@ -233,15 +235,17 @@ AccountView mainAccount() {
     v.limits.maxEntryValue = "2500"_d;
     v.equity = "15230.55"_d;
     v.positions = {position("BTCUSDT", "7000"), position("ETHUSDT", "6500")};
+    v.lastSyncAt = now - std::chrono::seconds(2);
     return v;
 }
 
-AccountView withoutKeys() {
-    AccountView v = mainAccount();
+AccountView withoutKeys(Timestamp now) {
+    AccountView v = mainAccount(now);
     v.hasCredentials = false;
     v.connection = ConnectionState::disconnected;
     v.positions.clear();
     v.pausedBy = AccountPauseReason::noCredentials;
+    v.lastSyncAt.reset();
     return v;
 }
 
@@ -271,7 +275,7 @@ void openKeys(ScreenStage& stage) {
 }  // namespace
 
 // States of the protection and API-keys sections.
-std::vector<ScreenFixture> protectionFixtures(Timestamp) {
+std::vector<ScreenFixture> protectionFixtures(Timestamp now) {
     const QSize size{620, 900};
     const HostOptions protection{true, false, 560};
     const HostOptions keys{false, true, 560};
@@ -282,21 +286,21 @@ std::vector<ScreenFixture> protectionFixtures(Timestamp) {
                                     false, std::move(arrange), removeHost});
     };
 
-    add("protection-clean", "protection section, applied limits, worst usage", {mainAccount()}, size, hosted(protection));
-    add("protection-dirty", "protection section with an unapplied position limit", {mainAccount()}, size,
+    add("protection-clean", "protection section, applied limits, worst usage", {mainAccount(now)}, size, hosted(protection));
+    add("protection-dirty", "protection section with an unapplied position limit", {mainAccount(now)}, size,
         hosted(protection, [](ScreenStage& stage) { setText(stage, "positionLimitField", "12000"); }));
-    add("protection-blocked", "protection section of an account without keys", {withoutKeys()}, size,
+    add("protection-blocked", "protection section of an account without keys", {withoutKeys(now)}, size,
         hosted(protection));
-    add("protection-519", "protection section 519 wide: fields stacked", {mainAccount()}, size,
+    add("protection-519", "protection section 519 wide: fields stacked", {mainAccount(now)}, size,
         hosted(HostOptions{true, false, 519}));
-    add("protection-520", "protection section 520 wide: fields side by side", {mainAccount()}, size,
+    add("protection-520", "protection section 520 wide: fields side by side", {mainAccount(now)}, size,
         hosted(HostOptions{true, false, 520}));
-    add("cut-warning", "cut warning: two positions, about 3 500.00 USDT", {mainAccount()}, size,
+    add("cut-warning", "cut warning: two positions, about 3 500.00 USDT", {mainAccount(now)}, size,
         hosted(protection, [](ScreenStage& stage) {
             setText(stage, "positionLimitField", "5000");
             applyOverEngine(stage);
         }));
-    AccountView withOrders = mainAccount();
+    AccountView withOrders = mainAccount(now);
     withOrders.openOrders = {order("o-1", "0.05", "64000"), order("o-2", "1", "3100")};
     add("cut-warning-orders", "cut warning with orders over the entry limit", {withOrders}, size,
         hosted(protection, [](ScreenStage& stage) {
@@ -305,17 +309,17 @@ std::vector<ScreenFixture> protectionFixtures(Timestamp) {
             applyOverEngine(stage);
         }));
 
-    add("limit-low", "a limit below any order: the field's warning and the second confirmation", {mainAccount()},
+    add("limit-low", "a limit below any order: the field's warning and the second confirmation", {mainAccount(now)},
         size, hosted(protection, [](ScreenStage& stage) {
             setText(stage, "entryLimitField", "0.5");
             applyOverEngine(stage);
         }));
-    add("limit-below-smallest", "a limit below the smallest accepted: refused in the field", {mainAccount()}, size,
+    add("limit-below-smallest", "a limit below the smallest accepted: refused in the field", {mainAccount(now)}, size,
         hosted(protection, [](ScreenStage& stage) { setText(stage, "entryLimitField", "0.0000000000001"); }));
-    add("keys-closed", "API keys, stored, closed", {mainAccount()}, size, hosted(keys));
-    add("keys-open-empty", "API keys of a new account: open, not configured", {withoutKeys()}, size, hosted(keys));
-    add("keys-open-stored", "API keys stored: open, hint bullets", {mainAccount()}, size, hosted(keys, openKeys));
-    add("keys-busy", "API keys while a connection test runs", {mainAccount()}, size,
+    add("keys-closed", "API keys, stored, closed", {mainAccount(now)}, size, hosted(keys));
+    add("keys-open-empty", "API keys of a new account: open, not configured", {withoutKeys(now)}, size, hosted(keys));
+    add("keys-open-stored", "API keys stored: open, hint bullets", {mainAccount(now)}, size, hosted(keys, openKeys));
+    add("keys-busy", "API keys while a connection test runs", {mainAccount(now)}, size,
         hosted(keys, [](ScreenStage& stage) {
             openKeys(stage);
             static NeverEnding never;
@@ -328,25 +332,25 @@ std::vector<ScreenFixture> protectionFixtures(Timestamp) {
             }
             settle();
         }));
-    AccountView refused = mainAccount();
+    AccountView refused = mainAccount(now);
     refused.connection = ConnectionState::error;
     setLastError(refused, Message(std::string(msg::connectFailed))
                               .withMessage("failure", Message(std::string(msg::exchangeSiteRefusesAddress))
                                                           .withInteger("httpStatus", 403)
                                                           .withText("text", "Forbidden")));
     add("keys-failed", "API keys failed: error note", {refused}, size, hosted(keys, openKeys));
-    AccountView readOnly = mainAccount();
+    AccountView readOnly = mainAccount(now);
     readOnly.connection = ConnectionState::error;
     setLastError(readOnly, Message(std::string(msg::connectFailed))
                                .withMessage("failure", Message(std::string(msg::keysReadOnly))));
     add("keys-read-only", "API keys refused: a read-only key, with advice", {readOnly}, size, hosted(keys, openKeys));
-    AccountView guarded = mainAccount();
+    AccountView guarded = mainAccount(now);
     guarded.connection = ConnectionState::error;
     setLastError(guarded, Message(std::string(msg::connectFailed))
                               .withMessage("failure", Message(std::string(msg::keysAccountGuarded)).withText("label", "Main")));
     add("keys-account-guarded", "API keys refused: the exchange account has a card already", {guarded}, size,
         hosted(keys, openKeys));
-    add("keys-site-open", "API keys with the site list open", {mainAccount()}, size,
+    add("keys-site-open", "API keys with the site list open", {mainAccount(now)}, size,
         hosted(keys, [](ScreenStage& stage) {
             openKeys(stage);
             if (QQuickItem* combo = item(stage, "siteSelector")) {
@@ -355,7 +359,7 @@ std::vector<ScreenFixture> protectionFixtures(Timestamp) {
             }
             settle();
         }));
-    AccountView other = mainAccount();
+    AccountView other = mainAccount(now);
     add("keys-site-other", "API keys: an other address refused", {other}, size,
         hosted(keys, [](ScreenStage& stage) {
             openKeys(stage);

@@ -257,7 +257,7 @@
     <message id="basisHintNotional">
         <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
-        <translation>सीमा लीवरेज सहित पूरी पोज़िशन के मूल्य को सीमित करती है — यह वही संख्या है जो एक्सचेंज पर "मूल्य" कॉलम में दिखती है। 20x पर %1 की सीमा आपके अपने पैसे के %2 के बराबर है।</translation>
+        <translation>सीमा लीवरेज सहित पूरी पोज़िशन के मूल्य को सीमित करती है — यह वही संख्या है जो एक्सचेंज पर “मूल्य” कॉलम में दिखती है। 20x पर %1 की सीमा आपके अपने पैसे के %2 के बराबर है।</translation>
     </message>
     <message id="limitsApply">
         <source>Apply</source>
@@ -273,7 +273,7 @@
     </message>
     <message id="limitsDirtyHint">
         <source>Protection still runs on the previous values. Press “Apply”.</source>
-        <translation>सुरक्षा अभी भी पिछले मानों पर चल रही है। "लागू करें" दबाएँ।</translation>
+        <translation>सुरक्षा अभी भी पिछले मानों पर चल रही है। “लागू करें” दबाएँ।</translation>
     </message>
     <message id="limitsNotApplied">
         <source>Not applied</source>

@@ -256,7 +256,7 @@
     <message id="basisHintNotional">
         <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
-        <translation>Batas ini membatasi seluruh nilai posisi, termasuk leverage — angka yang sama dengan kolom "Nilai" di bursa. Batas %1 pada 20x setara dengan %2 uang Anda sendiri.</translation>
+        <translation>Batas ini membatasi seluruh nilai posisi, termasuk leverage — angka yang sama dengan kolom “Nilai” di bursa. Batas %1 pada 20x setara dengan %2 uang Anda sendiri.</translation>
     </message>
     <message id="limitsApply">
         <source>Apply</source>
@@ -272,7 +272,7 @@
     </message>
     <message id="limitsDirtyHint">
         <source>Protection still runs on the previous values. Press “Apply”.</source>
-        <translation>Perlindungan masih berjalan dengan nilai sebelumnya. Tekan "Terapkan".</translation>
+        <translation>Perlindungan masih berjalan dengan nilai sebelumnya. Tekan “Terapkan”.</translation>
     </message>
     <message id="limitsNotApplied">
         <source>Not applied</source>

@@ -256,7 +256,7 @@
     <message id="basisHintNotional">
         <source>The limit caps the whole position value, leverage included — the same number as the “Value” column on the exchange. A %1 limit at 20x is %2 of your own money.</source>
         <extracomment>%1: limit; %2: own</extracomment>
-        <translation>Limit, kaldıraç dahil tüm pozisyon değerini sınırlar — borsadaki "Değer" sütunundaki sayının aynısı. 20x kaldıraçla %1 limit, kendi paranızdan %2 demektir.</translation>
+        <translation>Limit, kaldıraç dahil tüm pozisyon değerini sınırlar — borsadaki “Değer” sütunundaki sayının aynısı. 20x kaldıraçla %1 limit, kendi paranızdan %2 demektir.</translation>
     </message>
     <message id="limitsApply">
         <source>Apply</source>
@@ -272,7 +272,7 @@
     </message>
     <message id="limitsDirtyHint">
         <source>Protection still runs on the previous values. Press “Apply”.</source>
-        <translation>Koruma hâlâ önceki değerlerle çalışıyor. "Uygula"ya basın.</translation>
+        <translation>Koruma hâlâ önceki değerlerle çalışıyor. “Uygula”ya basın.</translation>
     </message>
     <message id="limitsNotApplied">
         <source>Not applied</source>

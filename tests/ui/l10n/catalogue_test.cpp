@@ -112,6 +112,8 @@ TEST_P(CatalogueTest, EveryKeyIsPresentFinishedAndShapedLikeEnglish) {
         for (const QString& form : message.forms) {
             EXPECT_FALSE(form.trimmed().isEmpty());
             EXPECT_EQ(placeholders(form), wanted) << form.toStdString();
+            // Each language quotes with its own marks (“…”, „…“, «…», 「…」); a straight quote is a typewriter's.
+            EXPECT_FALSE(form.contains(u'"')) << "straight quote in " << form.toStdString();
         }
         if (isUntranslated(id)) {
             EXPECT_EQ(message.forms, source.forms);
