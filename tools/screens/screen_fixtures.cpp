@@ -354,7 +354,10 @@ std::vector<ScreenFixture> workspaceFixtures(Timestamp now) {
         v = held;
         v.positions.clear();
         v.openOrders.clear();
-        v.lastError = "Request timed out";
+        // As the poll records it: the exchange took longer than the ten seconds a request may.
+        setLastError(v, message(msg::pollFailed)
+                            .withMessage("failure", exchangeFailure(message(msg::exchangeTimeout).withDuration("timeout", 10000),
+                                                                    "/v5/position/list")));
         out.push_back({"failing", "connected, the last poll failed: a time-out", {v}});
 
         v = unseen;

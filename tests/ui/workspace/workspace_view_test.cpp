@@ -407,3 +407,26 @@ TEST_F(WorkspaceView, ExportJournalWritesTheTypedFileAndSaysWhenItCannot) {
     ASSERT_TRUE(written.open(QIODevice::ReadOnly));
     EXPECT_EQ(written.readAll().count("\r\n"), 4) << "the header and the three events";
 }
+
+TEST_F(WorkspaceView, TheCardHeaderShowsTheWholeLabelWhenThereIsRoomAndElidesOnlyALongOne) {
+    const char* const fitting[] = {"Bybit main", "Broken keys", "Main desk", "W"};
+    for (const char* label : fitting) {
+        SCOPED_TRACE(label);
+        window.reset();
+        app.reset();
+        settings.reset();
+        start({account("a", label)}, {900, 700});
+        QQuickItem* shown = item("cardLabel");
+        ASSERT_TRUE(shown);
+        ASSERT_TRUE(waitFor([&] { return shown->property("text").toString() == QLatin1String(label); }));
+        settle();
+        EXPECT_FALSE(shown->property("truncated").toBool()) << "width " << shown->width();
+    }
+    window.reset();
+    app.reset();
+    settings.reset();
+    start({account("a", "An account label far too long to share one line with the equity beside it")}, {900, 700});
+    ASSERT_TRUE(item("cardLabel"));
+    settle();
+    EXPECT_TRUE(item("cardLabel")->property("truncated").toBool()) << "a label wider than the card ends in …";
+}

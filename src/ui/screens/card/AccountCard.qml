@@ -45,7 +45,10 @@ ScrollArea {
                         font.pixelSize: Theme.fontHeadline
                         font.bold: true
                         elide: Text.ElideRight
-                        Layout.maximumWidth: implicitWidth
+                        // Whole pixels: the layout rounds a fractional width down and the label
+                        // would elide its last letters with room to spare.
+                        Layout.preferredWidth: Math.ceil(implicitWidth)
+                        Layout.maximumWidth: Math.ceil(implicitWidth)
                         Layout.fillWidth: true
                         Layout.alignment: Qt.AlignVCenter
                     }
