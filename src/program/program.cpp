@@ -170,7 +170,7 @@ void Program::_startTrayCaption() {
         _services->tray(),
         [list](const ui::L& texts) {
             const ui::ProtectionSummary s = ui::protectionSummary(list->views(), list->protectionContext(), texts);
-            return TrayCaption::Status{s.text, s.allProtected};
+            return TrayCaption::Status{s.text, s.allProtected, s.restriction};
         },
         languageOf(_scope.settings().view()));
     connect(list, &ui::AccountListModel::listChanged, this, [this] { _trayCaption->refresh(); });

@@ -116,6 +116,20 @@ void ProtectionNotices::_take(const AccountView& account, const EnforcementEvent
         _say(texts.text(QT_TRID_NOOP("noticeProtectionRestored")).arg(label), sentence);
         return;
     }
+    // The day's loss nearing its limit (at 50 % and 80 %, once each a day), and the account held
+    // to exits and let go again.
+    if (code == msg::dailyLossWarning) {
+        _say(texts.text(QT_TRID_NOOP("noticeDailyLoss")).arg(label), sentence);
+        return;
+    }
+    if (code == msg::restrictionStarted) {
+        _say(texts.text(QT_TRID_NOOP("noticeRestricted")).arg(label), sentence);
+        return;
+    }
+    if (code == msg::restrictionEnded) {
+        _say(texts.text(QT_TRID_NOOP("noticeRestrictionEnded")).arg(label), sentence);
+        return;
+    }
     switch (event.kind) {
         case EnforcementKind::positionReduced:
             if (event.success) _say(texts.text(QT_TRID_NOOP("noticeCut")).arg(label), sentence);

@@ -19,7 +19,8 @@ namespace veltrane {
 // Desktop notices of what protection did and of protection stopping or returning, read from the
 // accounts' journals as they grow: a leg cut, an order shrunk or cancelled (the orders of one
 // account within kBurst make one notice), an outcome unknown, the link lost (a refused key named
-// as such) and restored, once per outage as the journal has it. Nothing is said while the user
+// as such) and restored, once per outage as the journal has it, the day's loss at 50 % and 80 % of
+// its limit, and a restriction to exits begun and ended. Nothing is said while the user
 // switched notices off or looks at the window; what happened before an account was first seen
 // (the restored history) is never announced. Texts are in the interface language.
 class ProtectionNotices {

@@ -24,9 +24,11 @@ TrayTexts TrayCaption::texts() const {
     TrayTexts t;
     t.show = ui::withoutBreakMarks(l.text(QT_TRID_NOOP("trayShow")));
     t.exit = ui::withoutBreakMarks(l.text(QT_TRID_NOOP("trayQuit")));
-    t.status = summary;
+    const QString restriction = ui::withoutBreakMarks(status.restriction);
+    t.status = restriction.isEmpty() ? summary : summary + QStringLiteral(" · ") + restriction;
     // The program's name, then what protection is doing: what a pointer resting on the icon reads.
     t.toolTip = summary.isEmpty() ? QStringLiteral("Veltrane") : QStringLiteral("Veltrane\n") + summary;
+    if (!restriction.isEmpty()) t.toolTip += QStringLiteral("\n") + restriction;
     t.alert = _summary && !status.allProtected;
     return t;
 }

@@ -21,6 +21,8 @@ public:
     struct Status {
         QString text;
         bool allProtected = false;
+        // Accounts held to exits, as the status bar says it; "" for none.
+        QString restriction;
     };
     using Summary = std::function<Status(const ui::L& texts)>;
 

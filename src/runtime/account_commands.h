@@ -11,6 +11,7 @@
 #include "domain/models/enforcement_action.h"
 #include "domain/models/risk_limits.h"
 #include "domain/ports/exchange_site.h"
+#include "domain/restriction/day_restriction.h"
 
 namespace veltrane {
 
@@ -46,6 +47,9 @@ public:
     // site whose addresses fail checkOtherAddress is refused with std::invalid_argument and
     // nothing is stored.
     virtual QCoro::Task<void> changeSite(std::string id, ExchangeSite site) = 0;
+    // "Take a break": the account is restricted to exits until the break ends (a running
+    // restriction is never shortened), and nothing ends it early.
+    virtual QCoro::Task<void> takeBreak(std::string id, day::BreakLength length) = 0;
 };
 
 }  // namespace veltrane

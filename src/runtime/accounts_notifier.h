@@ -70,8 +70,8 @@ public:
     // While the account is restricted, removeAccount and clearCredentials leave it as it is, and
     // updateLimits holds a loosening back as pending (see AccountRuntime::applyLimits).
 
-    // "Take a break" on one account, stored with it.
-    QCoro::Task<void> takeBreak(std::string id, day::BreakLength length);
+    // Stored with the account.
+    QCoro::Task<void> takeBreak(std::string id, day::BreakLength length) override;
 
     // Hands each account its recent journal history, once (the constructor starts it); later
     // calls complete at once. historyRestored() is emitted when it is done.

@@ -320,6 +320,39 @@ TEST(Journey, APersonProtectsAnAccountAndFindsItAgainAfterARestart) {
     j.shot("restart-settings");
     j.click("closeSettingsButton");
 
+    // 8. A daily loss limit of 500: the gauge reads the day as the exchange tells it. Then a 1 h
+    // break: the account is held to exits (the chip on the card, its row and the status bar) and
+    // the resting entry order is cancelled at the exchange.
+    ASSERT_TRUE(fake.findOrder("eth-1")) << "the entry order is no longer resting";
+    fake.clearRequests();
+    j.typeInto("dailyLossLimitField", "500");
+    j.click("applyButton");
+    EXPECT_TRUE(Journey::waitFor([&] {
+        const QString gauge = j.shows("dayGaugeText") ? Journey::text(j.item("dayGaugeText")) : QString();
+        return gauge.startsWith(QStringLiteral("Heute ")) && gauge.contains(QString::fromUtf16(u"/ −500.00\u00A0USDT")) &&
+               gauge.contains(QStringLiteral("Stand"));
+    }, 30s)) << "no gauge: " << (j.shows("dayGaugeText") ? Journey::text(j.item("dayGaugeText")).toStdString() : "hidden");
+    EXPECT_FALSE(fake.requestsTo("/v5/account/transaction-log").empty()) << "the day was not measured at the exchange";
+    Journey::scrollIntoView(j.item("dayGauge"));
+    j.shot("daily-loss-gauge");
+    j.click("takeBreakButton");
+    EXPECT_TRUE(j.showsText("breakCannotUndo", QStringLiteral("Das lässt sich nicht rückgängig machen: Die Pause läuft bis zu ihrem Ende.")));
+    j.shot("break-dialog");
+    j.click("breakConfirm");
+    EXPECT_TRUE(Journey::waitFor([&] { return j.shows("cardRestrictedChip"); })) << "no chip on the card";
+    EXPECT_TRUE(Journey::text(j.item("cardRestrictedChip")).startsWith(QStringLiteral("Gesperrt bis ")))
+        << Journey::text(j.item("cardRestrictedChip")).toStdString();
+    EXPECT_TRUE(j.shows("rowRestrictedChip"));
+    EXPECT_TRUE(j.shows("statusRestrictedChip"));
+    EXPECT_TRUE(Journey::waitFor([&] {
+        for (const auto& r : fake.requestsTo("/v5/order/cancel")) {
+            if (Json::parse(r.body, nullptr, false).value("orderId", "") == "eth-1") return true;
+        }
+        return false;
+    }, 10s)) << "the entry order was not cancelled";
+    EXPECT_FALSE(j.item("removeKeysButton")->isEnabled()) << "the keys can be removed while restricted";
+    j.shot("break-taken");
+
     j.quitThroughTray();
 
     // Nothing typed as a secret is in the data home, in the journal or in what the program said;

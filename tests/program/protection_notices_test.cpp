@@ -139,6 +139,17 @@ TEST_F(ProtectionNoticesTest, TheLinkAndTheKeyAreNamedInTheInterfaceLanguage) {
         {"outcome unknown",
          Message(std::string(msg::actionOutcomeUnknown)).withMessage("action", cut()).withMessage("reason", Message(std::string(msg::streamSilent))),
          "Ergebnis unbekannt bei Main desk"},
+
+        // The day's loss nearing its limit, and the account held to exits and let go again.
+        {"the day's loss at 80 %",
+         Message(std::string(msg::dailyLossWarning)).withInteger("percent", 80).withMoney("today", Decimal::fromString("-400"))
+             .withMoney("limit", Decimal::fromString("500")),
+         "Tagesverlust nahe am Limit bei Main desk"},
+        {"restricted",
+         Message(std::string(msg::restrictionStarted)).withText("reason", "break").withInteger("until", 1'800'003'600'000),
+         "Nur noch Schließen bei Main desk"},
+        {"restriction ended", Message(std::string(msg::restrictionEnded)).withText("reason", "break"),
+         "Sperre beendet bei Main desk"},
     };
     language = QStringLiteral("de");
     std::size_t sent = 0;

@@ -118,3 +118,34 @@ TEST(StreakTracker, StoredNumbersOutOfRangeAreClampedAndCostNoOtherField) {
         EXPECT_EQ(written["lastCountedDay"], today);
     }
 }
+
+// A day lost to the daily loss limit is journalled as a limit hit and breaks the streak; a break
+// the trader took is no breach.
+TEST(StreakTracker, ADayLostToTheDailyLossLimitBreaksTheStreakAndABreakDoesNot) {
+    struct Case {
+        const char* reason;
+        EnforcementKind kind;  // as the day's watch journals the restriction
+        bool breaks;
+    };
+    const Case cases[] = {{"dailyLoss", EnforcementKind::limitHitNoAction, true}, {"break", EnforcementKind::error, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.reason);
+        veltrane::testing::VirtualClock clock;
+        veltrane::testing::MemorySettingsStore store;
+        StreakState stored;
+        stored.streakDays = 4;
+        stored.bestStreak = 4;
+        stored.lastCountedDay = exchangeDayOf(clock.now()) - 1;
+        store.values["streak.acc_1"] = stored.toJson().dump();
+        StreakTracker tracker(store, clock);
+
+        AccountView v = armedView();
+        EnforcementEvent started{clock.now(), "acc_1", "", c.kind, "restricted", true};
+        started.messageData = Message("restriction.started").withText("reason", c.reason);
+        v.events = {started};
+        const auto banner = tracker.update(v);
+        ASSERT_TRUE(banner);
+        EXPECT_EQ(banner->tone == StreakTone::broken, c.breaks);
+        EXPECT_EQ(banner->streakDays, c.breaks ? 0 : 5);
+    }
+}

@@ -82,6 +82,10 @@ public:
         calls.push_back("changeSite " + id);
         co_return;
     }
+    QCoro::Task<void> takeBreak(std::string id, day::BreakLength length) override {
+        calls.push_back("takeBreak " + id + " " + std::string(day::breakLengthName(length)));
+        co_return;
+    }
 
 private:
     void _publish() {

@@ -93,6 +93,7 @@ public:
     QCoro::Task<void> reconnect(std::string) override { return _wait(); }
     QCoro::Task<void> updateLimits(std::string, RiskLimits) override { return _wait(); }
     QCoro::Task<void> changeSite(std::string, ExchangeSite) override { return _wait(); }
+    QCoro::Task<void> takeBreak(std::string, day::BreakLength) override { return _wait(); }
     QCoro::Task<LimitsPreview> previewLimits(std::string, RiskLimits) override {
         co_await _wait();
         co_return LimitsPreview{};
@@ -120,6 +121,7 @@ public:
     QCoro::Task<void> reconnect(std::string) override { co_return; }
     QCoro::Task<void> updateLimits(std::string, RiskLimits) override { co_return; }
     QCoro::Task<void> changeSite(std::string, ExchangeSite) override { co_return; }
+    QCoro::Task<void> takeBreak(std::string, day::BreakLength) override { co_return; }
     QCoro::Task<LimitsPreview> previewLimits(std::string, RiskLimits limits) override {
         EngineSnapshot snapshot;
         snapshot.limits = limits;
@@ -272,6 +274,36 @@ void openKeys(ScreenStage& stage) {
     settle(300);
 }
 
+// A connected account with a daily loss limit of 500 USDT whose day stands at `today` (none:
+// unknown for three minutes), measured a moment ago.
+AccountView withDay(Timestamp now, std::optional<const char*> today) {
+    AccountView v = mainAccount(now);
+    v.limits.maxDailyLoss = "500"_d;
+    if (today) {
+        v.dayFigure = DayFigure{Decimal::fromString(*today), now - std::chrono::seconds(4), std::nullopt};
+    } else {
+        v.dayFigure = DayFigure{std::nullopt, now - std::chrono::minutes(9), now - std::chrono::minutes(3)};
+    }
+    return v;
+}
+
+// Held to exits since a while ago, until `end`.
+AccountView restricted(Timestamp now, day::Reason reason, Timestamp end, const char* today) {
+    AccountView v = withDay(now, today);
+    day::Restriction r;
+    r.reason = reason;
+    r.start = now - std::chrono::minutes(47);
+    r.end = end;
+    r.legSizes = std::map<std::string, Decimal>{};
+    v.day.restriction = r;
+    return v;
+}
+
+void openBreakDialog(ScreenStage& stage) {
+    if (QQuickItem* b = item(stage, "takeBreakButton")) QMetaObject::invokeMethod(b, "clicked");
+    settle(300);
+}
+
 }  // namespace
 
 // States of the protection and API-keys sections.
@@ -316,6 +348,35 @@ std::vector<ScreenFixture> protectionFixtures(Timestamp now) {
         }));
     add("limit-below-smallest", "a limit below the smallest accepted: refused in the field", {mainAccount(now)}, size,
         hosted(protection, [](ScreenStage& stage) { setText(stage, "entryLimitField", "0.0000000000001"); }));
+    // The day against its loss limit, and the account held to exits.
+    add("day-gauge-0", "daily loss limit, the day in profit: gauge at 0 %", {withDay(now, "45.20")}, size,
+        hosted(protection));
+    add("day-gauge-62", "daily loss limit, the day at -312.40 of 500: gauge at 62 %", {withDay(now, "-312.40")}, size,
+        hosted(protection));
+    add("day-gauge-85", "daily loss limit, the day at -425.00 of 500: gauge at 85 %", {withDay(now, "-425")}, size,
+        hosted(protection));
+    add("day-gauge-unknown", "daily loss limit, the day's result unknown for three minutes", {withDay(now, std::nullopt)},
+        size, hosted(protection));
+    const Timestamp reset = day::nextReset(now);
+    add("restricted-loss", "restricted by the daily loss limit until the reset", {restricted(now, day::Reason::dailyLoss, reset, "-512.30")},
+        size, hosted(protection));
+    add("restricted-break", "restricted by a break of 1 h", {restricted(now, day::Reason::takeBreak, now + std::chrono::minutes(53) + std::chrono::seconds(30), "-120")},
+        size, hosted(protection));
+    {
+        AccountView v = restricted(now, day::Reason::dailyLoss, reset, "-512.30");
+        RiskLimits wish = v.limits;
+        wish.maxPositionValue = "20000"_d;
+        wish.maxDailyLoss = "800"_d;
+        v.day.pendingLimits = wish;
+        v.day.pendingNotBefore = reset;
+        add("restricted-pending", "restricted, a loosening waiting for the reset: fields show the wish and what acts",
+            {v}, size, hosted(protection));
+    }
+    add("restricted-loosening-draft", "restricted, a looser position limit typed: Apply will queue it",
+        {restricted(now, day::Reason::dailyLoss, reset, "-512.30")}, size,
+        hosted(protection, [](ScreenStage& stage) { setText(stage, "positionLimitField", "15000"); }));
+    add("break-dialog", "Take a break: the three lengths and the warning that it cannot be undone",
+        {withDay(now, "-120")}, size, hosted(protection, openBreakDialog));
     add("keys-closed", "API keys, stored, closed", {mainAccount(now)}, size, hosted(keys));
     add("keys-open-empty", "API keys of a new account: open, not configured", {withoutKeys(now)}, size, hosted(keys));
     add("keys-open-stored", "API keys stored: open, hint bullets", {mainAccount(now)}, size, hosted(keys, openKeys));

@@ -293,6 +293,25 @@ std::vector<ScreenFixture> workspaceFixtures(Timestamp now) {
                        }});
     }
     {
+        // Held to exits by the daily loss limit: the chip on the card, its sidebar row and the
+        // status bar, with the other account as it is.
+        AccountView v = protecting;
+        v.id = "acc-restricted";
+        v.label = "Main desk";
+        v.limits.maxDailyLoss = d("500");
+        v.dayFigure = DayFigure{d("-512.30"), now - std::chrono::seconds(4), std::nullopt};
+        day::Restriction r;
+        r.reason = day::Reason::dailyLoss;
+        r.start = now - std::chrono::minutes(47);
+        r.end = day::nextReset(now);
+        r.legSizes = std::map<std::string, Decimal>{};
+        v.day.restriction = r;
+        AccountView other = base("acc-other", "Swing", now);
+        other.limits = limits("8000", "2000");
+        out.push_back({"restricted-workspace", "one account restricted by its daily loss limit, one not",
+                       {v, other}});
+    }
+    {
         AccountView v = base("acc-demo-card", "Demo desk", now);
         v.isDemo = true;
         v.equity = d("100000");

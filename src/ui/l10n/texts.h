@@ -19,7 +19,7 @@ struct TextKey {
     bool plural;
 };
 
-inline constexpr std::size_t kTextKeyCount = 328;
+inline constexpr std::size_t kTextKeyCount = 358;
 // Every key of the table, in catalogue order.
 extern const std::array<TextKey, kTextKeyCount> kTextKeys;
 

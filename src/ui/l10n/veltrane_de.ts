@@ -412,6 +412,152 @@
         <source>Protection cannot see the account — no update from the exchange</source>
         <translation>Schutz sieht das Konto nicht — keine Aktualisierung von der Börse</translation>
     </message>
+    <message id="protRestricted">
+        <source>Protection is working · exits only until the restriction ends</source>
+        <translation>Schutz arbeitet · bis zum Ende der Sperre nur Schließen</translation>
+    </message>
+    <message id="restrictedEnd">
+        <source>%1 (%2 UTC)</source>
+        <extracomment>Not translated: the same text in every language. %1: local time, %2: the same instant in UTC (HH:mm)</extracomment>
+        <translation>%1 (%2 UTC)</translation>
+    </message>
+    <message id="restrictedChip">
+        <source>Restricted until %1 · %2</source>
+        <extracomment>Chip of a restricted account. %1: its end, e.g. 02:00 (00:00 UTC); %2: time left, e.g. 5 h 12 min
+May stay as written: UTC</extracomment>
+        <translation>Gesperrt bis %1 · %2</translation>
+    </message>
+    <message id="restrictedShort">
+        <source>Restricted · %1</source>
+        <extracomment>Sidebar chip. %1: time left, e.g. 5 h 12 min</extracomment>
+        <translation>Gesperrt · %1</translation>
+    </message>
+    <message id="restrictedAccounts" numerus="yes">
+        <source>%n accounts restricted</source>
+        <translation>
+            <numerusform>%n Konto gesperrt</numerusform>
+            <numerusform>%n Konten gesperrt</numerusform>
+        </translation>
+    </message>
+    <message id="restrictedByLoss">
+        <source>The day’s loss reached the daily loss limit. Until the restriction ends, orders that open or add to a position are cancelled; exits, take-profit and stop-loss orders stay.</source>
+        <extracomment>Why an account is restricted
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>Der Tagesverlust hat das Tagesverlustlimit erreicht. Bis zum Ende der Sperre werden Orders, die eine Position eröffnen oder vergrößern, storniert; Schließen, Take-Profit und Stop-Loss bleiben.</translation>
+    </message>
+    <message id="restrictedByBreak">
+        <source>You are taking a break. Until it ends, orders that open or add to a position are cancelled; exits, take-profit and stop-loss orders stay.</source>
+        <extracomment>Why an account is restricted
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>Sie machen eine Pause. Bis sie endet, werden Orders, die eine Position eröffnen oder vergrößern, storniert; Schließen, Take-Profit und Stop-Loss bleiben.</translation>
+    </message>
+    <message id="countdownHours">
+        <source>%1 h %2 min</source>
+        <extracomment>Time left. %1: hours, %2: minutes
+May stay as written: h, min</extracomment>
+        <translation>%1 Std. %2 Min.</translation>
+    </message>
+    <message id="countdownMinutes">
+        <source>%1 min</source>
+        <extracomment>Time left. %1: minutes
+May stay as written: min</extracomment>
+        <translation>%1 Min.</translation>
+    </message>
+    <message id="countdownUnderMinute">
+        <source>under 1 min</source>
+        <translation>unter 1 Min.</translation>
+    </message>
+    <message id="dailyLossLimit">
+        <source>Daily loss limit</source>
+        <translation>Tagesverlustlimit</translation>
+    </message>
+    <message id="dailyLossHint">
+        <source>Once the day (since 00:00 UTC) loses this much, only exits until the day resets</source>
+        <extracomment>Hint under the daily loss limit field
+May stay as written: UTC</extracomment>
+        <translation>Erreicht der Tagesverlust (seit 00:00 UTC) diesen Betrag, nur noch Schließen bis zum Tageswechsel</translation>
+    </message>
+    <message id="dayGaugeTitle">
+        <source>Today’s result against the daily loss limit</source>
+        <translation>Tagesergebnis gegen das Tagesverlustlimit</translation>
+    </message>
+    <message id="dayGauge">
+        <source>Today %1 / %2 · %3 · as of %4</source>
+        <extracomment>%1: today's result, %2: the limit as a loss with USDT, %3: percent of the limit used, %4: time measured</extracomment>
+        <translation>Heute %1 / %2 · %3 · Stand %4</translation>
+    </message>
+    <message id="dayGaugeUnknown">
+        <source>Today —, unknown since %1</source>
+        <extracomment>%1: the time since which the result could not be measured</extracomment>
+        <translation>Heute —, unbekannt seit %1</translation>
+    </message>
+    <message id="dayGaugeNotYet">
+        <source>Today —, not measured yet</source>
+        <translation>Heute —, noch nicht gemessen</translation>
+    </message>
+    <message id="limitPending">
+        <source>Applies after the reset; until then %1</source>
+        <extracomment>Under a limit whose looser value waits for the reset after a restriction. %1: what acts until then (an amount, or off)</extracomment>
+        <translation>Gilt nach dem Tageswechsel; bis dahin %1</translation>
+    </message>
+    <message id="limitPendingOff">
+        <source>off</source>
+        <translation>aus</translation>
+    </message>
+    <message id="loosenWhileRestricted">
+        <source>While restricted, tighter values apply now; looser ones wait for the reset after the restriction.</source>
+        <translation>Während der Sperre gelten strengere Werte sofort; lockerere warten auf den Tageswechsel nach der Sperre.</translation>
+    </message>
+    <message id="takeBreak">
+        <source>Take a break</source>
+        <translation>Pause einlegen</translation>
+    </message>
+    <message id="breakTitle">
+        <source>Take a break from trading</source>
+        <translation>Pause vom Handel</translation>
+    </message>
+    <message id="breakBody">
+        <source>Until the break ends, every order that opens or adds to a position is cancelled; exits, take-profit and stop-loss orders stay. Limits can only be tightened meanwhile, and the keys and the account cannot be removed.</source>
+        <extracomment>What a break does
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>Bis die Pause endet, wird jede Order storniert, die eine Position eröffnet oder vergrößert; Schließen, Take-Profit und Stop-Loss bleiben. Limits lassen sich solange nur verschärfen, Schlüssel und Konto nicht entfernen.</translation>
+    </message>
+    <message id="breakOneHour">
+        <source>1 hour</source>
+        <translation>1 Stunde</translation>
+    </message>
+    <message id="breakFourHours">
+        <source>4 hours</source>
+        <translation>4 Stunden</translation>
+    </message>
+    <message id="breakUntilReset">
+        <source>Until the day resets, %1</source>
+        <extracomment>%1: the instant, e.g. 02:00 (00:00 UTC)</extracomment>
+        <translation>Bis zum Tageswechsel, %1</translation>
+    </message>
+    <message id="breakCannotUndo">
+        <source>This cannot be undone: the break runs to its end.</source>
+        <translation>Das lässt sich nicht rückgängig machen: Die Pause läuft bis zu ihrem Ende.</translation>
+    </message>
+    <message id="breakConfirm">
+        <source>Start the break</source>
+        <translation>Pause beginnen</translation>
+    </message>
+    <message id="noticeDailyLoss">
+        <source>The day’s loss nears its limit on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>Tagesverlust nahe am Limit bei %1</translation>
+    </message>
+    <message id="noticeRestricted">
+        <source>Restricted to exits on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>Nur noch Schließen bei %1</translation>
+    </message>
+    <message id="noticeRestrictionEnded">
+        <source>Restriction ended on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>Sperre beendet bei %1</translation>
+    </message>
     <message id="protWhyNoKeys">
         <source>no API keys</source>
         <translation>keine API-Schlüssel</translation>

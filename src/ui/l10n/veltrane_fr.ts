@@ -412,6 +412,152 @@
         <source>Protection cannot see the account — no update from the exchange</source>
         <translation>La protection ne voit plus le compte — aucune mise à jour de la plateforme</translation>
     </message>
+    <message id="protRestricted">
+        <source>Protection is working · exits only until the restriction ends</source>
+        <translation>La protection fonctionne · clôtures seulement jusqu’à la fin de la restriction</translation>
+    </message>
+    <message id="restrictedEnd">
+        <source>%1 (%2 UTC)</source>
+        <extracomment>Not translated: the same text in every language. %1: local time, %2: the same instant in UTC (HH:mm)</extracomment>
+        <translation>%1 (%2 UTC)</translation>
+    </message>
+    <message id="restrictedChip">
+        <source>Restricted until %1 · %2</source>
+        <extracomment>Chip of a restricted account. %1: its end, e.g. 02:00 (00:00 UTC); %2: time left, e.g. 5 h 12 min
+May stay as written: UTC</extracomment>
+        <translation>Restreint jusqu’à %1 · %2</translation>
+    </message>
+    <message id="restrictedShort">
+        <source>Restricted · %1</source>
+        <extracomment>Sidebar chip. %1: time left, e.g. 5 h 12 min</extracomment>
+        <translation>Restreint · %1</translation>
+    </message>
+    <message id="restrictedAccounts" numerus="yes">
+        <source>%n accounts restricted</source>
+        <translation>
+            <numerusform>%n compte restreint</numerusform>
+            <numerusform>%n comptes restreints</numerusform>
+        </translation>
+    </message>
+    <message id="restrictedByLoss">
+        <source>The day’s loss reached the daily loss limit. Until the restriction ends, orders that open or add to a position are cancelled; exits, take-profit and stop-loss orders stay.</source>
+        <extracomment>Why an account is restricted
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>La perte du jour a atteint la limite de perte journalière. Jusqu’à la fin de la restriction, les ordres qui ouvrent ou augmentent une position sont annulés ; les clôtures, take-profit et stop-loss restent.</translation>
+    </message>
+    <message id="restrictedByBreak">
+        <source>You are taking a break. Until it ends, orders that open or add to a position are cancelled; exits, take-profit and stop-loss orders stay.</source>
+        <extracomment>Why an account is restricted
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>Vous faites une pause. Jusqu’à sa fin, les ordres qui ouvrent ou augmentent une position sont annulés ; les clôtures, take-profit et stop-loss restent.</translation>
+    </message>
+    <message id="countdownHours">
+        <source>%1 h %2 min</source>
+        <extracomment>Time left. %1: hours, %2: minutes
+May stay as written: h, min</extracomment>
+        <translation>%1 h %2 min</translation>
+    </message>
+    <message id="countdownMinutes">
+        <source>%1 min</source>
+        <extracomment>Time left. %1: minutes
+May stay as written: min</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message id="countdownUnderMinute">
+        <source>under 1 min</source>
+        <translation>moins d’1 min</translation>
+    </message>
+    <message id="dailyLossLimit">
+        <source>Daily loss limit</source>
+        <translation>Limite de perte journalière</translation>
+    </message>
+    <message id="dailyLossHint">
+        <source>Once the day (since 00:00 UTC) loses this much, only exits until the day resets</source>
+        <extracomment>Hint under the daily loss limit field
+May stay as written: UTC</extracomment>
+        <translation>Si la perte du jour (depuis 00:00 UTC) atteint ce montant, clôtures seulement jusqu’au changement de jour</translation>
+    </message>
+    <message id="dayGaugeTitle">
+        <source>Today’s result against the daily loss limit</source>
+        <translation>Résultat du jour face à la limite de perte journalière</translation>
+    </message>
+    <message id="dayGauge">
+        <source>Today %1 / %2 · %3 · as of %4</source>
+        <extracomment>%1: today's result, %2: the limit as a loss with USDT, %3: percent of the limit used, %4: time measured</extracomment>
+        <translation>Aujourd’hui %1 / %2 · %3 · à %4</translation>
+    </message>
+    <message id="dayGaugeUnknown">
+        <source>Today —, unknown since %1</source>
+        <extracomment>%1: the time since which the result could not be measured</extracomment>
+        <translation>Aujourd’hui —, inconnu depuis %1</translation>
+    </message>
+    <message id="dayGaugeNotYet">
+        <source>Today —, not measured yet</source>
+        <translation>Aujourd’hui —, pas encore mesuré</translation>
+    </message>
+    <message id="limitPending">
+        <source>Applies after the reset; until then %1</source>
+        <extracomment>Under a limit whose looser value waits for the reset after a restriction. %1: what acts until then (an amount, or off)</extracomment>
+        <translation>S’applique après le changement de jour ; d’ici là, %1</translation>
+    </message>
+    <message id="limitPendingOff">
+        <source>off</source>
+        <translation>désactivé</translation>
+    </message>
+    <message id="loosenWhileRestricted">
+        <source>While restricted, tighter values apply now; looser ones wait for the reset after the restriction.</source>
+        <translation>Pendant la restriction, les valeurs plus strictes s’appliquent aussitôt ; les plus souples attendent le changement de jour qui la suit.</translation>
+    </message>
+    <message id="takeBreak">
+        <source>Take a break</source>
+        <translation>Faire une pause</translation>
+    </message>
+    <message id="breakTitle">
+        <source>Take a break from trading</source>
+        <translation>Pause dans le trading</translation>
+    </message>
+    <message id="breakBody">
+        <source>Until the break ends, every order that opens or adds to a position is cancelled; exits, take-profit and stop-loss orders stay. Limits can only be tightened meanwhile, and the keys and the account cannot be removed.</source>
+        <extracomment>What a break does
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>Jusqu’à la fin de la pause, tout ordre qui ouvre ou augmente une position est annulé ; les clôtures, take-profit et stop-loss restent. Entre-temps, les limites ne peuvent que se resserrer, et les clés comme le compte ne peuvent pas être supprimés.</translation>
+    </message>
+    <message id="breakOneHour">
+        <source>1 hour</source>
+        <translation>1 heure</translation>
+    </message>
+    <message id="breakFourHours">
+        <source>4 hours</source>
+        <translation>4 heures</translation>
+    </message>
+    <message id="breakUntilReset">
+        <source>Until the day resets, %1</source>
+        <extracomment>%1: the instant, e.g. 02:00 (00:00 UTC)</extracomment>
+        <translation>Jusqu’au changement de jour, %1</translation>
+    </message>
+    <message id="breakCannotUndo">
+        <source>This cannot be undone: the break runs to its end.</source>
+        <translation>C’est irréversible : la pause dure jusqu’à son terme.</translation>
+    </message>
+    <message id="breakConfirm">
+        <source>Start the break</source>
+        <translation>Commencer la pause</translation>
+    </message>
+    <message id="noticeDailyLoss">
+        <source>The day’s loss nears its limit on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>La perte du jour approche de la limite sur %1</translation>
+    </message>
+    <message id="noticeRestricted">
+        <source>Restricted to exits on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>Clôtures seulement sur %1</translation>
+    </message>
+    <message id="noticeRestrictionEnded">
+        <source>Restriction ended on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>Restriction levée sur %1</translation>
+    </message>
     <message id="protWhyNoKeys">
         <source>no API keys</source>
         <translation>aucune clé API</translation>

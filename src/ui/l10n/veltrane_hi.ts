@@ -412,6 +412,152 @@
         <source>Protection cannot see the account — no update from the exchange</source>
         <translation>सुरक्षा खाता नहीं देख पा रही — एक्सचेंज से कोई अपडेट नहीं</translation>
     </message>
+    <message id="protRestricted">
+        <source>Protection is working · exits only until the restriction ends</source>
+        <translation>सुरक्षा काम कर रही है · प्रतिबंध खत्म होने तक केवल पोज़िशन बंद करना</translation>
+    </message>
+    <message id="restrictedEnd">
+        <source>%1 (%2 UTC)</source>
+        <extracomment>Not translated: the same text in every language. %1: local time, %2: the same instant in UTC (HH:mm)</extracomment>
+        <translation>%1 (%2 UTC)</translation>
+    </message>
+    <message id="restrictedChip">
+        <source>Restricted until %1 · %2</source>
+        <extracomment>Chip of a restricted account. %1: its end, e.g. 02:00 (00:00 UTC); %2: time left, e.g. 5 h 12 min
+May stay as written: UTC</extracomment>
+        <translation>%1 तक प्रतिबंधित · %2</translation>
+    </message>
+    <message id="restrictedShort">
+        <source>Restricted · %1</source>
+        <extracomment>Sidebar chip. %1: time left, e.g. 5 h 12 min</extracomment>
+        <translation>प्रतिबंधित · %1</translation>
+    </message>
+    <message id="restrictedAccounts" numerus="yes">
+        <source>%n accounts restricted</source>
+        <translation>
+            <numerusform>%n खाता प्रतिबंधित</numerusform>
+            <numerusform>%n खाते प्रतिबंधित</numerusform>
+        </translation>
+    </message>
+    <message id="restrictedByLoss">
+        <source>The day’s loss reached the daily loss limit. Until the restriction ends, orders that open or add to a position are cancelled; exits, take-profit and stop-loss orders stay.</source>
+        <extracomment>Why an account is restricted
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>आज का घाटा दैनिक घाटा सीमा तक पहुँच गया। प्रतिबंध खत्म होने तक पोज़िशन खोलने या बढ़ाने वाले ऑर्डर रद्द होंगे; बंद करने, टेक-प्रॉफ़िट और स्टॉप-लॉस ऑर्डर बने रहेंगे।</translation>
+    </message>
+    <message id="restrictedByBreak">
+        <source>You are taking a break. Until it ends, orders that open or add to a position are cancelled; exits, take-profit and stop-loss orders stay.</source>
+        <extracomment>Why an account is restricted
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>आप ब्रेक पर हैं। इसके खत्म होने तक पोज़िशन खोलने या बढ़ाने वाले ऑर्डर रद्द होंगे; बंद करने, टेक-प्रॉफ़िट और स्टॉप-लॉस ऑर्डर बने रहेंगे।</translation>
+    </message>
+    <message id="countdownHours">
+        <source>%1 h %2 min</source>
+        <extracomment>Time left. %1: hours, %2: minutes
+May stay as written: h, min</extracomment>
+        <translation>%1 घं %2 मिनट</translation>
+    </message>
+    <message id="countdownMinutes">
+        <source>%1 min</source>
+        <extracomment>Time left. %1: minutes
+May stay as written: min</extracomment>
+        <translation>%1 मिनट</translation>
+    </message>
+    <message id="countdownUnderMinute">
+        <source>under 1 min</source>
+        <translation>1 मिनट से कम</translation>
+    </message>
+    <message id="dailyLossLimit">
+        <source>Daily loss limit</source>
+        <translation>दैनिक घाटा सीमा</translation>
+    </message>
+    <message id="dailyLossHint">
+        <source>Once the day (since 00:00 UTC) loses this much, only exits until the day resets</source>
+        <extracomment>Hint under the daily loss limit field
+May stay as written: UTC</extracomment>
+        <translation>दिन (00:00 UTC से) का घाटा इतना होते ही दिन बदलने तक केवल पोज़िशन बंद करना</translation>
+    </message>
+    <message id="dayGaugeTitle">
+        <source>Today’s result against the daily loss limit</source>
+        <translation>दैनिक घाटा सीमा के मुकाबले आज का नतीजा</translation>
+    </message>
+    <message id="dayGauge">
+        <source>Today %1 / %2 · %3 · as of %4</source>
+        <extracomment>%1: today's result, %2: the limit as a loss with USDT, %3: percent of the limit used, %4: time measured</extracomment>
+        <translation>आज %1 / %2 · %3 · %4 तक</translation>
+    </message>
+    <message id="dayGaugeUnknown">
+        <source>Today —, unknown since %1</source>
+        <extracomment>%1: the time since which the result could not be measured</extracomment>
+        <translation>आज —, %1 से अज्ञात</translation>
+    </message>
+    <message id="dayGaugeNotYet">
+        <source>Today —, not measured yet</source>
+        <translation>आज —, अभी मापा नहीं गया</translation>
+    </message>
+    <message id="limitPending">
+        <source>Applies after the reset; until then %1</source>
+        <extracomment>Under a limit whose looser value waits for the reset after a restriction. %1: what acts until then (an amount, or off)</extracomment>
+        <translation>दिन बदलने के बाद लागू; तब तक %1</translation>
+    </message>
+    <message id="limitPendingOff">
+        <source>off</source>
+        <translation>बंद</translation>
+    </message>
+    <message id="loosenWhileRestricted">
+        <source>While restricted, tighter values apply now; looser ones wait for the reset after the restriction.</source>
+        <translation>प्रतिबंध के दौरान सख़्त मान तुरंत लागू होते हैं; ढीले मान प्रतिबंध के बाद दिन बदलने का इंतज़ार करते हैं।</translation>
+    </message>
+    <message id="takeBreak">
+        <source>Take a break</source>
+        <translation>ब्रेक लें</translation>
+    </message>
+    <message id="breakTitle">
+        <source>Take a break from trading</source>
+        <translation>ट्रेडिंग से ब्रेक</translation>
+    </message>
+    <message id="breakBody">
+        <source>Until the break ends, every order that opens or adds to a position is cancelled; exits, take-profit and stop-loss orders stay. Limits can only be tightened meanwhile, and the keys and the account cannot be removed.</source>
+        <extracomment>What a break does
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>ब्रेक खत्म होने तक पोज़िशन खोलने या बढ़ाने वाला हर ऑर्डर रद्द होगा; बंद करने, टेक-प्रॉफ़िट और स्टॉप-लॉस ऑर्डर बने रहेंगे। इस दौरान सीमाएँ केवल सख़्त की जा सकती हैं, और कुंजियाँ व खाता हटाए नहीं जा सकते।</translation>
+    </message>
+    <message id="breakOneHour">
+        <source>1 hour</source>
+        <translation>1 घंटा</translation>
+    </message>
+    <message id="breakFourHours">
+        <source>4 hours</source>
+        <translation>4 घंटे</translation>
+    </message>
+    <message id="breakUntilReset">
+        <source>Until the day resets, %1</source>
+        <extracomment>%1: the instant, e.g. 02:00 (00:00 UTC)</extracomment>
+        <translation>दिन बदलने तक, %1</translation>
+    </message>
+    <message id="breakCannotUndo">
+        <source>This cannot be undone: the break runs to its end.</source>
+        <translation>इसे वापस नहीं लिया जा सकता: ब्रेक अंत तक चलेगा।</translation>
+    </message>
+    <message id="breakConfirm">
+        <source>Start the break</source>
+        <translation>ब्रेक शुरू करें</translation>
+    </message>
+    <message id="noticeDailyLoss">
+        <source>The day’s loss nears its limit on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>%1 पर आज का घाटा सीमा के करीब</translation>
+    </message>
+    <message id="noticeRestricted">
+        <source>Restricted to exits on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>%1 पर केवल पोज़िशन बंद करना</translation>
+    </message>
+    <message id="noticeRestrictionEnded">
+        <source>Restriction ended on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>%1 पर प्रतिबंध खत्म</translation>
+    </message>
     <message id="protWhyNoKeys">
         <source>no API keys</source>
         <translation>कोई API कुंजी नहीं</translation>

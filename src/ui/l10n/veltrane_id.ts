@@ -408,6 +408,151 @@
         <source>Protection cannot see the account — no update from the exchange</source>
         <translation>Perlindungan tidak dapat melihat akun — tidak ada pembaruan dari bursa</translation>
     </message>
+    <message id="protRestricted">
+        <source>Protection is working · exits only until the restriction ends</source>
+        <translation>Perlindungan berjalan · hanya penutupan sampai pembatasan berakhir</translation>
+    </message>
+    <message id="restrictedEnd">
+        <source>%1 (%2 UTC)</source>
+        <extracomment>Not translated: the same text in every language. %1: local time, %2: the same instant in UTC (HH:mm)</extracomment>
+        <translation>%1 (%2 UTC)</translation>
+    </message>
+    <message id="restrictedChip">
+        <source>Restricted until %1 · %2</source>
+        <extracomment>Chip of a restricted account. %1: its end, e.g. 02:00 (00:00 UTC); %2: time left, e.g. 5 h 12 min
+May stay as written: UTC</extracomment>
+        <translation>Dibatasi sampai %1 · %2</translation>
+    </message>
+    <message id="restrictedShort">
+        <source>Restricted · %1</source>
+        <extracomment>Sidebar chip. %1: time left, e.g. 5 h 12 min</extracomment>
+        <translation>Dibatasi · %1</translation>
+    </message>
+    <message id="restrictedAccounts" numerus="yes">
+        <source>%n accounts restricted</source>
+        <translation>
+            <numerusform>%n akun dibatasi</numerusform>
+        </translation>
+    </message>
+    <message id="restrictedByLoss">
+        <source>The day’s loss reached the daily loss limit. Until the restriction ends, orders that open or add to a position are cancelled; exits, take-profit and stop-loss orders stay.</source>
+        <extracomment>Why an account is restricted
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>Kerugian hari ini mencapai batas kerugian harian. Sampai pembatasan berakhir, order yang membuka atau menambah posisi dibatalkan; order penutupan, take-profit, dan stop-loss tetap ada.</translation>
+    </message>
+    <message id="restrictedByBreak">
+        <source>You are taking a break. Until it ends, orders that open or add to a position are cancelled; exits, take-profit and stop-loss orders stay.</source>
+        <extracomment>Why an account is restricted
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>Anda sedang rehat. Sampai rehat berakhir, order yang membuka atau menambah posisi dibatalkan; order penutupan, take-profit, dan stop-loss tetap ada.</translation>
+    </message>
+    <message id="countdownHours">
+        <source>%1 h %2 min</source>
+        <extracomment>Time left. %1: hours, %2: minutes
+May stay as written: h, min</extracomment>
+        <translation>%1 jam %2 mnt</translation>
+    </message>
+    <message id="countdownMinutes">
+        <source>%1 min</source>
+        <extracomment>Time left. %1: minutes
+May stay as written: min</extracomment>
+        <translation>%1 mnt</translation>
+    </message>
+    <message id="countdownUnderMinute">
+        <source>under 1 min</source>
+        <translation>kurang dari 1 mnt</translation>
+    </message>
+    <message id="dailyLossLimit">
+        <source>Daily loss limit</source>
+        <translation>Batas kerugian harian</translation>
+    </message>
+    <message id="dailyLossHint">
+        <source>Once the day (since 00:00 UTC) loses this much, only exits until the day resets</source>
+        <extracomment>Hint under the daily loss limit field
+May stay as written: UTC</extracomment>
+        <translation>Jika kerugian hari ini (sejak 00:00 UTC) mencapai jumlah ini, hanya penutupan sampai hari berganti</translation>
+    </message>
+    <message id="dayGaugeTitle">
+        <source>Today’s result against the daily loss limit</source>
+        <translation>Hasil hari ini terhadap batas kerugian harian</translation>
+    </message>
+    <message id="dayGauge">
+        <source>Today %1 / %2 · %3 · as of %4</source>
+        <extracomment>%1: today's result, %2: the limit as a loss with USDT, %3: percent of the limit used, %4: time measured</extracomment>
+        <translation>Hari ini %1 / %2 · %3 · per %4</translation>
+    </message>
+    <message id="dayGaugeUnknown">
+        <source>Today —, unknown since %1</source>
+        <extracomment>%1: the time since which the result could not be measured</extracomment>
+        <translation>Hari ini —, tidak diketahui sejak %1</translation>
+    </message>
+    <message id="dayGaugeNotYet">
+        <source>Today —, not measured yet</source>
+        <translation>Hari ini —, belum diukur</translation>
+    </message>
+    <message id="limitPending">
+        <source>Applies after the reset; until then %1</source>
+        <extracomment>Under a limit whose looser value waits for the reset after a restriction. %1: what acts until then (an amount, or off)</extracomment>
+        <translation>Berlaku setelah hari berganti; sampai saat itu %1</translation>
+    </message>
+    <message id="limitPendingOff">
+        <source>off</source>
+        <translation>nonaktif</translation>
+    </message>
+    <message id="loosenWhileRestricted">
+        <source>While restricted, tighter values apply now; looser ones wait for the reset after the restriction.</source>
+        <translation>Selama pembatasan, nilai yang lebih ketat langsung berlaku; yang lebih longgar menunggu pergantian hari setelahnya.</translation>
+    </message>
+    <message id="takeBreak">
+        <source>Take a break</source>
+        <translation>Rehat</translation>
+    </message>
+    <message id="breakTitle">
+        <source>Take a break from trading</source>
+        <translation>Rehat dari trading</translation>
+    </message>
+    <message id="breakBody">
+        <source>Until the break ends, every order that opens or adds to a position is cancelled; exits, take-profit and stop-loss orders stay. Limits can only be tightened meanwhile, and the keys and the account cannot be removed.</source>
+        <extracomment>What a break does
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>Sampai rehat berakhir, setiap order yang membuka atau menambah posisi dibatalkan; order penutupan, take-profit, dan stop-loss tetap ada. Selama itu batas hanya bisa diperketat, dan kunci serta akun tidak bisa dihapus.</translation>
+    </message>
+    <message id="breakOneHour">
+        <source>1 hour</source>
+        <translation>1 jam</translation>
+    </message>
+    <message id="breakFourHours">
+        <source>4 hours</source>
+        <translation>4 jam</translation>
+    </message>
+    <message id="breakUntilReset">
+        <source>Until the day resets, %1</source>
+        <extracomment>%1: the instant, e.g. 02:00 (00:00 UTC)</extracomment>
+        <translation>Sampai hari berganti, %1</translation>
+    </message>
+    <message id="breakCannotUndo">
+        <source>This cannot be undone: the break runs to its end.</source>
+        <translation>Ini tidak bisa dibatalkan: rehat berjalan sampai selesai.</translation>
+    </message>
+    <message id="breakConfirm">
+        <source>Start the break</source>
+        <translation>Mulai rehat</translation>
+    </message>
+    <message id="noticeDailyLoss">
+        <source>The day’s loss nears its limit on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>Kerugian hari ini mendekati batas di %1</translation>
+    </message>
+    <message id="noticeRestricted">
+        <source>Restricted to exits on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>Hanya penutupan di %1</translation>
+    </message>
+    <message id="noticeRestrictionEnded">
+        <source>Restriction ended on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>Pembatasan berakhir di %1</translation>
+    </message>
     <message id="protWhyNoKeys">
         <source>no API keys</source>
         <translation>tidak ada kunci API</translation>

@@ -408,6 +408,151 @@
         <source>Protection cannot see the account — no update from the exchange</source>
         <translation>保護が口座を確認できません — 取引所から更新がありません</translation>
     </message>
+    <message id="protRestricted">
+        <source>Protection is working · exits only until the restriction ends</source>
+        <translation>保護は動作中 · 制限が終わるまで決済のみ</translation>
+    </message>
+    <message id="restrictedEnd">
+        <source>%1 (%2 UTC)</source>
+        <extracomment>Not translated: the same text in every language. %1: local time, %2: the same instant in UTC (HH:mm)</extracomment>
+        <translation>%1 (%2 UTC)</translation>
+    </message>
+    <message id="restrictedChip">
+        <source>Restricted until %1 · %2</source>
+        <extracomment>Chip of a restricted account. %1: its end, e.g. 02:00 (00:00 UTC); %2: time left, e.g. 5 h 12 min
+May stay as written: UTC</extracomment>
+        <translation>%1 まで制限中 · %2</translation>
+    </message>
+    <message id="restrictedShort">
+        <source>Restricted · %1</source>
+        <extracomment>Sidebar chip. %1: time left, e.g. 5 h 12 min</extracomment>
+        <translation>制限中 · %1</translation>
+    </message>
+    <message id="restrictedAccounts" numerus="yes">
+        <source>%n accounts restricted</source>
+        <translation>
+            <numerusform>%n 件のアカウントが制限中</numerusform>
+        </translation>
+    </message>
+    <message id="restrictedByLoss">
+        <source>The day’s loss reached the daily loss limit. Until the restriction ends, orders that open or add to a position are cancelled; exits, take-profit and stop-loss orders stay.</source>
+        <extracomment>Why an account is restricted
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>本日の損失が1日の損失上限に達しました。制限が終わるまで、ポジションを建てる・増やす注文は取り消されます。決済・利確・損切りの注文は残ります。</translation>
+    </message>
+    <message id="restrictedByBreak">
+        <source>You are taking a break. Until it ends, orders that open or add to a position are cancelled; exits, take-profit and stop-loss orders stay.</source>
+        <extracomment>Why an account is restricted
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>休憩中です。終わるまで、ポジションを建てる・増やす注文は取り消されます。決済・利確・損切りの注文は残ります。</translation>
+    </message>
+    <message id="countdownHours">
+        <source>%1 h %2 min</source>
+        <extracomment>Time left. %1: hours, %2: minutes
+May stay as written: h, min</extracomment>
+        <translation>%1 時間 %2 分</translation>
+    </message>
+    <message id="countdownMinutes">
+        <source>%1 min</source>
+        <extracomment>Time left. %1: minutes
+May stay as written: min</extracomment>
+        <translation>%1 分</translation>
+    </message>
+    <message id="countdownUnderMinute">
+        <source>under 1 min</source>
+        <translation>1 分未満</translation>
+    </message>
+    <message id="dailyLossLimit">
+        <source>Daily loss limit</source>
+        <translation>1日の損失上限</translation>
+    </message>
+    <message id="dailyLossHint">
+        <source>Once the day (since 00:00 UTC) loses this much, only exits until the day resets</source>
+        <extracomment>Hint under the daily loss limit field
+May stay as written: UTC</extracomment>
+        <translation>1日（00:00 UTC から）の損失がこの額に達すると、日付が変わるまで決済のみ</translation>
+    </message>
+    <message id="dayGaugeTitle">
+        <source>Today’s result against the daily loss limit</source>
+        <translation>1日の損失上限に対する本日の損益</translation>
+    </message>
+    <message id="dayGauge">
+        <source>Today %1 / %2 · %3 · as of %4</source>
+        <extracomment>%1: today's result, %2: the limit as a loss with USDT, %3: percent of the limit used, %4: time measured</extracomment>
+        <translation>本日 %1 / %2 · %3 · %4 時点</translation>
+    </message>
+    <message id="dayGaugeUnknown">
+        <source>Today —, unknown since %1</source>
+        <extracomment>%1: the time since which the result could not be measured</extracomment>
+        <translation>本日 —、%1 から不明</translation>
+    </message>
+    <message id="dayGaugeNotYet">
+        <source>Today —, not measured yet</source>
+        <translation>本日 —、まだ未計測</translation>
+    </message>
+    <message id="limitPending">
+        <source>Applies after the reset; until then %1</source>
+        <extracomment>Under a limit whose looser value waits for the reset after a restriction. %1: what acts until then (an amount, or off)</extracomment>
+        <translation>日付が変わった後に適用。それまでは %1</translation>
+    </message>
+    <message id="limitPendingOff">
+        <source>off</source>
+        <translation>オフ</translation>
+    </message>
+    <message id="loosenWhileRestricted">
+        <source>While restricted, tighter values apply now; looser ones wait for the reset after the restriction.</source>
+        <translation>制限中は、より厳しい値はすぐに適用され、緩い値は制限後の日付変更まで待ちます。</translation>
+    </message>
+    <message id="takeBreak">
+        <source>Take a break</source>
+        <translation>休憩する</translation>
+    </message>
+    <message id="breakTitle">
+        <source>Take a break from trading</source>
+        <translation>取引を休む</translation>
+    </message>
+    <message id="breakBody">
+        <source>Until the break ends, every order that opens or adds to a position is cancelled; exits, take-profit and stop-loss orders stay. Limits can only be tightened meanwhile, and the keys and the account cannot be removed.</source>
+        <extracomment>What a break does
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>休憩が終わるまで、ポジションを建てる・増やす注文はすべて取り消されます。決済・利確・損切りの注文は残ります。その間、上限は厳しくすることしかできず、キーとアカウントは削除できません。</translation>
+    </message>
+    <message id="breakOneHour">
+        <source>1 hour</source>
+        <translation>1 時間</translation>
+    </message>
+    <message id="breakFourHours">
+        <source>4 hours</source>
+        <translation>4 時間</translation>
+    </message>
+    <message id="breakUntilReset">
+        <source>Until the day resets, %1</source>
+        <extracomment>%1: the instant, e.g. 02:00 (00:00 UTC)</extracomment>
+        <translation>日付が変わるまで（%1）</translation>
+    </message>
+    <message id="breakCannotUndo">
+        <source>This cannot be undone: the break runs to its end.</source>
+        <translation>取り消せません。休憩は最後まで続きます。</translation>
+    </message>
+    <message id="breakConfirm">
+        <source>Start the break</source>
+        <translation>休憩を始める</translation>
+    </message>
+    <message id="noticeDailyLoss">
+        <source>The day’s loss nears its limit on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>%1：本日の損失が上限に近づいています</translation>
+    </message>
+    <message id="noticeRestricted">
+        <source>Restricted to exits on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>%1：決済のみ</translation>
+    </message>
+    <message id="noticeRestrictionEnded">
+        <source>Restriction ended on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>%1：制限が終了しました</translation>
+    </message>
     <message id="protWhyNoKeys">
         <source>no API keys</source>
         <translation>API キーがありません</translation>

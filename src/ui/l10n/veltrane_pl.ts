@@ -416,6 +416,153 @@
         <source>Protection cannot see the account — no update from the exchange</source>
         <translation>Ochrona nie widzi konta — brak aktualizacji z giełdy</translation>
     </message>
+    <message id="protRestricted">
+        <source>Protection is working · exits only until the restriction ends</source>
+        <translation>Ochrona działa · do końca ograniczenia tylko zamykanie</translation>
+    </message>
+    <message id="restrictedEnd">
+        <source>%1 (%2 UTC)</source>
+        <extracomment>Not translated: the same text in every language. %1: local time, %2: the same instant in UTC (HH:mm)</extracomment>
+        <translation>%1 (%2 UTC)</translation>
+    </message>
+    <message id="restrictedChip">
+        <source>Restricted until %1 · %2</source>
+        <extracomment>Chip of a restricted account. %1: its end, e.g. 02:00 (00:00 UTC); %2: time left, e.g. 5 h 12 min
+May stay as written: UTC</extracomment>
+        <translation>Ograniczone do %1 · %2</translation>
+    </message>
+    <message id="restrictedShort">
+        <source>Restricted · %1</source>
+        <extracomment>Sidebar chip. %1: time left, e.g. 5 h 12 min</extracomment>
+        <translation>Ograniczone · %1</translation>
+    </message>
+    <message id="restrictedAccounts" numerus="yes">
+        <source>%n accounts restricted</source>
+        <translation>
+            <numerusform>%n konto ograniczone</numerusform>
+            <numerusform>%n konta ograniczone</numerusform>
+            <numerusform>%n kont ograniczonych</numerusform>
+        </translation>
+    </message>
+    <message id="restrictedByLoss">
+        <source>The day’s loss reached the daily loss limit. Until the restriction ends, orders that open or add to a position are cancelled; exits, take-profit and stop-loss orders stay.</source>
+        <extracomment>Why an account is restricted
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>Dzienna strata osiągnęła dzienny limit straty. Do końca ograniczenia zlecenia otwierające lub zwiększające pozycję są anulowane; zamknięcia, take-profit i stop-loss pozostają.</translation>
+    </message>
+    <message id="restrictedByBreak">
+        <source>You are taking a break. Until it ends, orders that open or add to a position are cancelled; exits, take-profit and stop-loss orders stay.</source>
+        <extracomment>Why an account is restricted
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>Robisz przerwę. Do jej końca zlecenia otwierające lub zwiększające pozycję są anulowane; zamknięcia, take-profit i stop-loss pozostają.</translation>
+    </message>
+    <message id="countdownHours">
+        <source>%1 h %2 min</source>
+        <extracomment>Time left. %1: hours, %2: minutes
+May stay as written: h, min</extracomment>
+        <translation>%1 godz. %2 min</translation>
+    </message>
+    <message id="countdownMinutes">
+        <source>%1 min</source>
+        <extracomment>Time left. %1: minutes
+May stay as written: min</extracomment>
+        <translation>%1 min</translation>
+    </message>
+    <message id="countdownUnderMinute">
+        <source>under 1 min</source>
+        <translation>poniżej 1 min</translation>
+    </message>
+    <message id="dailyLossLimit">
+        <source>Daily loss limit</source>
+        <translation>Dzienny limit straty</translation>
+    </message>
+    <message id="dailyLossHint">
+        <source>Once the day (since 00:00 UTC) loses this much, only exits until the day resets</source>
+        <extracomment>Hint under the daily loss limit field
+May stay as written: UTC</extracomment>
+        <translation>Gdy strata dnia (od 00:00 UTC) osiągnie tę kwotę, tylko zamykanie do zmiany dnia</translation>
+    </message>
+    <message id="dayGaugeTitle">
+        <source>Today’s result against the daily loss limit</source>
+        <translation>Wynik dnia wobec dziennego limitu straty</translation>
+    </message>
+    <message id="dayGauge">
+        <source>Today %1 / %2 · %3 · as of %4</source>
+        <extracomment>%1: today's result, %2: the limit as a loss with USDT, %3: percent of the limit used, %4: time measured</extracomment>
+        <translation>Dziś %1 / %2 · %3 · stan na %4</translation>
+    </message>
+    <message id="dayGaugeUnknown">
+        <source>Today —, unknown since %1</source>
+        <extracomment>%1: the time since which the result could not be measured</extracomment>
+        <translation>Dziś —, nieznany od %1</translation>
+    </message>
+    <message id="dayGaugeNotYet">
+        <source>Today —, not measured yet</source>
+        <translation>Dziś —, jeszcze nie zmierzono</translation>
+    </message>
+    <message id="limitPending">
+        <source>Applies after the reset; until then %1</source>
+        <extracomment>Under a limit whose looser value waits for the reset after a restriction. %1: what acts until then (an amount, or off)</extracomment>
+        <translation>Obowiązuje po zmianie dnia; do tego czasu %1</translation>
+    </message>
+    <message id="limitPendingOff">
+        <source>off</source>
+        <translation>wyłączony</translation>
+    </message>
+    <message id="loosenWhileRestricted">
+        <source>While restricted, tighter values apply now; looser ones wait for the reset after the restriction.</source>
+        <translation>W czasie ograniczenia surowsze wartości działają od razu; łagodniejsze czekają na zmianę dnia po nim.</translation>
+    </message>
+    <message id="takeBreak">
+        <source>Take a break</source>
+        <translation>Zrób przerwę</translation>
+    </message>
+    <message id="breakTitle">
+        <source>Take a break from trading</source>
+        <translation>Przerwa od handlu</translation>
+    </message>
+    <message id="breakBody">
+        <source>Until the break ends, every order that opens or adds to a position is cancelled; exits, take-profit and stop-loss orders stay. Limits can only be tightened meanwhile, and the keys and the account cannot be removed.</source>
+        <extracomment>What a break does
+May stay as written: take-profit, stop-loss</extracomment>
+        <translation>Do końca przerwy każde zlecenie otwierające lub zwiększające pozycję jest anulowane; zamknięcia, take-profit i stop-loss pozostają. W tym czasie limity można tylko zaostrzyć, a kluczy i konta nie można usunąć.</translation>
+    </message>
+    <message id="breakOneHour">
+        <source>1 hour</source>
+        <translation>1 godzina</translation>
+    </message>
+    <message id="breakFourHours">
+        <source>4 hours</source>
+        <translation>4 godziny</translation>
+    </message>
+    <message id="breakUntilReset">
+        <source>Until the day resets, %1</source>
+        <extracomment>%1: the instant, e.g. 02:00 (00:00 UTC)</extracomment>
+        <translation>Do zmiany dnia, %1</translation>
+    </message>
+    <message id="breakCannotUndo">
+        <source>This cannot be undone: the break runs to its end.</source>
+        <translation>Tego nie da się cofnąć: przerwa trwa do końca.</translation>
+    </message>
+    <message id="breakConfirm">
+        <source>Start the break</source>
+        <translation>Rozpocznij przerwę</translation>
+    </message>
+    <message id="noticeDailyLoss">
+        <source>The day’s loss nears its limit on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>Dzienna strata blisko limitu na %1</translation>
+    </message>
+    <message id="noticeRestricted">
+        <source>Restricted to exits on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>Tylko zamykanie na %1</translation>
+    </message>
+    <message id="noticeRestrictionEnded">
+        <source>Restriction ended on %1</source>
+        <extracomment>Desktop notice title. %1: account label</extracomment>
+        <translation>Ograniczenie zakończone na %1</translation>
+    </message>
     <message id="protWhyNoKeys">
         <source>no API keys</source>
         <translation>brak kluczy API</translation>

@@ -284,7 +284,7 @@ TEST(CatalogueTest, EnglishMarksTheTextsThatAreTheSameEverywhere) {
     for (const TextKey& key : kTextKeys) {
         if (isUntranslated(QString::fromLatin1(key.id))) untranslated << QString::fromLatin1(key.id);
     }
-    EXPECT_EQ(untranslated, QStringList({"badgeDemo", "badgeReal", "usdt", "apiDemoHint"}));
+    EXPECT_EQ(untranslated, QStringList({"badgeDemo", "badgeReal", "usdt", "apiDemoHint", "restrictedEnd"}));
     EXPECT_TRUE(termsThatMayStay("apiSecurityNote").isEmpty()) << "the store's name is a placeholder now";
     EXPECT_EQ(termsThatMayStay("minutesShort"), QStringList({"min"}));
     EXPECT_TRUE(termsThatMayStay("reduceOnly").isEmpty());

@@ -73,6 +73,9 @@ public:
         c.site = site;
         return _record(std::move(c));
     }
+    QCoro::Task<void> takeBreak(std::string id, day::BreakLength length) override {
+        return _record(Call{"takeBreak", id, std::string(day::breakLengthName(length))});
+    }
 
 private:
     QCoro::Task<void> _record(Call call) {

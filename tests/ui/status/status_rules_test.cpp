@@ -103,6 +103,41 @@ TEST(ProtectionSummary, SumsUpAllAccountsInOneLine) {
 
 // The summary follows the moment it is shown for, with no new views: data turning stale makes
 // it say so at once.
+// Accounts held to exits still count as protected; the summary names the restriction beside it:
+// the one account's chip, its label first among others, a count for more.
+TEST(ProtectionSummary, NamesAccountsHeldToExits) {
+    const L& en = lookupL("en");
+    auto held = [](const char* id, Timestamp end) {
+        AccountView v = account(id);
+        day::Restriction r;
+        r.reason = day::Reason::takeBreak;
+        r.start = kNow - 10min;
+        r.end = end;
+        v.day.restriction = r;
+        return v;
+    };
+    const ProtectionContext context{kNow, false};
+    const Timestamp end = kNow + 1h;
+
+    const ProtectionSummary alone = protectionSummary(std::vector<AccountView>{held("a", end)}, context, en);
+    EXPECT_TRUE(alone.allProtected) << "restricted is protected";
+    EXPECT_EQ(alone.tone, Tone::positive);
+    EXPECT_TRUE(alone.restriction.startsWith(QStringLiteral("Restricted until "))) << alone.restriction.toStdString();
+    EXPECT_TRUE(alone.restriction.endsWith(QStringLiteral(" · 1 h 0 min"))) << alone.restriction.toStdString();
+
+    const ProtectionSummary beside =
+        protectionSummary(std::vector<AccountView>{account("free"), held("desk", end)}, context, en);
+    EXPECT_TRUE(beside.restriction.startsWith(QStringLiteral("desk: Restricted until "))) << beside.restriction.toStdString();
+
+    const ProtectionSummary two = protectionSummary(std::vector<AccountView>{held("a", end), held("b", end)}, context, en);
+    EXPECT_EQ(two.restriction, QStringLiteral("2 accounts restricted"));
+
+    // Over at its end: nothing to name.
+    EXPECT_EQ(protectionSummary(std::vector<AccountView>{held("a", end)}, ProtectionContext{end, false}, en).restriction,
+              QString());
+    EXPECT_EQ(protectionSummary(std::vector<AccountView>{account("a")}, context, en).restriction, QString());
+}
+
 TEST(ProtectionSummary, StatusSummaryFollowsTheContextItIsShown) {
     StatusSummary summary;
     const AccountView a = account("p1");

@@ -237,7 +237,10 @@ TEST(Events, IconAndColourByKind) {
         {EnforcementKind::outcomeUnknown, false, AppIcons::sync(), Tone::warning, Tone::warning},
         {EnforcementKind::entryFilledFirst, true, AppIcons::bolt(), Tone::warning, Tone::ink},
         {EnforcementKind::accountChanged, true, AppIcons::swap(), Tone::warning, Tone::ink},
-        {EnforcementKind::error, true, AppIcons::error(), Tone::negative, Tone::negative},
+        // A line about the account that reports no failure (the link back, a restriction begun
+        // or ended) is information; a failed one is an error.
+        {EnforcementKind::error, true, AppIcons::info(), Tone::muted, Tone::ink},
+        {EnforcementKind::error, false, AppIcons::error(), Tone::negative, Tone::negative},
     };
     for (const auto& c : cases) {
         EnforcementEvent e;

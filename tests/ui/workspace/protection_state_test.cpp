@@ -52,6 +52,17 @@ void refuseKey(AccountView& v) {
     v.lastErrorData = keyNotFound();
 }
 
+// Held to exits until `end` (a break taken a little before kNow).
+std::function<void(AccountView&)> restrictUntil(Timestamp end) {
+    return [end](AccountView& v) {
+        day::Restriction r;
+        r.reason = day::Reason::takeBreak;
+        r.start = kNow - 1min;
+        r.end = end;
+        v.day.restriction = r;
+    };
+}
+
 struct StateCase {
     const char* name;
     std::function<void(AccountView&)> change;
@@ -147,6 +158,17 @@ TEST(ProtectionState, EachViewAndMomentHasOneStateWithItsColourAndText) {
          Tone::warning, t.text("protUnreliable")},
         {"an unsafe version does not hide staleness", [](AccountView&) {}, 1h, true, ProtectionState::stale,
          Tone::warning, t.text("protStale")},
+
+        // Held to exits: protecting, and said so; a restriction never hides what is worse, and
+        // one that ended is gone.
+        {"restricted until the reset", restrictUntil(kNow + 5h), 0s, false, ProtectionState::restricted, Tone::warning,
+         t.text("protRestricted")},
+        {"restricted and stale", restrictUntil(kNow + 5h), 20s, false, ProtectionState::stale, Tone::warning,
+         t.text("protStale")},
+        {"restricted with the switch off", [](AccountView& v) { restrictUntil(kNow + 5h)(v); v.limits.enabled = false; },
+         0s, false, ProtectionState::limitsOff, Tone::muted, t.protSwitchOff()},
+        {"a restriction at its end is over", restrictUntil(kNow + 2s), 2s, false, ProtectionState::protecting,
+         Tone::positive, t.protProtecting()},
     };
     for (const StateCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -160,7 +182,7 @@ TEST(ProtectionState, EachViewAndMomentHasOneStateWithItsColourAndText) {
         EXPECT_EQ(protectionStateOf(v, context).state, c.state);
     }
     // The texts the table names by id are real texts, not the id shown as a fallback.
-    for (const char* id : {"protStale", "protBlind", "protUnreliable"}) EXPECT_NE(t.text(id), QString::fromLatin1(id));
+    for (const char* id : {"protStale", "protBlind", "protUnreliable", "protRestricted"}) EXPECT_NE(t.text(id), QString::fromLatin1(id));
 }
 
 TEST(ProtectionState, OnlyAnswersTheExchangeGaveAboutTheKeyCountAsARefusal) {

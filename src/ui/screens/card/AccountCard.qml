@@ -88,6 +88,14 @@ ScrollArea {
                         }
                     }
                 }
+                // Held to exits: until when; why, on hover.
+                RestrictedChip {
+                    objectName: "cardRestrictedChip"
+                    visible: scroll.card.protection.restricted
+                    text: scroll.card.protection.restrictionChip
+                    toolTip: scroll.card.protection.restrictionReason
+                    width: Math.min(implicitWidth, parent.width)
+                }
                 StaleDataNotice {
                     width: parent.width
                     card: scroll.card

@@ -405,7 +405,7 @@ Item {
                             outlined: true
                             glyph: Icons.remove
                             text: qsTrId("apiClear")
-                            enabled: !editor.busy
+                            enabled: !editor.busy && !editor.restricted
                             onClicked: editor.removeKeys()
                         }
                     }

@@ -23,6 +23,9 @@ ColumnLayout {
     // it cannot be applied at all.
     property string doubt: ""
     property bool doubtBlocks: false
+    // The value asked for waits for the reset after a restriction: the note naming what acts until
+    // then, "" for none.
+    property string pending: ""
     property alias fieldName: field.objectName
     readonly property alias input: field
 
@@ -187,6 +190,27 @@ ColumnLayout {
             objectName: field.objectName + "DoubtText"
             text: root.doubt !== "" ? qsTrId(root.doubt) : ""
             color: root.doubtBlocks ? Theme.negative : Theme.warning
+            font.pixelSize: Theme.fontSmall
+            wrapMode: Text.Wrap
+            Layout.fillWidth: true
+        }
+    }
+
+    RowLayout {
+        objectName: field.objectName + "Pending"
+        visible: root.pending !== ""
+        spacing: Theme.spaceS
+        Layout.fillWidth: true
+        AppIcon {
+            Layout.alignment: Qt.AlignTop
+            glyph: Icons.history
+            size: 15
+            color: Theme.warning
+        }
+        Label {
+            objectName: field.objectName + "PendingText"
+            text: root.pending
+            color: Theme.ink
             font.pixelSize: Theme.fontSmall
             wrapMode: Text.Wrap
             Layout.fillWidth: true

@@ -39,6 +39,12 @@ Item {
         onDismissed: editor.cancelCut()
     }
 
+    BreakDialog {
+        id: breakDialog
+        untilReset: editor.breakUntilReset
+        onConfirmed: length => editor.takeBreak(length)
+    }
+
     // The panel, dimmed and closed to input while blocked.
     Rectangle {
         id: panel
@@ -113,6 +119,26 @@ Item {
                 }
             }
 
+            // Held to exits: until when, and why.
+            ColumnLayout {
+                objectName: "restrictionBox"
+                visible: editor.restricted
+                spacing: Theme.spaceS
+                Layout.fillWidth: true
+                RestrictedChip {
+                    text: editor.restrictionChip
+                    Layout.maximumWidth: parent.width
+                }
+                Label {
+                    objectName: "restrictionReason"
+                    text: editor.restrictionReason
+                    color: Theme.ink
+                    font.pixelSize: Theme.fontSmall
+                    wrapMode: Text.Wrap
+                    Layout.fillWidth: true
+                }
+            }
+
             // The two limits: side by side from 520 wide, stacked below.
             GridLayout {
                 objectName: "limitFields"
@@ -129,6 +155,7 @@ Item {
                     changed: editor.positionDiffers
                     doubt: editor.positionDoubt
                     doubtBlocks: editor.positionDoubtBlocks
+                    pending: editor.positionPending
                     stop: editor.limitStop
                     enabled: !editor.blocked
                     Layout.fillWidth: true
@@ -145,6 +172,7 @@ Item {
                     changed: editor.entryDiffers
                     doubt: editor.entryDoubt
                     doubtBlocks: editor.entryDoubtBlocks
+                    pending: editor.entryPending
                     stop: editor.limitStop
                     enabled: !editor.blocked
                     Layout.fillWidth: true
@@ -152,6 +180,57 @@ Item {
                     Layout.alignment: Qt.AlignTop
                     onEdited: v => editor.setEntryLimit(v)
                     onSubmitted: editor.apply()
+                }
+                LimitField {
+                    fieldName: "dailyLossLimitField"
+                    label: qsTrId("dailyLossLimit")
+                    hint: qsTrId("dailyLossHint")
+                    value: editor.dailyLossValue
+                    changed: editor.dailyLossDiffers
+                    doubt: editor.dailyLossDoubt
+                    doubtBlocks: editor.dailyLossDoubt !== ""
+                    pending: editor.dailyLossPending
+                    stop: editor.limitStop
+                    enabled: !editor.blocked
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    onEdited: v => editor.setDailyLossLimit(v)
+                    onSubmitted: editor.apply()
+                }
+                // The day's result against the daily loss limit in force.
+                ColumnLayout {
+                    objectName: "dayGauge"
+                    visible: editor.gaugeShown
+                    spacing: Theme.spaceS
+                    Layout.fillWidth: true
+                    Layout.preferredWidth: 1
+                    Layout.alignment: Qt.AlignTop
+                    Layout.topMargin: section.wide ? Theme.spaceXl : 0
+                    Label {
+                        text: qsTrId("dayGaugeTitle")
+                        color: Theme.muted
+                        font.pixelSize: Theme.fontSmall
+                        elide: Text.ElideRight
+                        Layout.fillWidth: true
+                    }
+                    AppProgressBar {
+                        objectName: "dayGaugeBar"
+                        from: 0
+                        to: 1
+                        value: Math.min(1, Math.max(0, editor.gaugeShare))
+                        barColor: Theme.toneColors[editor.gaugeTone]
+                        opacity: editor.gaugeShare < 0 ? 0.4 : 1
+                        Layout.fillWidth: true
+                    }
+                    Label {
+                        objectName: "dayGaugeText"
+                        text: editor.gaugeText
+                        color: editor.gaugeShare < 0 ? Theme.muted : Theme.ink
+                        font.pixelSize: Theme.fontSmall
+                        wrapMode: Text.Wrap
+                        Layout.fillWidth: true
+                    }
                 }
             }
 
@@ -196,7 +275,9 @@ Item {
                         Layout.alignment: Qt.AlignTop
                     }
                     Label {
-                        text: qsTrId("limitsDirty") + " · " + qsTrId("limitsDirtyHint")
+                        objectName: "dirtyText"
+                        text: editor.loosensWhileRestricted ? qsTrId("limitsDirty") + " · " + qsTrId("loosenWhileRestricted")
+                                                            : qsTrId("limitsDirty") + " · " + qsTrId("limitsDirtyHint")
                         color: Theme.warning
                         font.pixelSize: Theme.fontSmall
                         wrapMode: Text.Wrap
@@ -241,6 +322,13 @@ Item {
                         text: qsTrId("limitsCancel")
                         enabled: parent.parent.active
                         onClicked: editor.discard()
+                    }
+                    PillButton {
+                        objectName: "takeBreakButton"
+                        visible: editor.canTakeBreak
+                        glyph: Icons.lockClosed
+                        text: qsTrId("takeBreak")
+                        onClicked: breakDialog.open()
                     }
                 }
             }

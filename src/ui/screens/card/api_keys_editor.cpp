@@ -236,7 +236,7 @@ void ApiKeysEditor::testConnection(const QString& apiKey, const QString& apiSecr
 }
 
 void ApiKeysEditor::removeKeys() {
-    if (!_view) return;
+    if (!_view || restricted()) return;
     AccountCommands* commands = _commands;
     const std::string id = _view->id;
     _run([commands, id] { return commands->clearCredentials(id); });

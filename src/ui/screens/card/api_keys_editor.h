@@ -34,6 +34,9 @@ class ApiKeysEditor : public QObject {
     Q_PROPERTY(bool hasCredentials READ hasCredentials NOTIFY changed)
     Q_PROPERTY(bool isDemo READ isDemo NOTIFY isDemoChanged)
     Q_PROPERTY(bool connected READ connected NOTIFY changed)
+    // The account is restricted: its keys stay until the restriction ends (the runtime ends it at
+    // its instant and publishes the account without it).
+    Q_PROPERTY(bool restricted READ restricted NOTIFY changed)
     Q_PROPERTY(QString lastError READ lastError NOTIFY changed)
     // The header's state, its colour and the text id of its words.
     Q_PROPERTY(veltrane::ui::CardKinds::KeysStatus status READ status NOTIFY changed)
@@ -75,6 +78,7 @@ public:
     bool hasCredentials() const { return _view && _view->hasCredentials; }
     bool isDemo() const { return _view ? _view->isDemo : true; }
     bool connected() const { return _view && _view->connection == ConnectionState::connected; }
+    bool restricted() const { return _view && _view->day.restriction.has_value(); }
     QString lastError() const;
     KeysStatus status() const;
     Tone statusTone() const { return keysStatusTone(status()); }

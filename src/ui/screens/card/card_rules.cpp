@@ -56,7 +56,8 @@ LegLimitMark legLimitMarkOf(const AccountView& view, const Position& position, T
             return LegLimitMark::cutting;
         }
     }
-    const bool guarded = protectionStateOf(view, ProtectionContext{now, false}).state == ProtectionState::protecting;
+    const ProtectionState state = protectionStateOf(view, ProtectionContext{now, false}).state;
+    const bool guarded = state == ProtectionState::protecting || state == ProtectionState::restricted;
     if (guarded && value > limit * (Decimal(1) + LimitEngine::standardTolerance())) return LegLimitMark::cutting;
     return LegLimitMark::over;
 }
@@ -112,7 +113,7 @@ namespace {
 
 Tone eventTextTone(const EnforcementEvent& event) {
     if (event.kind == EnforcementKind::outcomeUnknown) return Tone::warning;
-    if (!event.success || event.kind == EnforcementKind::error) return Tone::negative;
+    if (!event.success) return Tone::negative;
     return Tone::ink;
 }
 
@@ -126,7 +127,10 @@ EventLook eventIconOf(const EnforcementEvent& event) {
         case EnforcementKind::outcomeUnknown: return {AppIcons::sync(), Tone::warning};
         case EnforcementKind::entryFilledFirst: return {AppIcons::bolt(), Tone::warning};
         case EnforcementKind::accountChanged: return {AppIcons::swap(), Tone::warning};
-        case EnforcementKind::error: return {AppIcons::error(), Tone::negative};
+        // A line about the account itself that is no failure (the link back, a restriction
+        // begun or ended, a day's warning) reads as information, not as an error.
+        case EnforcementKind::error: return event.success ? EventLook{AppIcons::info(), Tone::muted}
+                                                          : EventLook{AppIcons::error(), Tone::negative};
     }
     return {AppIcons::error(), Tone::negative};
 }

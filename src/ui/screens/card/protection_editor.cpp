@@ -10,6 +10,7 @@
 #include "runtime/account_commands.h"
 #include "ui/format/formatters.h"
 #include "ui/l10n/app_language.h"
+#include "ui/screens/card/day_display.h"
 #include "ui/screens/card/announced_values.h"
 
 namespace veltrane::ui {
@@ -36,10 +37,12 @@ void ProtectionEditor::takeView(const AccountView* view, const AccountView* befo
     if (view && !before) {
         // The account's first view: nothing typed yet, the draft is what is applied.
         _draft = view->limits;
-    } else if (view && !(before->limits == view->limits)) {
-        // The applied limits changed elsewhere (or an apply landed): a clean draft follows them,
-        // unapplied edits stay.
-        if (!limitsDiffer(_draft, before->limits)) _draft = view->limits;
+    } else if (view) {
+        // The limits asked for changed elsewhere (or an apply landed, or a queued loosening came
+        // into force): a clean draft follows them, unapplied edits stay.
+        const RiskLimits& wasWished = before->day.pendingLimits ? *before->day.pendingLimits : before->limits;
+        const RiskLimits& wished = view->day.pendingLimits ? *view->day.pendingLimits : view->limits;
+        if (!(wasWished == wished) && !limitsDiffer(_draft, wasWished)) _draft = wished;
     }
     // Taken whatever it changed: a later Apply weighs the positions and orders of now.
     _view = view;
@@ -51,12 +54,74 @@ QString ProtectionEditor::positionValue() const { return decimalText(_draft.maxP
 QString ProtectionEditor::entryValue() const { return decimalText(_draft.maxEntryValue); }
 
 bool ProtectionEditor::positionDiffers() const {
-    return _view && !sameLimit(_draft.maxPositionValue, _view->limits.maxPositionValue);
+    return _view && !sameLimit(_draft.maxPositionValue, _wished().maxPositionValue);
 }
 
 bool ProtectionEditor::entryDiffers() const {
-    return _view && !sameLimit(_draft.maxEntryValue, _view->limits.maxEntryValue);
+    return _view && !sameLimit(_draft.maxEntryValue, _wished().maxEntryValue);
 }
+
+QString ProtectionEditor::dailyLossValue() const { return decimalText(_draft.maxDailyLoss); }
+
+bool ProtectionEditor::dailyLossDiffers() const {
+    return _view && !sameLimit(_draft.maxDailyLoss, _wished().maxDailyLoss);
+}
+
+QString ProtectionEditor::dailyLossDoubt() const {
+    // Only the floor matters here: a small daily loss limit is strict, not a mistake.
+    const LimitDoubt doubt = limitDoubtOf(_draft.maxDailyLoss);
+    return doubt == LimitDoubt::belowSmallest ? QString::fromLatin1(limitDoubtTextId(doubt)) : QString();
+}
+
+QString ProtectionEditor::_pending(const std::optional<Decimal> RiskLimits::*field) const {
+    if (!_view) return {};
+    return pendingLimitText(lookupL(_language), *_view, field).value_or(QString());
+}
+
+QString ProtectionEditor::positionPending() const { return _pending(&RiskLimits::maxPositionValue); }
+QString ProtectionEditor::entryPending() const { return _pending(&RiskLimits::maxEntryValue); }
+QString ProtectionEditor::dailyLossPending() const { return _pending(&RiskLimits::maxDailyLoss); }
+
+bool ProtectionEditor::gaugeShown() const { return _view && dayGaugeOf(lookupL(_language), *_view).has_value(); }
+
+QString ProtectionEditor::gaugeText() const {
+    if (!_view) return {};
+    const auto gauge = dayGaugeOf(lookupL(_language), *_view);
+    return gauge ? gauge->text : QString();
+}
+
+double ProtectionEditor::gaugeShare() const {
+    if (!_view) return -1;
+    const auto gauge = dayGaugeOf(lookupL(_language), *_view);
+    return gauge ? gauge->share : -1;
+}
+
+Tone ProtectionEditor::gaugeTone() const {
+    if (!_view) return Tone::muted;
+    const auto gauge = dayGaugeOf(lookupL(_language), *_view);
+    return gauge ? gauge->tone : Tone::muted;
+}
+
+bool ProtectionEditor::restricted() const { return _view && day::isRestricted(_view->day, _contextNow().now); }
+
+QString ProtectionEditor::restrictionChip() const {
+    if (!_view) return {};
+    const auto shown = restrictionShownOf(lookupL(_language), *_view, _contextNow().now);
+    return shown ? shown->chip : QString();
+}
+
+QString ProtectionEditor::restrictionReason() const {
+    if (!_view) return {};
+    const auto shown = restrictionShownOf(lookupL(_language), *_view, _contextNow().now);
+    return shown ? shown->reason : QString();
+}
+
+bool ProtectionEditor::loosensWhileRestricted() const {
+    if (!_view || !dirty()) return false;
+    return day::decideLimits(_view->day, _view->limits, _draft, _contextNow().now).refusedLoosening;
+}
+
+QString ProtectionEditor::breakUntilReset() const { return breakEndText(lookupL(_language), _contextNow().now); }
 
 ProtectionContext ProtectionEditor::_contextNow() const {
     if (_context) return _context();
@@ -166,6 +231,18 @@ void ProtectionEditor::setEntryLimit(const QString& value) {
     _edit(next);
 }
 
+void ProtectionEditor::setDailyLossLimit(const QString& value) {
+    RiskLimits next = _draft;
+    next.maxDailyLoss = _parsed(value);
+    _edit(next);
+}
+
+void ProtectionEditor::takeBreak(const QString& length) {
+    const std::optional<day::BreakLength> chosen = day::breakLengthFromName(length.toStdString());
+    if (!chosen || !canTakeBreak() || !_commands) return;
+    async::startDetached(lcProtection(), _commands->takeBreak(_view->id, *chosen), "take a break");
+}
+
 void ProtectionEditor::setProtectionEnabled(bool on) {
     RiskLimits next = _draft;
     next.enabled = on;
@@ -242,7 +319,7 @@ void ProtectionEditor::_commit() {
 
 void ProtectionEditor::discard() {
     if (!dirty()) return;
-    _draft = _view->limits;
+    _draft = _wished();
     _handedOver = false;
     _announceChanged();
 }

@@ -83,6 +83,29 @@ class ProtectionEditor : public QObject {
     Q_PROPERTY(QVariantList cutLines READ cutLines NOTIFY cutChanged)
     // Apply is asking the guard what the draft would do.
     Q_PROPERTY(bool previewing READ previewing NOTIFY previewingChanged)
+    // The daily loss limit, like the two above; it blocks only below the smallest limit.
+    Q_PROPERTY(QString dailyLossValue READ dailyLossValue NOTIFY changed)
+    Q_PROPERTY(bool dailyLossDiffers READ dailyLossDiffers NOTIFY changed)
+    Q_PROPERTY(QString dailyLossDoubt READ dailyLossDoubt NOTIFY changed)
+    // A limit whose looser value waits for the reset after the restriction: the note under its
+    // field (what acts until then), "" for none.
+    Q_PROPERTY(QString positionPending READ positionPending NOTIFY changed)
+    Q_PROPERTY(QString entryPending READ entryPending NOTIFY changed)
+    Q_PROPERTY(QString dailyLossPending READ dailyLossPending NOTIFY changed)
+    // The day's gauge under the daily loss limit (dayGaugeOf): shown only with a limit applied.
+    Q_PROPERTY(bool gaugeShown READ gaugeShown NOTIFY changed)
+    Q_PROPERTY(QString gaugeText READ gaugeText NOTIFY changed)
+    Q_PROPERTY(double gaugeShare READ gaugeShare NOTIFY changed)
+    Q_PROPERTY(veltrane::ui::ToneKind::Tone gaugeTone READ gaugeTone NOTIFY changed)
+    // The running restriction: its chip ("Restricted until … · 5 h 12 min") and why.
+    Q_PROPERTY(bool restricted READ restricted NOTIFY changed)
+    Q_PROPERTY(QString restrictionChip READ restrictionChip NOTIFY changed)
+    Q_PROPERTY(QString restrictionReason READ restrictionReason NOTIFY changed)
+    // The draft loosens a limit while the account is restricted: Apply queues it for the reset.
+    Q_PROPERTY(bool loosensWhileRestricted READ loosensWhileRestricted NOTIFY changed)
+    // "Take a break" can be asked (an account with keys), and its last choice's end.
+    Q_PROPERTY(bool canTakeBreak READ canTakeBreak NOTIFY changed)
+    Q_PROPERTY(QString breakUntilReset READ breakUntilReset NOTIFY changed)
 
 public:
     // Without `commands` (a rig with no registry) Apply changes nothing but the draft.
@@ -95,10 +118,13 @@ public:
 
     bool known() const { return _view != nullptr; }
     bool blocked() const { return _view && !_view->hasCredentials; }
-    bool dirty() const { return _view && limitsDiffer(_draft, _view->limits); }
+    // Against the limits as the user last asked for them: a loosening queued for the reset is
+    // asked for, though not yet in force.
+    bool dirty() const { return _view && limitsDiffer(_draft, _wished()); }
     bool canApply() const {
         return dirty() && !blocked() && limitDoubtOf(_draft.maxPositionValue) != LimitDoubt::belowSmallest &&
-               limitDoubtOf(_draft.maxEntryValue) != LimitDoubt::belowSmallest;
+               limitDoubtOf(_draft.maxEntryValue) != LimitDoubt::belowSmallest &&
+               limitDoubtOf(_draft.maxDailyLoss) != LimitDoubt::belowSmallest;
     }
     QString positionDoubt() const { return QString::fromLatin1(limitDoubtTextId(limitDoubtOf(_draft.maxPositionValue))); }
     QString entryDoubt() const { return QString::fromLatin1(limitDoubtTextId(limitDoubtOf(_draft.maxEntryValue))); }
@@ -112,7 +138,9 @@ public:
     bool positionDiffers() const;
     bool entryDiffers() const;
     ProtectionState status() const;
-    bool protecting() const { return !blocked() && status() == ProtectionState::protecting; }
+    bool protecting() const {
+        return !blocked() && (status() == ProtectionState::protecting || status() == ProtectionState::restricted);
+    }
     Tone statusTone() const;
     QString statusTextId() const;
     QString statusArgument() const;
@@ -133,6 +161,22 @@ public:
     QVariantList cutLines() const;
     bool previewing() const { return _previewing; }
     const CutPlan& cutPlan() const { return _cut; }
+    QString dailyLossValue() const;
+    bool dailyLossDiffers() const;
+    QString dailyLossDoubt() const;
+    QString positionPending() const;
+    QString entryPending() const;
+    QString dailyLossPending() const;
+    bool gaugeShown() const;
+    QString gaugeText() const;
+    double gaugeShare() const;
+    Tone gaugeTone() const;
+    bool restricted() const;
+    QString restrictionChip() const;
+    QString restrictionReason() const;
+    bool loosensWhileRestricted() const;
+    bool canTakeBreak() const { return _view && !blocked(); }
+    QString breakUntilReset() const;
 
     const RiskLimits& draft() const { return _draft; }
     // The limits typed and not yet handed to the registry; none while the draft equals the applied
@@ -147,7 +191,11 @@ public:
     // The field's value as decimal text; "" (or text that is no positive amount) clears the limit.
     Q_INVOKABLE void setPositionLimit(const QString& value);
     Q_INVOKABLE void setEntryLimit(const QString& value);
+    Q_INVOKABLE void setDailyLossLimit(const QString& value);
     Q_INVOKABLE void setProtectionEnabled(bool on);
+    // "Take a break" for "1h", "4h" or "untilReset" (day::breakLengthName), once the user
+    // confirmed it cannot be undone.
+    Q_INVOKABLE void takeBreak(const QString& length);
     // Applies the draft. First asks the guard what the draft would make it do at once; when that
     // cuts a leg or shrinks or cancels an order, asks the user through cutWarningRequested and
     // applies only on confirmCut.
@@ -170,6 +218,8 @@ private:
     std::optional<Decimal> _parsed(const QString& value) const;
 
     ProtectionContext _contextNow() const;
+    const RiskLimits& _wished() const { return _view->day.pendingLimits ? *_view->day.pendingLimits : _view->limits; }
+    QString _pending(const std::optional<Decimal> RiskLimits::*field) const;
     // Emits changed, remembering what it announced.
     void _announceChanged();
 

@@ -79,7 +79,8 @@ bool sameLimit(const std::optional<Decimal>& a, const std::optional<Decimal>& b)
 
 bool limitsDiffer(const RiskLimits& draft, const RiskLimits& applied) {
     return !sameLimit(draft.maxPositionValue, applied.maxPositionValue) ||
-           !sameLimit(draft.maxEntryValue, applied.maxEntryValue) || draft.enabled != applied.enabled ||
+           !sameLimit(draft.maxEntryValue, applied.maxEntryValue) || !sameLimit(draft.maxDailyLoss, applied.maxDailyLoss) ||
+           draft.enabled != applied.enabled ||
            draft.entryPolicy != applied.entryPolicy;
 }
 

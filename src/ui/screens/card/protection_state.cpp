@@ -83,6 +83,7 @@ ProtectionStateOf protectionStateOf(const AccountView& view, const ProtectionCon
         case DataLink::stale: return {S::stale, T::stale, Tone::warning};
         case DataLink::live:
             if (context.versionUnsupported) return {S::unreliable, T::unreliable, Tone::warning};
+            if (day::isRestricted(view.day, context.now)) return {S::restricted, T::restricted, Tone::warning};
             return {S::protecting, T::protecting, Tone::positive};
         case DataLink::noKeys:
         case DataLink::keyRefused:
@@ -109,6 +110,7 @@ const char* protectionTextId(ProtectionText text) {
         case ProtectionText::disconnected: return "protDisconnected";
         case ProtectionText::blind: return "protBlind";
         case ProtectionText::stale: return "protStale";
+        case ProtectionText::restricted: return "protRestricted";
     }
     return "protDisconnected";
 }
@@ -117,7 +119,8 @@ std::optional<QString> limitStopText(const L& texts, const AccountView& view, co
     const ProtectionStateOf of = protectionStateOf(view, context);
     const auto notEnforced = [&](DataLink why) { return texts.limitNotEnforced(reasonOf(texts, why)); };
     switch (of.state) {
-        case ProtectionState::protecting: return std::nullopt;
+        case ProtectionState::protecting:
+        case ProtectionState::restricted: return std::nullopt;
         case ProtectionState::unreliable: return texts.text(QT_TRID_NOOP("limitUnreliable"));
         case ProtectionState::limitsOff: return texts.limitNotEnforced(texts.text(QT_TRID_NOOP("protWhySwitchOff")));
         case ProtectionState::noKeys: return notEnforced(DataLink::noKeys);

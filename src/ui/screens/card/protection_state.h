@@ -26,7 +26,8 @@ Q_NAMESPACE
 // connecting: not connected and nothing current to show. blind: connected but nothing answered
 // yet, or the exchange refused the key. stale: nothing answered for the stale threshold.
 // failing: the last request failed (an error recorded, or the connection in error).
-enum class ProtectionState { protecting, unreliable, limitsOff, noKeys, connecting, blind, stale, failing };
+// restricted: protecting, and the account is held to exits until its restriction ends.
+enum class ProtectionState { protecting, unreliable, limitsOff, noKeys, connecting, blind, stale, failing, restricted };
 Q_ENUM_NS(ProtectionState)
 }  // namespace ProtectionKinds
 using ProtectionKinds::ProtectionState;
@@ -42,8 +43,16 @@ bool keyRefused(const AccountView& view);
 
 // Which text says the state in the header, the sidebar's tooltip and a one-account status bar.
 enum class ProtectionText {
-    protecting, unreliable, switchOff, noLimits, noKeys, errorMessage, error, connecting, disconnected, blind, stale
+    protecting, unreliable, switchOff, noLimits, noKeys, errorMessage, error, connecting, disconnected, blind, stale,
+    restricted
 };
+
+// The limits act on the account now: protecting, restricted to exits, or both under a version
+// known not to be safe.
+constexpr bool limitsAct(ProtectionState state) {
+    return state == ProtectionState::protecting || state == ProtectionState::restricted ||
+           state == ProtectionState::unreliable;
+}
 
 struct ProtectionStateOf {
     ProtectionState state = ProtectionState::connecting;
@@ -53,7 +62,7 @@ struct ProtectionStateOf {
 };
 // Tested in this order: an error (a refused key, then any recorded error or the connection in
 // error), no keys, limits off, then what the link says (connecting, blind, stale), and only then
-// protecting (or unreliable under an unsafe version).
+// protecting (or unreliable under an unsafe version, or restricted while the account's day is).
 ProtectionStateOf protectionStateOf(const AccountView& view, const ProtectionContext& context);
 
 // The same with its text in a language (the error's words, the stale age filled in).

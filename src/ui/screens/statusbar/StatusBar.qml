@@ -91,6 +91,12 @@ Rectangle {
             elide: Text.ElideRight
             maximumLineCount: 1
         }
+        RestrictedChip {
+            objectName: "statusRestrictedChip"
+            visible: bar.summary.restriction !== ""
+            text: bar.summary.restriction
+            Layout.maximumWidth: Math.max(160, bar.width * 0.45)
+        }
 
         RowLayout {
             objectName: "updateEntry"

@@ -1,6 +1,8 @@
 #include "ui/screens/statusbar/protection_summary.h"
 
+#include "ui/format/formatters.h"
 #include "ui/l10n/app_language.h"
+#include "ui/screens/card/day_display.h"
 
 namespace veltrane::ui {
 
@@ -12,15 +14,46 @@ ProtectionSummary protectionSummary(const std::vector<AccountView>& accounts, co
     return protectionSummary(views, context, texts);
 }
 
+namespace {
+
+QString restrictionOf(const std::vector<const AccountView*>& accounts, const ProtectionContext& context, const L& texts) {
+    int count = 0;
+    QString only;
+    for (const AccountView* view : accounts) {
+        const auto shown = restrictionShownOf(texts, *view, context.now);
+        if (!shown) continue;
+        ++count;
+        only = accounts.size() > 1 ? displayLabel(QString::fromStdString(view->label)) + QStringLiteral(": ") + shown->chip
+                                   : shown->chip;
+    }
+    if (count == 0) return {};
+    if (count == 1) return only;
+    return texts.plural(QT_TRID_N_NOOP("restrictedAccounts"), count);
+}
+
+ProtectionSummary summaryOf(const std::vector<const AccountView*>& accounts, const ProtectionContext& context,
+                            const L& texts);
+
+}  // namespace
+
 ProtectionSummary protectionSummary(const std::vector<const AccountView*>& accounts, const ProtectionContext& context,
                                     const L& texts) {
+    ProtectionSummary summary = summaryOf(accounts, context, texts);
+    summary.restriction = restrictionOf(accounts, context, texts);
+    return summary;
+}
+
+namespace {
+
+ProtectionSummary summaryOf(const std::vector<const AccountView*>& accounts, const ProtectionContext& context,
+                            const L& texts) {
     if (accounts.empty()) return {Tone::muted, false, texts.statusNoAccounts(), false};
     int failing = 0;
-    int running = 0;  // protecting, or protecting under an unsafe version
+    int running = 0;  // the limits act: protecting, restricted, or either under an unsafe version
     for (const AccountView* view : accounts) {
         const ProtectionStateOf of = protectionStateOf(*view, context);
         if (of.tone == Tone::negative) ++failing;
-        if (of.state == ProtectionState::protecting || of.state == ProtectionState::unreliable) ++running;
+        if (limitsAct(of.state)) ++running;
     }
     const int total = static_cast<int>(accounts.size());
     const QString partial = texts.statusProtectionPartial(running, total);
@@ -38,6 +71,8 @@ ProtectionSummary protectionSummary(const std::vector<const AccountView*>& accou
     if (failing > 0) return {tone, false, texts.statusProtectionFailed(), false};
     return {tone, false, protectionStateInfo(texts, *accounts.front(), context).text, false};
 }
+
+}  // namespace
 
 StatusSummary::StatusSummary(QObject* parent) : QObject(parent) { _refresh(); }
 

@@ -19,6 +19,9 @@ struct ProtectionSummary {
     bool filledShield = false;
     QString text;
     bool allProtected = false;
+    // Accounts held to exits: the one account's chip (its label first when there are others),
+    // "2 accounts restricted" for more; "" for none.
+    QString restriction;
     friend bool operator==(const ProtectionSummary&, const ProtectionSummary&) = default;
 };
 // Every account counts, connected or not. All protecting: on, with their number. Some not:
@@ -39,6 +42,7 @@ class StatusSummary : public QObject {
     Q_PROPERTY(QString text READ text NOTIFY changed)
     Q_PROPERTY(veltrane::ui::ToneKind::Tone tone READ tone NOTIFY changed)
     Q_PROPERTY(bool filledShield READ filledShield NOTIFY changed)
+    Q_PROPERTY(QString restriction READ restriction NOTIFY changed)
     // Open positions over all accounts.
     Q_PROPERTY(int openPositions READ openPositions NOTIFY changed)
 
@@ -56,6 +60,7 @@ public:
     QString text() const { return _summary.text; }
     Tone tone() const { return _summary.tone; }
     bool filledShield() const { return _summary.filledShield; }
+    QString restriction() const { return _summary.restriction; }
     int openPositions() const { return _openPositions; }
 
 Q_SIGNALS:

@@ -21,6 +21,8 @@ Item {
     required property string streakDays
     required property int streakTone
     required property string streakTooltip
+    required property string restriction
+    required property string restrictionTooltip
     required property int index
 
     // The row's label in full (the compact layout shows only its initials).
@@ -169,6 +171,13 @@ Item {
                 toolTip: qsTrId("accountMenu")
                 onClicked: row.menuRequested(this, 0, height, false)
             }
+        }
+        RestrictedChip {
+            objectName: "rowRestrictedChip"
+            visible: row.restriction !== ""
+            text: row.restriction
+            toolTip: row.restrictionTooltip
+            Layout.maximumWidth: parent.width - Theme.spaceM
         }
         AccountMetrics {
             Layout.fillWidth: true

@@ -27,6 +27,7 @@ Item {
     // The account menu, from a row's menu button (below it) or a right click (at the pointer).
     function openAccountMenu(accountId, anchor, x, y, atPointer) {
         accountMenu.accountId = accountId;
+        accountMenu.removable = workspace.model.mayRemove(accountId);
         accountMenu.minimumWidth = atPointer ? 0 : anchor.width;
         accountMenu.popup(anchor, x, y);
     }
@@ -194,6 +195,8 @@ Item {
         id: accountMenu
         objectName: "accountMenu"
         property string accountId
+        // A restricted account stays until its restriction ends.
+        property bool removable: true
         property real minimumWidth: 0
         width: Math.max(minimumWidth, implicitWidth)
         padding: Theme.spaceS
@@ -230,6 +233,8 @@ Item {
         MenuItem {
             objectName: "removeMenuItem"
             implicitHeight: 48
+            enabled: accountMenu.removable
+            opacity: enabled ? 1 : 0.45
             text: qsTrId("accountRemove")
             contentItem: Row {
                 spacing: Theme.spaceL

@@ -6,6 +6,7 @@
 #include "ui/format/formatters.h"
 #include "ui/l10n/app_language.h"
 #include "ui/l10n/streak_texts.h"
+#include "ui/screens/card/day_display.h"
 #include "ui/screens/card/protection_state.h"
 
 namespace veltrane::ui {
@@ -39,7 +40,12 @@ void AccountRowsModel::setAccounts(AccountListModel* accounts) {
     // The clock can turn a row's dot amber with no new view of its account.
     if (accounts) {
         connect(accounts, &AccountListModel::protectionContextChanged, this, [this] {
-            if (rowCount() > 0) Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0), {StatusToneRole, StatusTextRole});
+            // ...and a restriction's countdown moves, or ends, with it.
+            if (rowCount() > 0) {
+                Q_EMIT dataChanged(index(0, 0), index(rowCount() - 1, 0),
+                                   {StatusToneRole, StatusTextRole, RestrictionRole, RestrictionTooltipRole,
+                                    CompactTooltipRole});
+            }
         });
     }
     Q_EMIT accountsChanged();
@@ -63,7 +69,22 @@ QVariant AccountRowsModel::data(const QModelIndex& index, int role) const {
         case StatusToneRole: return QVariant::fromValue(protectionStateOf(*v, _accounts->protectionContext()).tone);
         case StatusTextRole: return protectionStateInfo(texts, *v, _accounts->protectionContext()).text;
         case InitialsRole: return initialsOf(QString::fromStdString(v->label));
-        case CompactTooltipRole: return compactTooltipOf(texts, *v);
+        case CompactTooltipRole: {
+            QString tip = compactTooltipOf(texts, *v);
+            const auto shown = restrictionShownOf(texts, *v, _accounts->protectionContext().now);
+            if (shown) tip += QStringLiteral("\n") + shown->chip;
+            return tip;
+        }
+        case RestrictionRole: {
+            const auto shown = restrictionShownOf(texts, *v, _accounts->protectionContext().now);
+            if (!shown || !v->day.restriction) return QString();
+            return texts.text(QT_TRID_NOOP("restrictedShort"))
+                .arg(countdownText(texts, _accounts->protectionContext().now, v->day.restriction->end));
+        }
+        case RestrictionTooltipRole: {
+            const auto shown = restrictionShownOf(texts, *v, _accounts->protectionContext().now);
+            return shown ? shown->chip + QStringLiteral("\n") + shown->reason : QString();
+        }
         case HasEquityRole: return v->equity.has_value();
         case HasStreakRole: return v->streak.has_value();
         case StreakDaysRole: return v->streak ? texts.streakDaysShort(v->streak->streakDays) : QString();
@@ -87,6 +108,8 @@ QHash<int, QByteArray> AccountRowsModel::roleNames() const {
     names.insert(StreakDaysRole, "streakDays");
     names.insert(StreakToneRole, "streakTone");
     names.insert(StreakTooltipRole, "streakTooltip");
+    names.insert(RestrictionRole, "restriction");
+    names.insert(RestrictionTooltipRole, "restrictionTooltip");
     return names;
 }
 

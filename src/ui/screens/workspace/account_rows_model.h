@@ -40,6 +40,8 @@ public:
         StreakDaysRole,  // "12 days"
         StreakToneRole,  // a Tone: positive, or muted for a broken or paused streak
         StreakTooltipRole,
+        RestrictionRole,         // "Restricted · 5 h 12 min", "" when not restricted
+        RestrictionTooltipRole,  // the full chip and why
     };
 
     explicit AccountRowsModel(QObject* parent = nullptr);

@@ -158,6 +158,11 @@ void WorkspaceModel::reorder(int from, int to) {
     async::startDetached(_commands->reorderAccounts(reorderedIds(ids, from, to)), "reorder accounts");
 }
 
+bool WorkspaceModel::mayRemove(const QString& accountId) const {
+    const AccountView* view = _accounts ? _accounts->viewOf(accountId) : nullptr;
+    return view && !view->day.restriction.has_value();
+}
+
 QString WorkspaceModel::labelOf(const QString& accountId) const {
     const AccountView* view = _accounts ? _accounts->viewOf(accountId) : nullptr;
     return view ? QString::fromStdString(view->label) : QString();

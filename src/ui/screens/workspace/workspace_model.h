@@ -104,6 +104,9 @@ public:
     Q_INVOKABLE bool canSaveLabel(const QString& typed) const { return veltrane::ui::canSaveLabel(typed); }
     // An account's label as stored ("" for an unknown id), for the rename and remove dialogs.
     Q_INVOKABLE QString labelOf(const QString& accountId) const;
+    // False while the account is restricted: it stays until its restriction ends (the registry
+    // refuses the removal as well).
+    Q_INVOKABLE bool mayRemove(const QString& accountId) const;
 
 Q_SIGNALS:
     void sectionChanged();
