@@ -9,7 +9,6 @@
 using namespace veltrane;
 using namespace veltrane::ui;
 using veltrane::testing::kSectionNow;
-using veltrane::testing::findItem;
 using veltrane::testing::waitFor;
 
 namespace {
@@ -126,7 +125,9 @@ TEST_F(DaySectionTest, WhileRestrictedTheSectionSaysUntilWhenAndLooserValuesWait
     ASSERT_TRUE(waitFor([&] { return item("removeKeysButton")->isVisible(); }));
     ASSERT_TRUE(waitFor([&] { return shown("restrictionBox"); }));
     EXPECT_TRUE(text("protectionStatus").startsWith(QStringLiteral("Protection is working · exits only")));
-    const QString chip = findItem(item("restrictionBox"), QStringLiteral("restrictedChip"))->property("text").toString();
+    EXPECT_TRUE(text("restrictionReason").startsWith(QStringLiteral("The day’s loss reached the daily loss limit")));
+    // The chip the card's header shows.
+    const QString chip = card()->protection()->restrictionChip();
     EXPECT_TRUE(chip.startsWith(QStringLiteral("Restricted until "))) << chip.toStdString();
     EXPECT_TRUE(chip.endsWith(QStringLiteral(" · 5 h 12 min"))) << chip.toStdString();
     EXPECT_FALSE(item("removeKeysButton")->isEnabled()) << "keys stay while restricted";
@@ -159,4 +160,18 @@ TEST_F(DaySectionTest, WhileRestrictedTheSectionSaysUntilWhenAndLooserValuesWait
     EXPECT_FALSE(shown("positionLimitFieldPending"));
     EXPECT_FALSE(shown("dirtyLine"));
     EXPECT_TRUE(item("removeKeysButton")->isEnabled());
+}
+
+// Shown afresh (the program started, or the account was picked again) while a loosening waits:
+// the fields hold the wish, nothing reads as unapplied.
+TEST_F(DaySectionTest, ACardOpenedWhileALooseningWaitsShowsTheWishAsAskedFor) {
+    AccountView v = restricted(account(), kSectionNow + std::chrono::hours(2));
+    RiskLimits wish = v.limits;
+    wish.maxPositionValue = "20000"_d;
+    v.day.pendingLimits = wish;
+    start({v}, 700, 900);
+    ASSERT_TRUE(waitFor([&] { return shown("positionLimitFieldPending"); }));
+    EXPECT_EQ(text("positionLimitField"), "20000");
+    EXPECT_FALSE(shown("dirtyLine"));
+    EXPECT_FALSE(item("applyButton")->isEnabled());
 }

@@ -119,15 +119,17 @@ Item {
                 }
             }
 
-            // Held to exits: until when, and why.
-            ColumnLayout {
+            // Held to exits: why, and what it means (the card's header says until when).
+            RowLayout {
                 objectName: "restrictionBox"
                 visible: editor.restricted
                 spacing: Theme.spaceS
                 Layout.fillWidth: true
-                RestrictedChip {
-                    text: editor.restrictionChip
-                    Layout.maximumWidth: parent.width
+                AppIcon {
+                    glyph: Icons.lockClosed
+                    size: 16
+                    color: Theme.warning
+                    Layout.alignment: Qt.AlignTop
                 }
                 Label {
                     objectName: "restrictionReason"

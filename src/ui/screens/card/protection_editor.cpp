@@ -35,8 +35,9 @@ void ProtectionEditor::takeView(const AccountView* view, const AccountView* befo
     _view = before;
     const QVariantList shown = valuesAnnouncedBy(*this, announcing);
     if (view && !before) {
-        // The account's first view: nothing typed yet, the draft is what is applied.
-        _draft = view->limits;
+        // The account's first view: nothing typed yet, the draft is what was asked for (applied,
+        // or waiting for the reset).
+        _draft = view->day.pendingLimits ? *view->day.pendingLimits : view->limits;
     } else if (view) {
         // The limits asked for changed elsewhere (or an apply landed, or a queued loosening came
         // into force): a clean draft follows them, unapplied edits stay.

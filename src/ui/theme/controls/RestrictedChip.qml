@@ -12,8 +12,8 @@ Rectangle {
     property string toolTip: ""
 
     objectName: "restrictedChip"
-    implicitWidth: row.implicitWidth + 2 * Theme.spaceM
-    implicitHeight: Math.max(24, row.implicitHeight + Theme.spaceXs * 2)
+    implicitWidth: lock.width + Theme.spaceS + label.implicitWidth + 2 * Theme.spaceM
+    implicitHeight: Math.max(24, label.implicitHeight + Theme.spaceXs * 2)
     radius: height / 2
     color: Theme.alpha(Theme.warning, 0.16)
     border.width: Theme.hairlineWidth
@@ -21,28 +21,26 @@ Rectangle {
     Accessible.role: Accessible.StaticText
     Accessible.name: chip.text
 
-    Row {
-        id: row
+    AppIcon {
+        id: lock
         anchors.verticalCenter: parent.verticalCenter
         x: Theme.spaceM
-        width: Math.min(implicitWidth, chip.width - 2 * Theme.spaceM)
-        spacing: Theme.spaceS
-        AppIcon {
-            id: lock
-            anchors.verticalCenter: parent.verticalCenter
-            glyph: Icons.lockClosed
-            size: 14
-            color: Theme.warning
-        }
-        Label {
-            anchors.verticalCenter: parent.verticalCenter
-            width: Math.min(implicitWidth, chip.width - 2 * Theme.spaceM - lock.width - row.spacing)
-            text: chip.text
-            color: Theme.ink
-            font.pixelSize: Theme.fontSmall
-            font.weight: Font.DemiBold
-            elide: Text.ElideRight
-        }
+        glyph: Icons.lockClosed
+        size: 14
+        color: Theme.warning
+    }
+    Label {
+        id: label
+        anchors.verticalCenter: parent.verticalCenter
+        anchors.left: lock.right
+        anchors.leftMargin: Theme.spaceS
+        anchors.right: parent.right
+        anchors.rightMargin: Theme.spaceM
+        text: chip.text
+        color: Theme.ink
+        font.pixelSize: Theme.fontSmall
+        font.weight: Font.DemiBold
+        elide: Text.ElideRight
     }
 
     HoverHandler { id: hover }
