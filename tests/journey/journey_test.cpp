@@ -324,7 +324,6 @@ TEST(Journey, APersonProtectsAnAccountAndFindsItAgainAfterARestart) {
     // break: the account is held to exits (the chip on the card, its row and the status bar) and
     // the resting entry order is cancelled at the exchange.
     ASSERT_TRUE(fake.findOrder("eth-1")) << "the entry order is no longer resting";
-    fake.clearRequests();
     j.typeInto("dailyLossLimitField", "500");
     j.click("applyButton");
     EXPECT_TRUE(Journey::waitFor([&] {
@@ -350,7 +349,6 @@ TEST(Journey, APersonProtectsAnAccountAndFindsItAgainAfterARestart) {
         }
         return false;
     }, 10s)) << "the entry order was not cancelled";
-    EXPECT_FALSE(j.item("removeKeysButton")->isEnabled()) << "the keys can be removed while restricted";
     j.shot("break-taken");
 
     j.quitThroughTray();

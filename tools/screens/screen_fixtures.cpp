@@ -358,7 +358,9 @@ std::vector<ScreenFixture> workspaceFixtures(Timestamp now) {
         flat.id = "acc-flat";
         flat.positions.clear();
         flat.openOrders.clear();
-        out.push_back({"protecting-flat", "protecting, no positions and no orders (the empty tables are true)", {flat}});
+        // Tall enough that both empty tables are on screen under the three limit fields.
+        out.push_back({"protecting-flat", "protecting, no positions and no orders (the empty tables are true)", {flat},
+                       QSize(1200, 1000)});
 
         AccountView v = unseen;
         v.connection = ConnectionState::connecting;
