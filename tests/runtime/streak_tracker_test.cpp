@@ -21,6 +21,15 @@ AccountView armedView() {
     return v;
 }
 
+// Four days held up to yesterday, as stored.
+void storeStreakOfFour(veltrane::testing::MemorySettingsStore& store, const Clock& clock) {
+    StreakState stored;
+    stored.streakDays = 4;
+    stored.bestStreak = 4;
+    stored.lastCountedDay = exchangeDayOf(clock.now()) - 1;
+    store.values["streak.acc_1"] = stored.toJson().dump();
+}
+
 }  // namespace
 
 TEST(StreakTracker, ArmedDayCountsAndIsStoredUnderItsKey) {
@@ -52,11 +61,7 @@ TEST(StreakTracker, NotArmedWhenPausedDisconnectedDisabledOrWithoutKeys) {
 TEST(StreakTracker, BreachEventOfTodayBreaksAndEarlierDaysDoNot) {
     veltrane::testing::VirtualClock clock;
     veltrane::testing::MemorySettingsStore store;
-    StreakState stored;
-    stored.streakDays = 4;
-    stored.bestStreak = 4;
-    stored.lastCountedDay = exchangeDayOf(clock.now()) - 1;
-    store.values["streak.acc_1"] = stored.toJson().dump();
+    storeStreakOfFour(store, clock);
     StreakTracker tracker(store, clock);
 
     AccountView v = armedView();
@@ -132,11 +137,7 @@ TEST(StreakTracker, ADayLostToTheDailyLossLimitBreaksTheStreakAndABreakDoesNot) 
         SCOPED_TRACE(c.reason);
         veltrane::testing::VirtualClock clock;
         veltrane::testing::MemorySettingsStore store;
-        StreakState stored;
-        stored.streakDays = 4;
-        stored.bestStreak = 4;
-        stored.lastCountedDay = exchangeDayOf(clock.now()) - 1;
-        store.values["streak.acc_1"] = stored.toJson().dump();
+        storeStreakOfFour(store, clock);
         StreakTracker tracker(store, clock);
 
         AccountView v = armedView();
