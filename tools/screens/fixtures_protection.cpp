@@ -15,6 +15,7 @@
 #include "domain/messages/message_catalogue.h"
 #include "screen_fixtures.h"
 #include "ui/app/veltrane_app.h"
+#include "ui/models/account_list_model.h"
 #include "ui/screens/card/account_card_model.h"
 
 namespace veltrane::screens {
@@ -168,6 +169,10 @@ std::function<void(ScreenStage&)> hosted(HostOptions options, std::function<void
         auto* card = new ui::AccountCardModel(QStringLiteral("acc-main"));
         QQmlEngine::setObjectOwnership(card, QQmlEngine::CppOwnership);
         card->setLanguage(stage.app.language());
+        // The application's clock, which stands still at the run's moment: a state rendered late
+        // in a long run must not turn stale on the computer's clock.
+        ui::AccountListModel* list = stage.app.accounts();
+        card->setContext([list] { return list->protectionContext(); });
         card->takeView(view, nullptr);
         QVariantMap initial{{QStringLiteral("card"), QVariant::fromValue(static_cast<QObject*>(card))},
                             {QStringLiteral("showProtection"), options.protection},

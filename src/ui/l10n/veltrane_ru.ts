@@ -484,7 +484,7 @@ May stay as written: UTC</extracomment>
     </message>
     <message id="dayGaugeTitle">
         <source>Today’s result against the daily loss limit</source>
-        <translation>Результат дня против дневного лимита убытка</translation>
+        <translation>Итог дня и дневной лимит убытка</translation>
     </message>
     <message id="dayGauge">
         <source>Today %1 / %2 · %3 · as of %4</source>

@@ -484,7 +484,7 @@ May stay as written: UTC</extracomment>
     </message>
     <message id="dayGaugeTitle">
         <source>Today’s result against the daily loss limit</source>
-        <translation>Результат дня проти денного ліміту збитку</translation>
+        <translation>Підсумок дня і денний ліміт збитку</translation>
     </message>
     <message id="dayGauge">
         <source>Today %1 / %2 · %3 · as of %4</source>

@@ -106,3 +106,38 @@ TEST(ScriptBaseline, LatinTextIsNotMoved) {
         EXPECT_GT(theme.baselineDrop(QString::fromUtf8("लागू करें"), font), 0) << size;
     }
 }
+
+// A button given less room than its words (a dialog's row in a long language) keeps its text
+// inside itself, elided; with room, the text is whole.
+TEST(PillButtonText, ASqueezedButtonElidesInsteadOfDrawingPastItsEdge) {
+    QQmlEngine engine;
+    VeltraneApp::prepareEngine(engine);
+    QQmlComponent component(&engine);
+    component.setData(R"(
+import QtQuick
+import Veltrane.Ui
+Window {
+    width: 700; height: 200
+    property string words: "Открыть страницу загрузки"
+    Column {
+        PillButton { objectName: "roomy"; glyph: Icons.openInNew; text: words }
+        PillButton { objectName: "squeezed"; width: 160; glyph: Icons.openInNew; text: words }
+    }
+}
+)", QUrl());
+    std::unique_ptr<QObject> root(component.create());
+    ASSERT_TRUE(root) << component.errorString().toStdString();
+    auto* window = qobject_cast<QQuickWindow*>(root.get());
+    ASSERT_TRUE(window);
+    const QString words = root->property("words").toString();
+    for (const char* name : {"roomy", "squeezed"}) {
+        SCOPED_TRACE(name);
+        QQuickItem* button = veltrane::testing::findItem(window->contentItem(), QString::fromLatin1(name));
+        ASSERT_TRUE(button);
+        QQuickItem* label = textItem(button, words);
+        ASSERT_TRUE(label);
+        const QRectF drawn = label->mapRectToItem(button, QRectF(0, 0, label->width(), label->height()));
+        EXPECT_LE(drawn.right(), button->width() - button->property("rightPadding").toDouble() + 0.5);
+        EXPECT_EQ(label->property("truncated").toBool(), QString::fromLatin1(name) == QLatin1String("squeezed"));
+    }
+}

@@ -213,7 +213,7 @@ Item {
                         text: qsTrId("dayGaugeTitle")
                         color: Theme.muted
                         font.pixelSize: Theme.fontSmall
-                        elide: Text.ElideRight
+                        wrapMode: Text.Wrap
                         Layout.fillWidth: true
                     }
                     AppProgressBar {

@@ -15,7 +15,7 @@ Dialog {
     objectName: "updateDialog"
     parent: T.Overlay.overlay
     modal: true
-    width: Math.min(440, parent ? parent.width - 32 : 440)
+    width: Math.min(480, parent ? parent.width - 32 : 480)
     x: parent ? Math.round((parent.width - width) / 2) : 0
     y: parent ? Math.round((parent.height - height) / 2) : 0
     padding: Theme.space3xl
@@ -105,13 +105,13 @@ Dialog {
             Item { Layout.fillWidth: true }
             PillButton {
                 objectName: "updateCancel"
-                Layout.maximumWidth: buttons.width * 0.4
+                Layout.maximumWidth: buttons.width * 0.3
                 text: qsTrId("cancel")
                 onClicked: dialog.reject()
             }
             PillButton {
                 objectName: "updateOpen"
-                Layout.maximumWidth: buttons.width * 0.6
+                Layout.maximumWidth: buttons.width * 0.7
                 filled: true
                 glyph: Icons.openInNew
                 text: qsTrId("updateDialogOpen")

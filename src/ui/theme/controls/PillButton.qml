@@ -23,11 +23,14 @@ Button {
     ToolTip.delay: Theme.tooltipDelay
     ToolTip.text: toolTip
 
-    // Icon and text dim together when the button cannot be pressed.
-    contentItem: Row {
-        spacing: 8
+    // Icon and text dim together when the button cannot be pressed. The text is never wider
+    // than the button leaves it: a squeezed button elides it rather than drawing past its edge.
+    contentItem: Item {
+        implicitWidth: (icon.visible ? icon.width + 8 : 0) + (label.visible ? label.implicitWidth : 0)
+        implicitHeight: Math.max(icon.visible ? icon.implicitHeight : 0, label.implicitHeight)
         opacity: control.enabled ? 1 : 0.4
         AppIcon {
+            id: icon
             visible: control.glyph !== ""
             anchors.verticalCenter: parent.verticalCenter
             glyph: control.glyph
@@ -40,6 +43,8 @@ Button {
             // On the theme font's baseline whatever script the text is in.
             transform: Translate { y: Theme.baselineDrop(label.text, label.font) }
             anchors.verticalCenter: parent.verticalCenter
+            x: icon.visible ? icon.width + 8 : 0
+            width: Math.max(0, Math.min(implicitWidth, parent.width - x))
             text: control.text
             font.pixelSize: 14
             font.weight: Font.DemiBold
