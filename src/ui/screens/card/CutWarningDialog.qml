@@ -85,7 +85,8 @@ Popup {
         ColumnLayout {
             id: linesColumn
             objectName: "cutWarningLines"
-            width: parent ? parent.width : 0
+            // Clear of the scroll bar, which stands over the area's right edge.
+            width: parent ? parent.width - Theme.spaceL : 0
             spacing: Theme.spaceS
             Repeater {
                 model: dialog.lines
