@@ -92,11 +92,19 @@ std::vector<ScreenFixture> statusFixtures(Timestamp now) {
                        {1200, 800}, false, {}});
     }
     {
+        // A new account has never been answered: no equity, no time of a last answer; the other
+        // is a demo one still connecting, not yet answered either.
         AccountView noKeys = account("k1", "New account", now);
         noKeys.hasCredentials = false;
         noKeys.connection = ConnectionState::disconnected;
+        noKeys.isDemo = true;
+        noKeys.equity.reset();
+        noKeys.lastSyncAt.reset();
         AccountView connecting = account("k2", "Bybit demo", now);
         connecting.connection = ConnectionState::connecting;
+        connecting.isDemo = true;
+        connecting.equity.reset();
+        connecting.lastSyncAt.reset();
         out.push_back({"status-no-keys", "nobody protecting, the first account without keys", {noKeys, connecting},
                        {1200, 800}, false, {}});
     }
