@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "domain/messages/message_catalogue.h"
+#include "ui/screens/card/day_display.h"
 #include "ui/screens/card/limit_field_state.h"
 #include "ui/theme/app_icons.h"
 #include "../qstring_printer.h"
@@ -276,4 +277,30 @@ TEST(ProtectionState, TheStateTurnsByItselfOnlyWhenFreshDataGoesStale) {
     AccountView never = v;
     never.lastSyncAt.reset();
     EXPECT_EQ(nextStateChange(never, kNow), std::nullopt);
+}
+
+// While restricted, the countdown ticks over on its minutes and the chip goes at the end, with no
+// new view; each moment is the first at which the text shown differs.
+TEST(ProtectionState, ARestrictionsCountdownTicksOnItsMinutesAndEndsOnTime) {
+    AccountView v = protectingView();
+    v.lastSyncAt.reset();  // nothing else to wait for
+    restrictUntil(kNow + 5h + 12min + 30s)(v);
+    const L& t = en();
+    auto shown = [&](Timestamp at) { return restrictionShownOf(t, v, at); };
+    const Timestamp tick = *nextStateChange(v, kNow);
+    EXPECT_EQ(tick, kNow + 30s + 1ms);
+    ASSERT_TRUE(shown(tick - 1ms) && shown(tick));
+    EXPECT_TRUE(shown(tick - 1ms)->chip.endsWith(QStringLiteral("5 h 12 min")));
+    EXPECT_TRUE(shown(tick)->chip.endsWith(QStringLiteral("5 h 11 min")));
+
+    // The last minute, then the end itself.
+    const Timestamp end = v.day.restriction->end;
+    EXPECT_EQ(nextStateChange(v, end - 61s), end - 1min + 1ms);
+    EXPECT_EQ(nextStateChange(v, end - 59s), end);
+    EXPECT_FALSE(shown(end).has_value());
+    EXPECT_EQ(nextStateChange(v, end), std::nullopt) << "over: only a new view changes it";
+
+    // Fresh data turning stale comes first when it is sooner.
+    v.lastSyncAt = kNow - 2s;
+    EXPECT_EQ(nextStateChange(v, kNow), kNow + 13s);
 }
