@@ -63,6 +63,9 @@ TEST_F(DaySectionTest, TheDailyLossLimitIsAppliedLikeTheOthersAndItsGaugeReadsTh
     AccountView v = account();
     start({v}, 700, 900);
     EXPECT_FALSE(shown("dayGauge")) << "no gauge without a daily loss limit";
+    // The amounts of the limit's meaning keep their unit on their line.
+    EXPECT_TRUE(text("limitMeaning").contains(QString::fromUtf16(u"A 10\u202F000.00\u00A0USDT limit at 20x is 500.00\u00A0USDT")))
+        << text("limitMeaning").toStdString();
 
     type("dailyLossLimitField", "500");
     ASSERT_TRUE(waitFor([&] { return shown("dirtyLine"); }));

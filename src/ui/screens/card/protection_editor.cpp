@@ -175,11 +175,14 @@ QString ProtectionEditor::limitStop() const {
     return limitStopText(lookupL(_language), *_view, _contextNow()).value_or(QString());
 }
 
+// A no-break space: an amount and its unit never part at a line's end.
 QString ProtectionEditor::meaningExample() const {
-    return formatMoney(limitMeaningOf(_draft).example) + QStringLiteral(" USDT");
+    return formatMoney(limitMeaningOf(_draft).example) + QChar(0x00A0) + QStringLiteral("USDT");
 }
 
-QString ProtectionEditor::meaningOwn() const { return formatMoney(limitMeaningOf(_draft).own) + QStringLiteral(" USDT"); }
+QString ProtectionEditor::meaningOwn() const {
+    return formatMoney(limitMeaningOf(_draft).own) + QChar(0x00A0) + QStringLiteral("USDT");
+}
 
 double ProtectionEditor::worstUsage() const {
     if (!_view || dirty()) return -1;
