@@ -76,10 +76,9 @@ QVariant AccountRowsModel::data(const QModelIndex& index, int role) const {
             return tip;
         }
         case RestrictionRole: {
-            const auto shown = restrictionShownOf(texts, *v, _accounts->protectionContext().now);
-            if (!shown || !v->day.restriction) return QString();
-            return texts.text(QT_TRID_NOOP("restrictedShort"))
-                .arg(countdownText(texts, _accounts->protectionContext().now, v->day.restriction->end));
+            const Timestamp now = _accounts->protectionContext().now;
+            if (!day::isRestricted(v->day, now)) return QString();
+            return texts.text(QT_TRID_NOOP("restrictedShort")).arg(countdownText(texts, now, v->day.restriction->end));
         }
         case RestrictionTooltipRole: {
             const auto shown = restrictionShownOf(texts, *v, _accounts->protectionContext().now);

@@ -160,7 +160,7 @@ void WorkspaceModel::reorder(int from, int to) {
 
 bool WorkspaceModel::mayRemove(const QString& accountId) const {
     const AccountView* view = _accounts ? _accounts->viewOf(accountId) : nullptr;
-    return view && !view->day.restriction.has_value();
+    return view && day::mayRemoveAccount(view->day, _accounts->protectionContext().now);
 }
 
 QString WorkspaceModel::labelOf(const QString& accountId) const {
