@@ -7,7 +7,9 @@
 #
 # AFTER defaults to HEAD, runs to 5. A bench missing at BEFORE is built from AFTER's bench/
 # folder against BEFORE's sources, so a new bench measures the old code too. Benches that need a
-# target BEFORE lacks are skipped there. Set BENCHES to choose which run (names below).
+# target BEFORE lacks are skipped there. Set BENCHES to choose which run (names below), and PIN to
+# a CPU number to run every bench on that core (taskset): on machines whose cores differ in speed
+# (a shared sibling thread), unpinned runs land on either and the medians turn bimodal.
 set -euo pipefail
 
 before=$(git rev-parse "${1:?usage: compare.sh BEFORE [AFTER] [runs]}")
@@ -27,7 +29,13 @@ benches=(
   "startup_1000|bench_accounts_startup|bench/bench_accounts_startup 1000|accounts_startup_1000_keyring:"
   "startup_2000|bench_accounts_startup|bench/bench_accounts_startup 2000|accounts_startup_2000_keyring:"
   "startup_4000|bench_accounts_startup|bench/bench_accounts_startup 4000|accounts_startup_4000_keyring:"
-  "guard_memory|bench_guard|bench/bench_guard memory 100 60|"
+  "guard_memory|bench_guard|bench/bench_guard memory 100 60|resident "
+  "reaction_median|bench_guard|bench/bench_guard reaction 60|median "
+  "reaction_p99|bench_guard|bench/bench_guard reaction 60|p99 "
+  "idle_window|bench_idle|bench/bench_idle 60 window|idle_one_account_window_shown:"
+  "first_frame_10|bench_shell|bench/bench_shell first-frame|shell_first_frame_10_accounts: median"
+  "startup_program|bench_startup|bench/bench_startup 5|startup_to_first_frame_program_offscreen: median"
+  "startup_empty|bench_startup|bench/bench_startup 5|startup_to_first_frame_empty_window_offscreen: median"
 )
 selected=${BENCHES:-stream_order stream_order_allocs stream_position engine_decide engine_quiet startup_1000 startup_2000}
 
@@ -76,7 +84,7 @@ for b in "${benches[@]}"; do
       bin=${cmd%% *}; args=${cmd#"$bin"}
       [ -x "$dir/$bin" ] || continue
       # shellcheck disable=SC2086
-      "$dir/$bin" $args 2>&1 | figure "$pattern" | sed 's/k$/e3/;s/M$/e6/;s/G$/e9/' >>"/tmp/cmp-$name-$side" || true
+      ${PIN:+taskset -c "$PIN"} "$dir/$bin" $args 2>&1 | figure "$pattern" | sed 's/k$/e3/;s/M$/e6/;s/G$/e9/' >>"/tmp/cmp-$name-$side" || true
     done
   done
   printf '%-16s %14s %14s\n' "$name" "$(median <"/tmp/cmp-$name-before")" "$(median <"/tmp/cmp-$name-after")"

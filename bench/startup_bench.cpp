@@ -1,17 +1,21 @@
-// Start-up to the first shown frame of the built program, measured from outside: each run starts
-// the program in a fresh sandbox (its own home, data and configuration folders, offscreen
-// platform), waits for the frame line the program writes to its diagnostic console, and ends it
-// the way a logout does. Prints one line with the median over the runs.
-//   bench_startup [runs]   (default 7)
+// Start-up to the first shown frame of the built program, measured from outside, beside an empty
+// Qt Quick window with the same size and font (bench_empty_window): each run starts one in a fresh
+// sandbox (its own home, data and configuration folders), waits for the frame line it writes to
+// its diagnostic console, reads its resident memory then, and ends it the way a logout does. The
+// two alternate, program first. Prints the medians of both and their ratio.
+//   bench_startup [runs] [offscreen|x]   (default 7, offscreen; x uses the X server in DISPLAY,
+//   as under scripts/x-session.sh)
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -21,17 +25,34 @@ namespace {
 struct Run {
     double external = -1;  // ms from starting the process to the frame line
     double internal = -1;  // ms the program itself reports from its main()
+    double residentMb = -1;  // VmRSS when the frame line came
 };
 
-Run measureOnce() {
+double residentMbOf(qint64 pid) {
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly)) return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:")) return line.mid(6).trimmed().split(' ').first().toDouble() / 1024.0;
+    }
+    return -1;
+}
+
+bool gOnX = false;
+
+Run measureOnce(const char* program) {
     Run run;
     QTemporaryDir root;
     for (const char* sub : {"/home", "/data", "/config", "/runtime"}) QDir().mkpath(root.path() + sub);
     QFile::setPermissions(root.path() + "/runtime", QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
 
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"}) env.remove(name);
-    env.insert("QT_QPA_PLATFORM", "offscreen");
+    if (gOnX) {
+        env.remove("WAYLAND_DISPLAY");
+        env.insert("QT_QPA_PLATFORM", "xcb");
+    } else {
+        for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS"}) env.remove(name);
+        env.insert("QT_QPA_PLATFORM", "offscreen");
+    }
     env.insert("QT_LOGGING_RULES", "veltrane.startup.info=true");
     env.insert("HOME", root.path() + "/home");
     env.insert("XDG_DATA_HOME", root.path() + "/data");
@@ -39,7 +60,7 @@ Run measureOnce() {
     env.insert("XDG_RUNTIME_DIR", root.path() + "/runtime");
 
     QProcess p;
-    p.setProgram(QStringLiteral(VELTRANE_PROGRAM));
+    p.setProgram(QString::fromUtf8(program));
     p.setProcessEnvironment(env);
     p.setStandardOutputFile(QProcess::nullDevice());
     static const QRegularExpression frameLine(QStringLiteral("Startup: first frame after (\\d+) ms"));
@@ -56,6 +77,7 @@ Run measureOnce() {
         if (m.hasMatch()) {
             run.external = double(clock.nsecsElapsed()) / 1e6;
             run.internal = m.captured(1).toDouble();
+            run.residentMb = residentMbOf(p.processId());
             break;
         }
     }
@@ -77,21 +99,37 @@ double median(std::vector<double> v) {
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 7;
-    measureOnce();  // warms the file cache; not counted
-    std::vector<double> external;
-    std::vector<double> internal;
-    for (int i = 0; i < runs; ++i) {
-        const Run r = measureOnce();
-        if (r.external < 0) {
-            std::fprintf(stderr, "bench_startup: run %d showed no frame within 30 s\n", i + 1);
-            return 1;
-        }
-        external.push_back(r.external);
-        internal.push_back(r.internal);
+    gOnX = argc > 2 && std::string(argv[2]) == "x";
+    if (gOnX && qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::fprintf(stderr, "bench_startup: x asks for an X server in DISPLAY (run it under scripts/x-session.sh)\n");
+        return 2;
     }
-    std::printf("startup_to_first_frame: median %.0f ms (min %.0f, max %.0f) over %d runs; "
-                "from main() %.0f ms; target under 500 ms\n",
-                median(external), *std::min_element(external.begin(), external.end()),
-                *std::max_element(external.begin(), external.end()), runs, median(internal));
+    const char* programs[] = {VELTRANE_PROGRAM, EMPTY_WINDOW_PROGRAM};
+    const char* names[] = {"program", "empty_window"};
+    for (const char* program : programs) measureOnce(program);  // warms the file cache; not counted
+    std::vector<double> external[2], internal[2], resident[2];
+    for (int i = 0; i < runs; ++i) {
+        for (int k = 0; k < 2; ++k) {
+            const Run r = measureOnce(programs[k]);
+            if (r.external < 0) {
+                std::fprintf(stderr, "bench_startup: %s showed no frame within 30 s in run %d\n", names[k], i + 1);
+                return 1;
+            }
+            external[k].push_back(r.external);
+            internal[k].push_back(r.internal);
+            resident[k].push_back(r.residentMb);
+        }
+    }
+    for (int k = 0; k < 2; ++k) {
+        std::printf("startup_to_first_frame_%s_%s: median %.0f ms (min %.0f, max %.0f) over %d runs; from main() %.0f ms; "
+                    "resident %.1f MB\n",
+                    names[k], gOnX ? "x" : "offscreen", median(external[k]),
+                    *std::min_element(external[k].begin(), external[k].end()),
+                    *std::max_element(external[k].begin(), external[k].end()), runs, median(internal[k]),
+                    median(resident[k]));
+    }
+    std::printf("startup_ratio_program_to_empty_window_%s: %.2f (first frame), %.2f (resident memory)\n",
+                gOnX ? "x" : "offscreen", median(external[0]) / median(external[1]),
+                median(resident[0]) / median(resident[1]));
     return 0;
 }

@@ -104,20 +104,20 @@ OrderedJson toJson(const EnforcementAction& action) {
         out["type"] = "cancel";
         out["symbol"] = c->symbol;
         out["orderId"] = c->orderId;
-        out["message"] = c->message;
+        out["message"] = actionMessage(action);
     } else if (const auto* a = std::get_if<AmendOrderAction>(&action)) {
         out["type"] = "amend";
         out["symbol"] = a->symbol;
         out["orderId"] = a->orderId;
         out["newQty"] = a->newQty.toString();
-        out["message"] = a->message;
+        out["message"] = actionMessage(action);
     } else if (const auto* r = std::get_if<ReducePositionAction>(&action)) {
         out["type"] = "reduce";
         out["symbol"] = r->symbol;
         out["qty"] = r->qty.toString();
         out["positionSide"] = r->positionSide;
         out["positionIdx"] = r->positionIdx;
-        out["message"] = r->message;
+        out["message"] = actionMessage(action);
     }
     return out;
 }

@@ -194,8 +194,7 @@ QCoro::Task<std::vector<EnforcementAction>> AccountEnforcer::_restrictionActions
             .withQuantity("size", cut.size)
             .withQuantity("base", cut.base)
             .withQuantity("cut", cut.qty);
-        std::string text = russianText(m);
-        actions.emplace_back(ReducePositionAction{cut.symbol, std::move(text), cut.qty,
+        actions.emplace_back(ReducePositionAction{cut.symbol, std::string(), cut.qty,
                                                   cut.side == PositionSide::long_ ? "Buy" : "Sell", cut.positionIdx,
                                                   std::move(m)});
     }
@@ -205,8 +204,7 @@ QCoro::Task<std::vector<EnforcementAction>> AccountEnforcer::_restrictionActions
             .withText("coin", engine_format::baseAsset(cancel.symbol))
             .withText("orderId", cancel.orderId)
             .withQuantity("rest", cancel.rest);
-        std::string text = russianText(m);
-        actions.emplace_back(CancelOrderAction{cancel.symbol, std::move(text), cancel.orderId, std::move(m)});
+        actions.emplace_back(CancelOrderAction{cancel.symbol, std::string(), cancel.orderId, std::move(m)});
     }
     co_return actions;
 }

@@ -107,7 +107,7 @@ TEST(LimitEngineAdapter, CopiesTrackerIncreasesIntoTheEngine) {
     ASSERT_EQ(actions.size(), 1u);
     const auto& r = std::get<ReducePositionAction>(actions[0]);
     EXPECT_EQ(r.qty, "0.017"_d);
-    EXPECT_EQ(r.message,
+    EXPECT_EQ(actionMessage(actions[0]),
               "Вход по BTCUSDT 1 500.00 $ больше лимита входа 1 000.00 $ — рыночный ордер перехватить не успели, "
               "сокращаю на 510.00 $ (0.017 BTC)");
 }

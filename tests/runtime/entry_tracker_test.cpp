@@ -265,6 +265,6 @@ TEST(EntryTrackerFlips, FlipOverTheEntryLimitIsCutBack) {
         const auto& r = std::get<ReducePositionAction>(actions[0]);
         EXPECT_EQ(r.qty, Decimal::fromString(c.cut));
         EXPECT_EQ(r.positionSide, "Sell");
-        EXPECT_EQ(r.message, c.message);
+        EXPECT_EQ(actionMessage(actions[0]), c.message);
     }
 }

@@ -328,8 +328,7 @@ void LimitEngine::_checkPositions(const EngineSnapshot& s, const Limits& lim,
         }
         data.withMoney("cutValue", cutValue).withQuantity("cut", shownQty(cut, I.qtyStep));
         legsAfterCut.push_back(LegAfterCut{&position, position.size - cut, value - cutValue});
-        std::string message = russianText(data);
-        actions.emplace_back(ReducePositionAction{symbol, std::move(message), cut,
+        actions.emplace_back(ReducePositionAction{symbol, std::string(), cut,
                                                   position.side == PositionSide::long_ ? "Buy" : "Sell",
                                                   position.positionIdx, std::move(data)});
     }
@@ -444,21 +443,18 @@ void LimitEngine::_checkOrders(const EngineSnapshot& s, const Limits& lim,
             Message data = withCode(std::move(head), shrink ? msg::orderCancelledBelowMinLot : msg::orderCancelled);
             if (shrink) data.withQuantity("minLot", qty(I.minOrderQty));
             data.withQuantity("rest", qty(unfilled));
-            std::string text = russianText(data);
-            actions.emplace_back(CancelOrderAction{symbol, std::move(text), order.orderId, std::move(data)});
+            actions.emplace_back(CancelOrderAction{symbol, std::string(), order.orderId, std::move(data)});
         } else if (N <= order.filled) {
             Message data = withCode(std::move(head), msg::orderCancelledAlreadyFilled);
             data.withQuantity("filled", qty(order.filled)).withQuantity("rest", qty(unfilled));
-            std::string text = russianText(data);
-            actions.emplace_back(CancelOrderAction{symbol, std::move(text), order.orderId, std::move(data)});
+            actions.emplace_back(CancelOrderAction{symbol, std::string(), order.orderId, std::move(data)});
         } else if (N < order.qty) {
             // Named at the value of the entry that remains: the part of the order that does not
             // close an opposite leg, filled or not.
             const Decimal entryAfter = filledInEntry ? order.filled + (N - kept) : N - kept;
             Message data = withCode(std::move(head), msg::orderShrunk);
             data.withMoney("newValue", entryAfter * *price).withQuantity("newQty", qty(N)).withQuantity("oldQty", qty(order.qty));
-            std::string text = russianText(data);
-            actions.emplace_back(AmendOrderAction{symbol, std::move(text), order.orderId, N, std::move(data)});
+            actions.emplace_back(AmendOrderAction{symbol, std::string(), order.orderId, N, std::move(data)});
         }
     }
 }

@@ -71,59 +71,50 @@ MessageArg makeArg(std::string name, ArgType type) {
 // the message again on each doubling.
 constexpr std::size_t kUsualArgs = 10;
 
-void add(std::vector<MessageArg>& args, MessageArg&& a) {
+// A new value built where it stays: a value is wide (two strings, a decimal, a pointer), and
+// building it aside then moving it in copied it all once more for every value of every sentence.
+MessageArg& added(std::vector<MessageArg>& args, std::string&& name, ArgType type) {
     if (args.capacity() == 0) args.reserve(kUsualArgs);
-    args.push_back(std::move(a));
+    MessageArg& a = args.emplace_back();
+    a.name = std::move(name);
+    a.type = type;
+    return a;
 }
 
 }  // namespace
 
 Message& Message::withText(std::string name, std::string value) {
-    MessageArg a = makeArg(std::move(name), ArgType::text);
-    a.text = std::move(value);
-    add(args, std::move(a));
+    added(args, std::move(name), ArgType::text).text = std::move(value);
     return *this;
 }
 
 Message& Message::withMoney(std::string name, Decimal value) {
-    MessageArg a = makeArg(std::move(name), ArgType::money);
-    a.number = std::move(value);
-    add(args, std::move(a));
+    added(args, std::move(name), ArgType::money).number = std::move(value);
     return *this;
 }
 
 Message& Message::withQuantity(std::string name, Decimal value) {
-    MessageArg a = makeArg(std::move(name), ArgType::quantity);
-    a.number = std::move(value);
-    add(args, std::move(a));
+    added(args, std::move(name), ArgType::quantity).number = std::move(value);
     return *this;
 }
 
 Message& Message::withPercent(std::string name, Decimal value) {
-    MessageArg a = makeArg(std::move(name), ArgType::percent);
-    a.number = std::move(value);
-    add(args, std::move(a));
+    added(args, std::move(name), ArgType::percent).number = std::move(value);
     return *this;
 }
 
 Message& Message::withInteger(std::string name, long long value) {
-    MessageArg a = makeArg(std::move(name), ArgType::integer);
-    a.integer = value;
-    add(args, std::move(a));
+    added(args, std::move(name), ArgType::integer).integer = value;
     return *this;
 }
 
 Message& Message::withDuration(std::string name, long long milliseconds) {
-    MessageArg a = makeArg(std::move(name), ArgType::duration);
-    a.integer = milliseconds;
-    add(args, std::move(a));
+    added(args, std::move(name), ArgType::duration).integer = milliseconds;
     return *this;
 }
 
 Message& Message::withMessage(std::string name, Message value) {
-    MessageArg a = makeArg(std::move(name), ArgType::message);
-    a.nested = std::make_shared<const Message>(std::move(value));
-    add(args, std::move(a));
+    added(args, std::move(name), ArgType::message).nested = std::make_shared<const Message>(std::move(value));
     return *this;
 }
 

@@ -27,6 +27,10 @@ struct Message;
 
 // One named value of a message.
 struct MessageArg {
+    // Provided, not defaulted: a defaulted one makes `emplace_back()` zero the whole value before
+    // constructing its members, a cost the guard paid for every value of every sentence.
+    MessageArg() noexcept {}  // NOLINT(modernize-use-equals-default)
+
     std::string name;
     ArgType type = ArgType::text;
     std::string text;

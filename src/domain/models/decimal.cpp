@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <numeric>
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
@@ -66,6 +67,61 @@ struct AlignedBig {
 };
 
 }  // namespace
+
+// Values beyond 64 bits that still fit in 128 (a product of two prices, a quotient multiplied
+// again) are common in the guard's sums; worked in 128 bits they need no allocation.
+struct DecimalWide {
+    // Below 2^124, so that two aligned values add without overflow.
+    static constexpr int kBits = 124;
+
+    static std::optional<i128> unscaled(const Decimal& d) {
+        if (!d._big) return d._small;
+        const BigInt& b = *d._big;
+        // The limbs hold the magnitude, least significant first; the sign is kept apart.
+        const auto& backend = b.backend();
+        static_assert(sizeof(*backend.limbs()) == 8);
+        if (backend.size() > 2) return std::nullopt;
+        u128 m = 0;
+        for (std::size_t i = backend.size(); i-- > 0;) m = (m << 64) | static_cast<u128>(backend.limbs()[i]);
+        if (m >> kBits != 0) return std::nullopt;
+        const auto v = static_cast<i128>(m);
+        return b.sign() < 0 ? -v : v;
+    }
+
+    // x · 10^k within kBits, or none.
+    static std::optional<i128> scaled(i128 x, int k) {
+        static constexpr i128 kLimit = i128(1) << kBits;
+        i128 power = 1;
+        for (int i = 0; i < k; ++i) {
+            power *= 10;
+            if (power >= kLimit) return std::nullopt;
+        }
+        i128 r;
+        if (__builtin_mul_overflow(x, power, &r) || r >= kLimit || r <= -kLimit) return std::nullopt;
+        return r;
+    }
+
+    struct Aligned {
+        i128 a, b;
+        int scale;
+    };
+    // a and b as whole numbers on their common (larger) scale.
+    static std::optional<Aligned> align(const Decimal& a, const Decimal& b) {
+        const auto x = unscaled(a);
+        const auto y = unscaled(b);
+        if (!x || !y) return std::nullopt;
+        const int sc = std::max(a._scale, b._scale);
+        const auto xs = scaled(*x, sc - a._scale);
+        const auto ys = scaled(*y, sc - b._scale);
+        if (!xs || !ys) return std::nullopt;
+        return Aligned{*xs, *ys, sc};
+    }
+
+    static Decimal make(i128 v, int scale) {
+        if (fitsI64(v)) return Decimal::fromUnscaled(static_cast<std::int64_t>(v), scale);
+        return Decimal::_fromBig(bigFrom128(v), scale);
+    }
+};
 
 Decimal Decimal::fromUnscaled(std::int64_t unscaled, int scale) {
     if (scale < 0) {
@@ -313,6 +369,7 @@ int Decimal::compare(const Decimal& a, const Decimal& b) {
             return (x > y) - (x < y);
         }
     }
+    if (const auto w = DecimalWide::align(a, b)) return (w->a > w->b) - (w->a < w->b);
     const AlignedBig al = alignBig(a, b);
     return al.a.compare(al.b) < 0 ? -1 : (al.a == al.b ? 0 : 1);
 }
@@ -336,6 +393,7 @@ Decimal operator+(const Decimal& a, const Decimal& b) {
             return Decimal::_fromBig(bigFrom128(r), sc);
         }
     }
+    if (const auto w = DecimalWide::align(a, b)) return DecimalWide::make(w->a + w->b, w->scale);
     AlignedBig al = alignBig(a, b);
     return Decimal::_fromBig(al.a + al.b, al.scale);
 }
@@ -362,6 +420,60 @@ void asFraction(const Decimal& a, const Decimal& b, BigInt& num, BigInt& den) {
     den = b.unscaled() * pow10Big(a.scale() - common);
 }
 
+// a ÷ b with the same rule as the big-integer path below, worked in 128 bits: most quotients the
+// guard takes (a value over a price, a room over a price) fit there, and the big-integer path
+// allocates for every step. None when anything would leave 128 bits, so the caller falls back.
+u128 gcd128(u128 x, u128 y) {
+    while (y != 0) {
+        if ((x >> 64) == 0 && (y >> 64) == 0) return std::gcd(static_cast<std::uint64_t>(x), static_cast<std::uint64_t>(y));
+        const u128 t = x % y;
+        x = y;
+        y = t;
+    }
+    return x;
+}
+
+std::optional<Decimal> quotient128(i128 a, int aScale, i128 b, int bScale) {
+    const int common = std::min(aScale, bScale);
+    const bool negative = (a < 0) != (b < 0);
+    // Both stay below 2^124, so their magnitudes and the scaled ones below are exact.
+    const auto num = DecimalWide::scaled(a < 0 ? -a : a, bScale - common);
+    const auto den = DecimalWide::scaled(b < 0 ? -b : b, aScale - common);
+    if (!num || !den) return std::nullopt;
+    const u128 x = gcd128(static_cast<u128>(*num), static_cast<u128>(*den));
+    const u128 n = static_cast<u128>(*num) / x;
+    const u128 d = static_cast<u128>(*den) / x;
+
+    auto make = [&](u128 magnitude, int scale) -> std::optional<Decimal> {
+        if (magnitude >> 126 != 0) return std::nullopt;
+        const auto v = static_cast<i128>(magnitude);
+        return DecimalWide::make(negative ? -v : v, scale);
+    };
+
+    // The quotient terminates exactly when the reduced denominator is 2^x·5^y.
+    const auto low = static_cast<std::uint64_t>(d);
+    const int twos = low != 0 ? __builtin_ctzll(low) : 64 + __builtin_ctzll(static_cast<std::uint64_t>(d >> 64));
+    u128 rest = d >> twos;
+    int fives = 0;
+    while (rest % 5 == 0) {
+        rest /= 5;
+        ++fives;
+    }
+    u128 product = 0;
+    if (rest == 1) {
+        const int places = std::max(twos, fives);
+        // 10^38 is the largest power of ten in 128 bits.
+        if (places > 38) return std::nullopt;
+        u128 power = 1;
+        for (int i = 0; i < places; ++i) power *= 10;
+        if (__builtin_mul_overflow(n, power / d, &product)) return std::nullopt;
+        return make(product, places);
+    }
+    // Truncated toward zero at the division's places, as the big-integer division does.
+    if (__builtin_mul_overflow(n, static_cast<u128>(kPow10[Decimal::kDivisionScale]), &product)) return std::nullopt;
+    return make(product / d, Decimal::kDivisionScale);
+}
+
 }  // namespace
 
 Decimal operator/(const Decimal& a, const Decimal& b) {
@@ -377,6 +489,12 @@ Decimal operator/(const Decimal& a, const Decimal& b) {
         if (sc >= 0 && !overflows && a._small % b._small == 0) {
             return Decimal::fromUnscaled(a._small / b._small, sc);
         }
+    }
+
+    const auto wa = DecimalWide::unscaled(a);
+    const auto wb = wa ? DecimalWide::unscaled(b) : std::nullopt;
+    if (wa && wb) {
+        if (auto q = quotient128(*wa, a._scale, *wb, b._scale)) return *q;
     }
 
     BigInt num, den;
@@ -440,6 +558,11 @@ Decimal Decimal::floorToStep(const Decimal& step) const {
         if ((_small % step._small != 0) && (_small < 0)) --q;
         return Decimal::fromUnscaled(q, 0) * step;
     }
+    if (const auto w = DecimalWide::align(*this, step)) {
+        i128 q = w->a / w->b;
+        if (w->a % w->b != 0 && w->a < 0) --q;
+        return DecimalWide::make(q, 0) * step;
+    }
     return Decimal::_fromBig(floorDiv(*this, step), 0) * step;
 }
 
@@ -449,6 +572,11 @@ Decimal Decimal::ceilToStep(const Decimal& step) const {
         std::int64_t q = _small / step._small;
         if ((_small % step._small != 0) && (_small > 0)) ++q;
         return Decimal::fromUnscaled(q, 0) * step;
+    }
+    if (const auto w = DecimalWide::align(*this, step)) {
+        i128 q = w->a / w->b;
+        if (w->a % w->b != 0 && w->a > 0) ++q;
+        return DecimalWide::make(q, 0) * step;
     }
     return Decimal::_fromBig(ceilDiv(*this, step), 0) * step;
 }

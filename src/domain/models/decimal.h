@@ -116,6 +116,7 @@ public:
     std::size_t hash() const;
 
 private:
+    friend struct DecimalWide;
     static Decimal _fromBig(BigInt unscaled, int scale);
 
     std::int64_t _small = 0;

@@ -5,14 +5,29 @@
 #include <vector>
 
 #include "domain/messages/message.h"
+#include "domain/messages/russian_text.h"
 #include "domain/models/decimal.h"
 #include "domain/models/enums.h"
 
 namespace veltrane {
 
-// Each action's `message` is the Russian sentence rendered from its `messageData` (the id and
-// values the interface renders in its own language). Actions compare by what they do and by the
-// sentence, which follows from the data.
+// What an action says is its `messageData` (the id and values the interface renders in its own
+// language); its Russian sentence is rendered from the data only when asked, by actionMessage(): the
+// guard evaluates far more often than it journals, and rendering every decision's sentences cost
+// a third of an evaluation. `message` holds a sentence given as text by a source that has no data
+// (test engines, older ports); it stays empty for the engine's own actions. Actions compare by what
+// they do and by their sentence.
+
+struct CancelOrderAction;
+struct AmendOrderAction;
+struct ReducePositionAction;
+
+namespace detail {
+template <class A>
+std::string sentenceOf(const A& a) {
+    return a.message.empty() && !a.messageData.empty() ? russianText(a.messageData) : a.message;
+}
+}  // namespace detail
 
 struct CancelOrderAction {
     std::string symbol;
@@ -20,7 +35,7 @@ struct CancelOrderAction {
     std::string orderId;
     Message messageData;
     friend bool operator==(const CancelOrderAction& a, const CancelOrderAction& b) {
-        return a.symbol == b.symbol && a.message == b.message && a.orderId == b.orderId;
+        return a.symbol == b.symbol && detail::sentenceOf(a) == detail::sentenceOf(b) && a.orderId == b.orderId;
     }
 };
 
@@ -32,7 +47,7 @@ struct AmendOrderAction {
     Decimal newQty;
     Message messageData;
     friend bool operator==(const AmendOrderAction& a, const AmendOrderAction& b) {
-        return a.symbol == b.symbol && a.message == b.message && a.orderId == b.orderId && a.newQty == b.newQty;
+        return a.symbol == b.symbol && detail::sentenceOf(a) == detail::sentenceOf(b) && a.orderId == b.orderId && a.newQty == b.newQty;
     }
 };
 
@@ -46,7 +61,7 @@ struct ReducePositionAction {
     int positionIdx = 0;
     Message messageData;
     friend bool operator==(const ReducePositionAction& a, const ReducePositionAction& b) {
-        return a.symbol == b.symbol && a.message == b.message && a.qty == b.qty && a.positionSide == b.positionSide &&
+        return a.symbol == b.symbol && detail::sentenceOf(a) == detail::sentenceOf(b) && a.qty == b.qty && a.positionSide == b.positionSide &&
                a.positionIdx == b.positionIdx;
     }
 };
@@ -56,8 +71,9 @@ using EnforcementAction = std::variant<CancelOrderAction, AmendOrderAction, Redu
 inline const std::string& actionSymbol(const EnforcementAction& a) {
     return std::visit([](const auto& x) -> const std::string& { return x.symbol; }, a);
 }
-inline const std::string& actionMessage(const EnforcementAction& a) {
-    return std::visit([](const auto& x) -> const std::string& { return x.message; }, a);
+// The action's Russian sentence: its text when it was given one, else rendered from its data.
+inline std::string actionMessage(const EnforcementAction& a) {
+    return std::visit([](const auto& x) { return detail::sentenceOf(x); }, a);
 }
 inline const Message& actionMessageData(const EnforcementAction& a) {
     return std::visit([](const auto& x) -> const Message& { return x.messageData; }, a);
@@ -97,7 +113,7 @@ inline std::ostream& operator<<(std::ostream& os, const EnforcementAction& a) {
             } else {
                 os << "Reduce(" << x.positionSide << " #" << x.positionIdx << " qty=" << x.qty.toString();
             }
-            os << " " << x.symbol << ": " << x.message << ")";
+            os << " " << x.symbol << ": " << detail::sentenceOf(x) << ")";
         },
         a);
     return os;

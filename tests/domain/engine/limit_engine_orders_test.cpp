@@ -412,7 +412,9 @@ TEST(LimitEngineOrders, OrdersBesideACutAreJudgedAgainstTheLegTheCutLeaves) {
         const Message& data = actionMessageData(*orderAction);
         EXPECT_EQ(data.code, c.orderCode);
         EXPECT_EQ(data.text("cause").value_or(""), c.cause);
-        if (!c.resulting.empty()) EXPECT_EQ(data.number("resulting"), Decimal::fromString(c.resulting));
+        if (!c.resulting.empty()) {
+            EXPECT_EQ(data.number("resulting"), Decimal::fromString(c.resulting));
+        }
         if (c.newQty) {
             ASSERT_TRUE(std::holds_alternative<AmendOrderAction>(*orderAction));
             EXPECT_EQ(std::get<AmendOrderAction>(*orderAction).newQty, *c.newQty);

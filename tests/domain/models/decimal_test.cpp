@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -111,6 +112,54 @@ TEST(DecimalDivision, ExactWhenTerminatingElseTruncatedAt18) {
         EXPECT_EQ((D(c.a) / D(c.b)).toString(), c.q);
     }
     EXPECT_THROW(D("1") / D("0.000"), std::domain_error);
+}
+
+// Values up to 124 bits are worked in 128-bit integers, larger ones as big integers. The same
+// operands scaled by 10^20 (still 128-bit) and by 10^40 (big) must give the same digits in
+// division, comparison, sums and steps, across signs, scales, terminating and truncated
+// quotients and values near the 64-bit edge.
+TEST(DecimalWideArithmetic, MatchesTheBigIntegerPath) {
+    const Decimal wide = D("100000000000000000000");
+    const Decimal big = wide * wide;
+    std::vector<std::pair<Decimal, Decimal>> pairs = {
+        {D("9223372036854775807"), D("3")},
+        {D("-9223372036854775808"), D("7")},
+        {D("-9223372036854775808"), D("-1")},
+        {D("9.223372036854775807"), D("0.000000000000000001")},
+        {D("1"), D("1152921504606846976")},  // 2^60: exact with 60 places
+        {D("1"), D("0.000000000000000003")},
+        {D("27500"), D("30123.4")},
+        {D("0.08123"), D("0.000000007")},
+        {D("123456789012.345678"), D("-0.5")},
+    };
+    std::uint64_t seed = 0x9E3779B97F4A7C15ULL;
+    auto next = [&seed] {
+        seed ^= seed << 13;
+        seed ^= seed >> 7;
+        seed ^= seed << 17;
+        return seed;
+    };
+    for (int i = 0; i < 2000; ++i) {
+        const auto a = static_cast<std::int64_t>(next() >> (next() % 63));
+        auto b = static_cast<std::int64_t>(next() >> (next() % 63));
+        if (b == 0) b = 1;
+        pairs.emplace_back(Decimal::fromUnscaled(i % 2 ? a : -a, static_cast<int>(next() % 19)),
+                           Decimal::fromUnscaled(i % 3 ? b : -b, static_cast<int>(next() % 19)));
+    }
+    for (const auto& [a, b] : pairs) {
+        SCOPED_TRACE(a.toString() + " , " + b.toString());
+        const Decimal aw = a * wide, bw = b * wide, ag = a * big, bg = b * big;
+        ASSERT_FALSE(bg.isInline());
+        EXPECT_EQ((a / b).toString(), (ag / bg).toString());
+        EXPECT_EQ((aw / bw).toString(), (ag / bg).toString());
+        EXPECT_EQ(Decimal::compare(a, b), Decimal::compare(ag, bg));
+        EXPECT_EQ(Decimal::compare(aw, bw), Decimal::compare(ag, bg));
+        EXPECT_EQ(((aw + bw) * wide).toString(), (ag + bg).toString());
+        EXPECT_EQ(((aw - bw) * wide).toString(), (ag - bg).toString());
+        const Decimal stepW = bw.abs(), stepG = bg.abs();
+        EXPECT_EQ((aw.floorToStep(stepW) * wide).toString(), ag.floorToStep(stepG).toString());
+        EXPECT_EQ((aw.ceilToStep(stepW) * wide).toString(), ag.ceilToStep(stepG).toString());
+    }
 }
 
 TEST(DecimalSteps, FloorAndCeilingToStep) {
