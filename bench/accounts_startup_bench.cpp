@@ -1,11 +1,13 @@
 // Start-up with many stored accounts, headless: from loading N stored accounts (keys in the
 // keyring) to the published list in which every runtime has started and connected.
-//   bench_accounts_startup [accounts] [keyring|instant]
+//   bench_accounts_startup [accounts] [keyring|instant] [deadline seconds]
 // "keyring" (the default) answers each key read on a later turn of the event loop, as the
 // system's keyring does; "instant" answers at once. The exchange is an in-memory fake, so what
 // is measured is the registry, the runtimes and their publishing, not a network.
 #include <chrono>
 #include <cstdio>
+#include <map>
+#include <memory>
 #include <cstdlib>
 #include <string>
 
@@ -60,6 +62,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const int n = argc > 1 ? std::max(1, std::atoi(argv[1])) : 1000;
     const bool keyring = !(argc > 2 && std::string(argv[2]) == "instant");
+    const qint64 deadlineMs = argc > 3 ? std::atoll(argv[3]) * 1000 : 600'000;
 
     RuntimeConfig config;
     testing::MemorySettingsStore settings;
@@ -81,8 +84,13 @@ int main(int argc, char** argv) {
     AccountsNotifier::Services s;
     s.settings = &settings;
     s.secure = &secure;
-    s.clientFactory = [](const std::string&, const ExchangeSite&) -> std::unique_ptr<ExchangeClient> {
-        return std::make_unique<testing::FakeExchangeClient>();
+    // Each client is an exchange account of its own: cards that share one are refused.
+    // (The count is shared: the factory is copied into every account.)
+    auto made = std::make_shared<int>(0);
+    s.clientFactory = [made](const std::string&, const ExchangeSite&) -> std::unique_ptr<ExchangeClient> {
+        auto client = std::make_unique<testing::FakeExchangeClient>();
+        client->identity = "uid-" + std::to_string(++*made);
+        return client;
     };
     s.engine = &engine;
     s.config = &config;
@@ -100,10 +108,17 @@ int main(int argc, char** argv) {
     });
     // Everything may have happened inside the constructor already.
     if (allConnected(registry->accounts(), static_cast<std::size_t>(n))) done = true;
-    while (!done && timer.elapsed() < 600'000) {
+    while (!done && timer.elapsed() < deadlineMs) {
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     }
     const double ms = static_cast<double>(timer.nsecsElapsed()) / 1e6;
+    if (!done) {
+        std::map<int, int> byState;
+        if (const AccountViews views = registry->accounts()) {
+            for (const AccountView& v : *views) ++byState[static_cast<int>(v.connection)];
+        }
+        for (const auto& [state, count] : byState) std::fprintf(stderr, "connection state %d: %d accounts\n", state, count);
+    }
     std::printf("accounts_startup_%d_%s: %.1f ms to the published list with every account connected, %d publishes%s\n",
                 n, keyring ? "keyring" : "instant", ms, publishes, done ? "" : " (NOT all connected)");
     registry.reset();

@@ -74,7 +74,10 @@ struct Rig {
                             {"hasCredentials", true},
                             {"limits", {{"maxPositionValue", "100000"}, {"maxEntryValue", "1000"}, {"enabled", true},
                                         {"entryPolicy", "shrink"}}}});
-            rig.storeKeys(secure, id);
+            // Each card guards an exchange account of its own: cards that share one are refused.
+            const std::string key = i == 0 ? fake.apiKey : "fake-api-key-" + std::to_string(1000 + i);
+            if (i > 0) fake.otherKeys[key] = 1448939 + i;
+            rig.storeKeys(secure, id, key);
         }
         settings.values["accounts"] = list.dump();
         registry = rig.start(settings, secure, *log);

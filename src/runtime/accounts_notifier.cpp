@@ -141,6 +141,12 @@ std::optional<std::string> AccountsNotifier::_guardOf(const std::string& id, con
     // Two cards that both knew the account already (a list from before this rule): the first
     // in the list keeps guarding it.
     const bool knewIt = self && self->view().accountIdentity == identity;
+    // Every card asks this as it connects: one pass over the runtimes without a look-up by id
+    // finds the rare cards that share the account; only then is the list's order walked.
+    const bool shared = std::any_of(_runtimes.begin(), _runtimes.end(), [&](const auto& entry) {
+        return entry.first != id && entry.second->view().accountIdentity == identity;
+    });
+    if (!shared) return std::nullopt;
     bool before = true;
     for (const std::string& other : _order) {
         if (other == id) {

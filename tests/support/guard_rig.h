@@ -29,8 +29,11 @@ public:
     void listBtcusdt();
     // The fake's own keys stored for `accountId` in `secure`'s map.
     template <typename Store>
-    void storeKeys(Store& secure, const std::string& accountId) const {
-        secure.values["account." + accountId + ".apiKey"] = _fake.apiKey;
+    void storeKeys(Store& secure, const std::string& accountId) const { storeKeys(secure, accountId, _fake.apiKey); }
+    // Another key of the fake's (one of its `otherKeys`, or its own).
+    template <typename Store>
+    void storeKeys(Store& secure, const std::string& accountId, const std::string& apiKey) const {
+        secure.values["account." + accountId + ".apiKey"] = apiKey;
         secure.values["account." + accountId + ".apiSecret"] = _fake.apiSecret;
     }
 

@@ -227,7 +227,7 @@ std::optional<Json> FakeBybit::_checkSignature(Request& r, const std::string& pa
     if (key.empty() || ts.empty() || sign.empty()) {
         return _error(10003, "Request parameter error: api_key, sign or timestamp missing.");
     }
-    if (key != apiKey) return _error(10003, "API key is invalid.");
+    if (key != apiKey && !otherKeys.count(key)) return _error(10003, "API key is invalid.");
     long long tsMs = 0, window = 5000;
     try {
         tsMs = std::stoll(ts);
@@ -408,7 +408,9 @@ Json FakeBybit::_route(Request& r, const std::map<std::string, std::string>& que
     }
     if (r.path == "/v5/user/query-api") {
         const int unified = classicAccount ? 0 : 1;
-        Json key{{"apiKey", apiKey}, {"userID", userId}, {"unified", 0}, {"uta", unified}};
+        const std::string asked = r.headers.count("x-bapi-api-key") ? r.headers.at("x-bapi-api-key") : apiKey;
+        const auto other = otherKeys.find(asked);
+        Json key{{"apiKey", asked}, {"userID", other == otherKeys.end() ? userId : other->second}, {"unified", 0}, {"uta", unified}};
         if (!keyReadOnly.is_null()) key["readOnly"] = keyReadOnly;
         if (!keyPermissions.is_null()) key["permissions"] = keyPermissions;
         return _envelope(std::move(key));
@@ -581,7 +583,7 @@ void FakeBybit::_onWsText(QWebSocket* socket, const QString& t) {
             const std::string key = args[0].is_string() ? args[0].get<std::string>() : "";
             const long long expires = args[1].get<long long>();
             const std::string sign = args[2].is_string() ? args[2].get<std::string>() : "";
-            if (key != apiKey) {
+            if (key != apiKey && !otherKeys.count(key)) {
                 ok = false;
                 why = "API key is invalid.";
             } else if (expires <= _now()) {

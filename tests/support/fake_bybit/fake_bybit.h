@@ -48,6 +48,9 @@ public:
     std::string apiKey = "fake-api-key-0001";
     std::string apiSecret = "fake-api-secret-0001";
     Json userId = 1448939;
+    // Further keys the fake accepts, each of an exchange account of its own (its user id), with
+    // the same secret: many cards on one fake, which the guard refuses when they share an account.
+    std::map<std::string, Json> otherKeys;
     // What "/v5/user/query-api" says of the key: its read-only mark and its permissions by
     // product, as the exchange lists them (null leaves the member out).
     Json keyReadOnly = 0;
