@@ -63,6 +63,9 @@ Run measureOnce(const char* program) {
     p.setProgram(QString::fromUtf8(program));
     p.setProcessEnvironment(env);
     p.setStandardOutputFile(QProcess::nullDevice());
+    // The frame line comes on the error channel: wait on that one, or each wait runs its full
+    // 50 ms and the figure moves in 50 ms steps.
+    p.setReadChannel(QProcess::StandardError);
     static const QRegularExpression frameLine(QStringLiteral("Startup: first frame after (\\d+) ms"));
 
     QElapsedTimer clock;
