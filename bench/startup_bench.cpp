@@ -3,8 +3,9 @@
 // sandbox (its own home, data and configuration folders), waits for the frame line it writes to
 // its diagnostic console, reads its resident memory then, and ends it the way a logout does. The
 // two alternate, program first. Prints the medians of both and their ratio.
-//   bench_startup [runs] [offscreen|x]   (default 7, offscreen; x uses the X server in DISPLAY,
-//   as under scripts/x-session.sh)
+//   bench_startup [runs] [offscreen|x] [other-program]   (default 7, offscreen; x uses the X
+//   server in DISPLAY, as under scripts/x-session.sh). An other program, such as the binary of an
+//   earlier build, runs in the same alternation, so a before and after share one run.
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -107,15 +108,20 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "bench_startup: x asks for an X server in DISPLAY (run it under scripts/x-session.sh)\n");
         return 2;
     }
-    const char* programs[] = {VELTRANE_PROGRAM, EMPTY_WINDOW_PROGRAM};
-    const char* names[] = {"program", "empty_window"};
-    for (const char* program : programs) measureOnce(program);  // warms the file cache; not counted
-    std::vector<double> external[2], internal[2], resident[2];
+    std::vector<std::string> programs = {VELTRANE_PROGRAM, EMPTY_WINDOW_PROGRAM};
+    std::vector<std::string> names = {"program", "empty_window"};
+    if (argc > 3) {
+        programs.emplace_back(argv[3]);
+        names.emplace_back("other");
+    }
+    const std::size_t n = programs.size();
+    for (const auto& program : programs) measureOnce(program.c_str());  // warms the file cache; not counted
+    std::vector<std::vector<double>> external(n), internal(n), resident(n);
     for (int i = 0; i < runs; ++i) {
-        for (int k = 0; k < 2; ++k) {
-            const Run r = measureOnce(programs[k]);
+        for (std::size_t k = 0; k < n; ++k) {
+            const Run r = measureOnce(programs[k].c_str());
             if (r.external < 0) {
-                std::fprintf(stderr, "bench_startup: %s showed no frame within 30 s in run %d\n", names[k], i + 1);
+                std::fprintf(stderr, "bench_startup: %s showed no frame within 30 s in run %d\n", programs[k].c_str(), i + 1);
                 return 1;
             }
             external[k].push_back(r.external);
@@ -123,16 +129,19 @@ int main(int argc, char** argv) {
             resident[k].push_back(r.residentMb);
         }
     }
-    for (int k = 0; k < 2; ++k) {
+    for (std::size_t k = 0; k < n; ++k) {
         std::printf("startup_to_first_frame_%s_%s: median %.0f ms (min %.0f, max %.0f) over %d runs; from main() %.0f ms; "
                     "resident %.1f MB\n",
-                    names[k], gOnX ? "x" : "offscreen", median(external[k]),
+                    names[k].c_str(), gOnX ? "x" : "offscreen", median(external[k]),
                     *std::min_element(external[k].begin(), external[k].end()),
                     *std::max_element(external[k].begin(), external[k].end()), runs, median(internal[k]),
                     median(resident[k]));
     }
-    std::printf("startup_ratio_program_to_empty_window_%s: %.2f (first frame), %.2f (resident memory)\n",
-                gOnX ? "x" : "offscreen", median(external[0]) / median(external[1]),
-                median(resident[0]) / median(resident[1]));
+    for (std::size_t k = 0; k < n; ++k) {
+        if (k == 1) continue;
+        std::printf("startup_ratio_%s_to_empty_window_%s: %.2f (first frame), %.2f (resident memory)\n",
+                    names[k].c_str(), gOnX ? "x" : "offscreen", median(external[k]) / median(external[1]),
+                    median(resident[k]) / median(resident[1]));
+    }
     return 0;
 }

@@ -6,7 +6,7 @@ import Veltrane.Ui
 
 // The whole content of the window: the accounts sidebar at the left, the pane of the current
 // section beside it, and the status line along the bottom. Both sections stay alive while the
-// other one shows, with their scroll positions and typed text. The application stops here: each
+// other one shows (settings from the first time it is opened), with their scroll positions and typed text. The application stops here: each
 // element below is handed only the objects it reads.
 Item {
     id: workspace
@@ -160,10 +160,26 @@ Item {
                     HairlineDivider {
                         Layout.fillWidth: true
                     }
-                    SettingsScreen {
+                    // Built the first time the section opens, then kept: most starts never
+                    // open it, and it is the costliest screen to create before the first frame.
+                    Loader {
+                        id: settingsLoader
+                        objectName: "settingsLoader"
                         Layout.fillWidth: true
                         Layout.fillHeight: true
-                        settings: workspace.app.settings
+                        active: false
+                        function openWhenShown() {
+                            if (workspace.model.section === WorkspaceSection.Settings)
+                                active = true;
+                        }
+                        Component.onCompleted: openWhenShown()
+                        Connections {
+                            target: workspace.model
+                            function onSectionChanged() { settingsLoader.openWhenShown(); }
+                        }
+                        sourceComponent: SettingsScreen {
+                            settings: workspace.app.settings
+                        }
                     }
                 }
             }
