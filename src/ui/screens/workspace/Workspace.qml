@@ -6,8 +6,8 @@ import Veltrane.Ui
 
 // The whole content of the window: the accounts sidebar at the left, the pane of the current
 // section beside it, and the status line along the bottom. Both sections stay alive while the
-// other one shows (settings from the first time it is opened), with their scroll positions and typed text. The application stops here: each
-// element below is handed only the objects it reads.
+// other one shows (settings from the first time it is opened), with their scroll positions and
+// typed text. The application stops here: each element below is handed only the objects it reads.
 Item {
     id: workspace
 
