@@ -5,6 +5,7 @@
 // system's keyring does; "instant" answers at once. The exchange is an in-memory fake, so what
 // is measured is the registry, the runtimes and their publishing, not a network.
 #include <chrono>
+#include <coroutine>
 #include <cstdio>
 #include <map>
 #include <memory>
@@ -12,7 +13,7 @@
 #include <string>
 
 #include <QCoreApplication>
-#include <QCoro/QCoroTimer>
+#include <QCoro/QCoroTask>
 #include <QElapsedTimer>
 
 #include "platform/system_clock.h"
@@ -31,6 +32,16 @@ public:
     }
 };
 
+// Resumes the awaiting coroutine on a later turn of the event loop, as a reply read from a socket
+// would: a posted call, not a timer, so the bench adds no timers of its own to the loop's.
+struct LaterTurn {
+    bool await_ready() const noexcept { return false; }
+    void await_suspend(std::coroutine_handle<> h) const {
+        QMetaObject::invokeMethod(QCoreApplication::instance(), [h] { h.resume(); }, Qt::QueuedConnection);
+    }
+    void await_resume() const noexcept {}
+};
+
 // Reads answer on a later turn of the event loop, like the keyring's replies over D-Bus.
 class LaterSecureStore final : public SecureStore {
 public:
@@ -38,7 +49,7 @@ public:
     bool later = true;
 
     QCoro::Task<std::optional<std::string>> read(std::string key) override {
-        if (later) co_await QCoro::sleepFor(std::chrono::milliseconds(0));
+        if (later) co_await LaterTurn{};
         auto value = co_await inner.read(std::move(key));
         co_return value;
     }

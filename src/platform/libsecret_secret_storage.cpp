@@ -10,6 +10,8 @@
 #include <QCoreApplication>
 #include <QTimer>
 
+#include "platform/system_clock.h"
+
 namespace veltrane {
 
 struct LibsecretSecretStorage::Impl {
@@ -52,12 +54,13 @@ public:
     PendingCall(std::shared_ptr<LibsecretSecretStorage::Impl> impl, std::chrono::milliseconds timeout)
         : _impl(std::move(impl)), _cancellable(g_cancellable_new()), _timeout(timeout) {
         _impl->begin();
-        _timer.setSingleShot(true);
-        QObject::connect(&_timer, &QTimer::timeout, [this] {
+        // On the clock's shared timer queue: at start-up every account reads its keys at once,
+        // and thousands of timers of the event loop's own cost a walk of a sorted list each.
+        _timer->setCallback([this] {
             _timedOut = true;
             g_cancellable_cancel(_cancellable);
         });
-        _timer.start(timeout);
+        _timer->start(timeout);
     }
     PendingCall(const PendingCall&) = delete;
     PendingCall& operator=(const PendingCall&) = delete;
@@ -70,7 +73,7 @@ public:
     GCancellable* cancellable() const { return _cancellable; }
     static void onReady(GObject*, GAsyncResult* result, gpointer self) {
         auto* call = static_cast<PendingCall*>(self);
-        call->_timer.stop();
+        call->_timer->stop();
         call->_result = G_ASYNC_RESULT(g_object_ref(result));
         if (auto waiter = std::exchange(call->_waiter, {})) waiter.resume();
     }
@@ -97,7 +100,7 @@ private:
     std::shared_ptr<LibsecretSecretStorage::Impl> _impl;
     GCancellable* _cancellable;
     std::chrono::milliseconds _timeout;
-    QTimer _timer;
+    std::unique_ptr<Timer> _timer = SystemClock::instance().createTimer();
     bool _timedOut = false;
     GAsyncResult* _result = nullptr;
     std::coroutine_handle<> _waiter;

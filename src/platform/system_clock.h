@@ -4,7 +4,8 @@
 
 namespace veltrane {
 
-// The real clock: the system's wall time and the event loop's precise timers.
+// The real clock: the system's wall time, and timers that fire on the event loop of the thread
+// that made them (one queue per thread behind one of the event loop's precise timers).
 class SystemClock final : public Clock {
 public:
     Timestamp now() const override;

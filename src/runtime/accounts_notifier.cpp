@@ -131,22 +131,38 @@ AccountRuntime& AccountsNotifier::_createRuntime(const AccountRecord& r) {
                                                     [this](const AccountView& v) { _onRuntimeChanged(v); });
     AccountRuntime& ref = *runtime;
     _runtimes.emplace(r.id, std::move(runtime));
+    _identityIndex.set(r.id, ref.view().accountIdentity);
     _order.push_back(r.id);
     return ref;
 }
 
+void AccountsNotifier::IdentityIndex::set(const std::string& id, const std::optional<std::string>& identity) {
+    auto known = _of.find(id);
+    if (known != _of.end()) {
+        if (identity && *identity == known->second) return;
+        if (auto count = _cards.find(known->second); count != _cards.end() && --count->second == 0) _cards.erase(count);
+        _of.erase(known);
+    }
+    if (!identity || identity->empty()) return;
+    _of.emplace(id, *identity);
+    ++_cards[*identity];
+}
+
+std::size_t AccountsNotifier::IdentityIndex::others(const std::string& id, const std::string& identity) const {
+    auto count = _cards.find(identity);
+    if (count == _cards.end()) return 0;
+    auto mine = _of.find(id);
+    return count->second - (mine != _of.end() && mine->second == identity ? 1 : 0);
+}
+
 std::optional<std::string> AccountsNotifier::_guardOf(const std::string& id, const std::string& identity) const {
+    // Almost always no other card knows the account; only then is the list's order walked.
+    if (identity.empty() || _identityIndex.others(id, identity) == 0) return std::nullopt;
     const AccountRuntime* self = nullptr;
     if (auto it = _runtimes.find(id); it != _runtimes.end()) self = it->second.get();
     // Two cards that both knew the account already (a list from before this rule): the first
     // in the list keeps guarding it.
     const bool knewIt = self && self->view().accountIdentity == identity;
-    // Every card asks this as it connects: one pass over the runtimes without a look-up by id
-    // finds the rare cards that share the account; only then is the list's order walked.
-    const bool shared = std::any_of(_runtimes.begin(), _runtimes.end(), [&](const auto& entry) {
-        return entry.first != id && entry.second->view().accountIdentity == identity;
-    });
-    if (!shared) return std::nullopt;
     bool before = true;
     for (const std::string& other : _order) {
         if (other == id) {
@@ -210,6 +226,8 @@ QCoro::Task<void> AccountsNotifier::_persist() {
 }
 
 void AccountsNotifier::_onRuntimeChanged(const AccountView& view) {
+    // Before anything else, building included: a card being removed has left the registry.
+    if (_runtimes.count(view.id)) _identityIndex.set(view.id, view.accountIdentity);
     if (_building) return;
     if (_batchPending > 0) {
         _stale = true;
@@ -307,6 +325,7 @@ QCoro::Task<void> AccountsNotifier::removeAccount(std::string id) {
     _unreadableLimits.erase(id);
     std::erase(_order, id);
     _identities.erase(id);
+    _identityIndex.set(id, std::nullopt);
     _days.erase(id);
     co_await runtime->dispose();
     runtime.reset();

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QObject>
@@ -108,6 +109,20 @@ private:
     std::map<std::string, std::unique_ptr<AccountRuntime>> _runtimes;
     std::vector<std::string> _order;
     std::map<std::string, std::optional<std::string>> _identities;
+    // Which exchange account each card in the registry knows, as its runtime's view has it now
+    // (every change reaches _onRuntimeChanged at once): the check each card makes as it connects
+    // counts the other cards here instead of asking every runtime, which made starting N cards
+    // quadratic in N.
+    struct IdentityIndex {
+        void set(const std::string& id, const std::optional<std::string>& identity);
+        // How many cards other than `id` know `identity`.
+        std::size_t others(const std::string& id, const std::string& identity) const;
+
+    private:
+        std::unordered_map<std::string, std::string> _of;
+        std::unordered_map<std::string, std::size_t> _cards;
+    };
+    IdentityIndex _identityIndex;
     // Each account's day as last stored: a change (a restriction begun or ended) is written.
     std::map<std::string, day::DayState> _days;
     struct UnreadableLimits {

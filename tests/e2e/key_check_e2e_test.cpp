@@ -142,5 +142,31 @@ TEST_F(KeyCheckEndToEnd, ACardWhoseKeysLeadToAnAccountAlreadyGuardedIsRefusedByT
     EXPECT_FALSE(view(1).accountIdentity) << "the second card does not take the account's id";
 }
 
+TEST_F(KeyCheckEndToEnd, WhenNeitherCardKnewTheAccountTheSecondToLearnItIsRefusedUntilTheFirstIsRemoved) {
+    // Both cards connect with keys of the one exchange account and neither has its id stored:
+    // the one that learns the id first guards it, the other is refused with its name. Removing the
+    // guarding card frees the account for the other.
+    startWith(R"([{"id":"a","exchange":"Bybit","label":"Main","isDemo":false,"hasCredentials":true},)"
+              R"({"id":"b","exchange":"Bybit","label":"Second","isDemo":false,"hasCredentials":true}])",
+              {"a", "b"});
+    ASSERT_TRUE(spinUntil([&] { return settled(0) && settled(1); }, 20s));
+    const std::size_t guarding = view(0).connection == ConnectionState::connected ? 0 : 1;
+    const std::size_t refused = 1 - guarding;
+    ASSERT_EQ(view(guarding).connection, ConnectionState::connected) << view(guarding).lastError.value_or("");
+    ASSERT_EQ(view(refused).connection, ConnectionState::error);
+    const std::optional<Message> reason = refusal(refused);
+    ASSERT_TRUE(reason) << view(refused).lastError.value_or("<no error>");
+    EXPECT_EQ(reason->code, msg::keysAccountGuarded);
+    EXPECT_EQ(reason->text("label"), view(guarding).label);
+
+    const std::string freed = view(refused).id;
+    AWAIT_TASK(registry->removeAccount(view(guarding).id));
+    ASSERT_EQ(registry->accounts()->size(), 1u);
+    AWAIT_TASK(registry->reconnect(freed));
+    ASSERT_TRUE(spinUntil([&] { return view(0).connection == ConnectionState::connected; }, 20s))
+        << view(0).lastError.value_or("");
+    EXPECT_EQ(view(0).accountIdentity, std::optional<std::string>("real:1448939"));
+}
+
 }  // namespace
 }  // namespace veltrane

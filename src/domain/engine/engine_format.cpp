@@ -1,5 +1,6 @@
 #include "domain/engine/engine_format.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <charconv>
@@ -74,18 +75,22 @@ std::string formatQtyWithAsset(const Decimal& qty, const std::string& symbol, co
 }
 
 std::string baseAsset(std::string_view symbol) {
-    std::string text;
-    text.reserve(symbol.size());
-    for (char c : symbol) {
-        if (c == '-') break;
-        text.push_back(static_cast<char>(std::toupper(static_cast<unsigned char>(c))));
-    }
+    symbol = symbol.substr(0, symbol.find('-'));
+    // Symbols are ASCII: upper-cased by hand, since std::toupper follows the process's locale (a
+    // call per character, and one that may change bytes above 127).
+    const auto upper = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
     static constexpr std::array<std::string_view, 6> kQuotes = {"USDT", "USDC", "USD", "EUR", "BTC", "ETH"};
+    std::size_t length = symbol.size();
     for (std::string_view q : kQuotes) {
-        if (q.size() < text.size() && text.compare(text.size() - q.size(), q.size(), q) == 0) {
-            return text.substr(0, text.size() - q.size());
+        if (q.size() >= symbol.size()) continue;
+        const std::string_view tail = symbol.substr(symbol.size() - q.size());
+        if (std::equal(tail.begin(), tail.end(), q.begin(), [&](char a, char b) { return upper(a) == b; })) {
+            length = symbol.size() - q.size();
+            break;
         }
     }
+    std::string text(length, '\0');
+    std::transform(symbol.begin(), symbol.begin() + static_cast<std::ptrdiff_t>(length), text.begin(), upper);
     return text;
 }
 
