@@ -19,18 +19,25 @@ using bybit_client::storeIn;
 
 void BybitExchangeClient::_forgetOrder(const std::string& orderId, const std::optional<std::string>& line) {
     if (line) logLine(*line);
+    _ownAmends.erase(orderId);
     // Known gone now: a snapshot that left earlier must not bring it back.
     _orderLedger.beginPush();
     _orderLedger.touch(orderId);
     if (eraseFrom(_orders, orderId)) _publishOrders();
 }
 
-void BybitExchangeClient::_noteAmended(const std::string& orderId, const Decimal& newQty) {
+void BybitExchangeClient::_noteAmended(const std::string& orderId, const Decimal& newQty,
+                                       std::optional<std::int64_t> exchangeTimeMs) {
     // The order as the exchange now holds it. Every publish hands the whole list on, so a stale
     // quantity kept here would reach the guard as if pushed and have it shrink the order again;
     // stamped like a pushed row, so a snapshot that left before the amend does not undo it.
     OpenOrder* cached = findIn(_orders, orderId);
     if (!cached) return;
+    if (exchangeTimeMs && *exchangeTimeMs > 0) {
+        _ownAmends[orderId] = OwnAmend{*exchangeTimeMs, newQty};
+    } else {
+        _ownAmends.erase(orderId);
+    }
     _orderLedger.beginPush();
     _orderLedger.touch(orderId);
     if ((newQty - cached->filled).isPositive()) {
@@ -159,7 +166,7 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, st
         const std::optional<BybitException>& failure = call.failure;
         if (!*alive) co_return failure ? ActionOutcome::unknown : ActionOutcome::done;
         if (!failure) {
-            _noteAmended(orderId, newQty);
+            _noteAmended(orderId, newQty, BybitJson::integer(call.answer, "time"));
             _markSuccess();
             co_return ActionOutcome::done;
         }
@@ -178,7 +185,7 @@ QCoro::Task<ActionOutcome> BybitExchangeClient::amendOrderQty(Decimal newQty, st
         if (!*alive) co_return check.outcome;
         if (check.outcome == ActionOutcome::done) {
             logLine("amend " + orderId + ": ответ потерян или пуст, но размер уже " + newQty.toString());
-            _noteAmended(orderId, newQty);
+            _noteAmended(orderId, newQty, std::nullopt);
             _markSuccess();
             co_return ActionOutcome::done;
         }

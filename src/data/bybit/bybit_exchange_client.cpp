@@ -190,6 +190,7 @@ QCoro::Task<void> BybitExchangeClient::disconnect() {
     _orders.clear();
     _positionLedger.clear();
     _orderLedger.clear();
+    _ownAmends.clear();
     _publishPositions();
     _publishOrders();
     _setState(ConnectionState::disconnected);
@@ -448,8 +449,18 @@ void BybitExchangeClient::applyOrderRows(const std::vector<const Json*>& rows) {
     for (const Json* row : rows) {
         const std::string id = BybitJson::str(*row, "orderId");
         if (id.empty()) continue;
-        _orderLedger.touch(id);
         const std::string status = BybitJson::str(*row, "orderStatus");
+        if (auto own = _ownAmends.find(id); own != _ownAmends.end()) {
+            const std::int64_t stamped = BybitJson::integer(*row, "updatedTime");
+            const bool before = stamped > 0 && stamped < own->second.answeredAtMs;
+            if (before && BybitMappers::isActiveStatus(status) && BybitJson::dec(*row, "qty") != own->second.qty) {
+                logLine("order " + id + ": pushed row from before our amend passed over (size " +
+                        BybitJson::str(*row, "qty") + ")");
+                continue;
+            }
+            _ownAmends.erase(own);
+        }
+        _orderLedger.touch(id);
         if (BybitMappers::isActiveStatus(status)) {
             if (auto order = BybitMappers::order(*row)) {
                 storeIn(_orders, id, std::move(*order));

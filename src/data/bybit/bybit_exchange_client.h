@@ -125,7 +125,8 @@ private:
 
     // ---- enforcement actions and their confirmations (bybit_enforcement.cpp) ----
     void _forgetOrder(const std::string& orderId, const std::optional<std::string>& logLine);
-    void _noteAmended(const std::string& orderId, const Decimal& newQty);
+    // `exchangeTimeMs`: the exchange's clock when it answered the amend, when known.
+    void _noteAmended(const std::string& orderId, const Decimal& newQty, std::optional<std::int64_t> exchangeTimeMs);
     QCoro::Task<std::optional<Json>> _findOrderRecord(std::string symbol, std::string orderId);
     static bool _isLong(const std::string& side);
     // A lost answer proves nothing: `confirming` asks the exchange what became of the request.
@@ -175,6 +176,16 @@ private:
     // over its answer.
     PushLedger _positionLedger;
     PushLedger _orderLedger;
+    // Our own amends the stream has not caught up with: the stream and the answers come on
+    // separate connections, so a row the exchange pushed before carrying out the amend can
+    // arrive after its answer, and would hand the guard the old size to shrink again. A pushed
+    // row stamped (updatedTime) before the answer with another size is that row, and is passed
+    // over; the first row stamped at or after it, or with the amended size, ends the watch.
+    struct OwnAmend {
+        std::int64_t answeredAtMs;
+        Decimal qty;
+    };
+    std::map<std::string, OwnAmend> _ownAmends;
     std::map<std::string, CachedInstrument> _instruments;
     std::map<std::string, std::shared_ptr<async::Deferred<std::optional<Instrument>>>> _instrumentLoads;
     std::map<std::string, ReduceAttempt> _reduceAttempts;

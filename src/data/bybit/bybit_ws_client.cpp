@@ -21,7 +21,7 @@ constexpr std::string_view kTopKeys[] = {"op", "success", "ret_msg", "topic", "d
 constexpr std::string_view kRowKeys[] = {
     // orders
     "orderId", "orderStatus", "symbol", "price", "triggerPrice", "stopOrderType", "side", "qty", "cumExecQty",
-    "reduceOnly", "orderType", "positionIdx",
+    "reduceOnly", "orderType", "positionIdx", "updatedTime",
     // positions
     "size", "markPrice", "positionValue", "avgPrice", "entryPrice", "leverage", "unrealisedPnl", "unrealizedPnl"};
 

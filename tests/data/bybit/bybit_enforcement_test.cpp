@@ -188,6 +188,66 @@ TEST_F(BybitEnforcementTest, AmendedSizeOutlivesASnapshotThatLeftBeforeIt) {
     }
 }
 
+TEST_F(BybitEnforcementTest, AmendedSizeOutlivesAPushedRowFromBeforeIt) {
+    // The stream and the amend's answer come on separate connections: a row the exchange pushed
+    // before it carried the amend out may arrive after the answer. Stamped before the answer and
+    // with the old size, it is passed over; a row stamped later (the user raised the order since)
+    // or without a stamp is taken.
+    struct Case {
+        const char* name;
+        std::int64_t stampFromAnswer;  // ms from the amend's answer; 0: no stamp
+        const char* pushedQty;
+        const char* expectedQty;
+    };
+    const Case cases[] = {
+        {"older row, old size", -1, "0.05", "0.02"},
+        {"older row, the amended size", -1, "0.02", "0.02"},
+        {"row stamped at the answer", 0, "0.04", "0.04"},
+        {"later row, raised again", 5, "0.06", "0.06"},
+    };
+    int n = 0;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string id = "p-" + std::to_string(++n);
+        fake.putOrder(orderRow(id, "BTCUSDT", "0.05"));
+        loadWithoutStream();
+        ASSERT_EQ(amend("0.02", id), ActionOutcome::done);
+        const std::int64_t answeredAt = fake.requestsTo("/v5/order/amend").back().answeredTimeMs;
+        ASSERT_GT(answeredAt, 0);
+        FakeBybit::Json row = orderRow(id, "BTCUSDT", c.pushedQty);
+        row["updatedTime"] = std::to_string(answeredAt + c.stampFromAnswer);
+        client->applyOrderRows({&row});
+        ASSERT_TRUE(hasOrder(id));
+        EXPECT_EQ(client->currentOrders().back().qty, Decimal::fromString(c.expectedQty));
+        fake.removeOrder(id);
+    }
+}
+
+TEST_F(BybitEnforcementTest, TheWatchForRowsFromBeforeAnAmendEndsWithTheFirstRowTaken) {
+    fake.putOrder(orderRow("w-1", "BTCUSDT", "0.05"));
+    loadWithoutStream();
+    ASSERT_EQ(amend("0.02", "w-1"), ActionOutcome::done);
+    const std::int64_t answeredAt = fake.requestsTo("/v5/order/amend").back().answeredTimeMs;
+    FakeBybit::Json own = orderRow("w-1", "BTCUSDT", "0.02");  // the amend's own row
+    own["updatedTime"] = std::to_string(answeredAt - 1);
+    client->applyOrderRows({&own});
+    // From here on rows are taken in the order they come, as before any amend.
+    FakeBybit::Json next = orderRow("w-1", "BTCUSDT", "0.07");
+    next["updatedTime"] = std::to_string(answeredAt - 2);
+    client->applyOrderRows({&next});
+    EXPECT_EQ(client->currentOrders().back().qty, "0.07"_d);
+}
+
+TEST_F(BybitEnforcementTest, AUnstampedPushedRowIsTakenAsItComes) {
+    fake.putOrder(orderRow("u-1", "BTCUSDT", "0.05"));
+    loadWithoutStream();
+    ASSERT_EQ(amend("0.02", "u-1"), ActionOutcome::done);
+    FakeBybit::Json row = orderRow("u-1", "BTCUSDT", "0.05");
+    row.erase("updatedTime");
+    client->applyOrderRows({&row});
+    EXPECT_EQ(client->currentOrders().back().qty, "0.05"_d) << "nothing tells it is older";
+}
+
 TEST_F(BybitEnforcementTest, AmendOfAGoneOrderFailsAndForgetsIt) {
     fake.putOrder(orderRow("o-1", "BTCUSDT", "0.05"));
     loadWithoutStream();

@@ -358,6 +358,7 @@ void FakeBybit::_handle(const QString& method, const QString& path, const QByteA
         }
     }
     r.answeredRetCode = answer.value("retCode", -1LL);
+    r.answeredTimeMs = answer.value("time", 0LL);
     _requests.push_back(r);
 
     if (failure && (failure->applyThenDrop || failure->placedAs)) {
@@ -483,6 +484,7 @@ Json FakeBybit::_route(Request& r, const std::map<std::string, std::string>& que
                 return _error(10001, "The order remains unchanged as the parameters entered match the existing ones.");
             }
             (*it)["qty"] = text(body, "qty");
+            (*it)["updatedTime"] = std::to_string(_now());
             _pushChange("order", Json::array({*it}));
         }
         return _envelope(Json{{"orderId", id}, {"orderLinkId", ""}});
@@ -627,8 +629,16 @@ void FakeBybit::closeStreams() {
 }
 
 void FakeBybit::_push(const std::string& topic, const Json& rows) {
+    // The exchange stamps every order row with the time of its last change; a row a test made
+    // without one changed now.
+    Json stamped = rows;
+    if (topic == "order" && stamped.is_array()) {
+        for (Json& row : stamped) {
+            if (row.is_object() && !row.contains("updatedTime")) row["updatedTime"] = std::to_string(_now());
+        }
+    }
     const Json msg{{"id", "fake-" + std::to_string(_now())}, {"topic", topic},
-                   {"creationTime", _now()}, {"data", rows}};
+                   {"creationTime", _now()}, {"data", stamped}};
     const QString payload = QString::fromStdString(msg.dump());
     for (auto& s : _streams) {
         if (s.socket && s.subscribed) s.socket->sendTextMessage(payload);

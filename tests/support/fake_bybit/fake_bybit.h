@@ -124,6 +124,7 @@ public:
         std::map<std::string, std::string> headers;  // lower-case names
         bool signatureChecked = false;                // a signed path whose signature was verified
         std::optional<long long> answeredRetCode;
+        long long answeredTimeMs = 0;  // the answer's "time"; 0 when unanswered
     };
     const std::vector<Request>& requests() const { return _requests; }
     // Requests met with `noAnswer` so far (left hanging on purpose), in all.
