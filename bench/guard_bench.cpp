@@ -144,6 +144,10 @@ int memory(int accounts, int seconds) {
         rig.fake.putOrder(orderRow(id, "0.05"));
         rig.fake.pushOrderRows(Json::array({orderRow(id, "0.05")}));
         spinFor(1000);
+        // The fake exchange shares the process and keeps a record of every request for tests to
+        // read; here nobody reads it, and it grew with the run (about 10 MB a minute with 100
+        // accounts).
+        rig.fake.clearRequests();
     }
     const long after = residentKiB();
     std::printf("%d accounts for %d s: resident %.1f MB (process start %.1f MB, fake exchange included)\n", accounts,
