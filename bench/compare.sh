@@ -73,6 +73,8 @@ adir=/tmp/rel-$after
 build "$(worktree "$before")" "$bdir"
 build "$(worktree "$after")" "$adir"
 
+# Figures read from the same command line (the reaction's median and p99) share its runs.
+declare -A outputs=()
 printf '%-16s %14s %14s   (median of %d, alternating)\n' figure before after "$runs"
 for b in "${benches[@]}"; do
   IFS='|' read -r name _ cmd pattern <<<"$b"
@@ -83,8 +85,12 @@ for b in "${benches[@]}"; do
       dir=$bdir; [ "$side" = after ] && dir=$adir
       bin=${cmd%% *}; args=${cmd#"$bin"}
       [ -x "$dir/$bin" ] || continue
-      # shellcheck disable=SC2086
-      ${PIN:+taskset -c "$PIN"} "$dir/$bin" $args 2>&1 | figure "$pattern" | sed 's/k$/e3/;s/M$/e6/;s/G$/e9/' >>"/tmp/cmp-$name-$side" || true
+      key="$side|$i|$cmd"
+      if [ -z "${outputs[$key]+set}" ]; then
+        # shellcheck disable=SC2086
+        outputs[$key]=$(${PIN:+taskset -c "$PIN"} "$dir/$bin" $args 2>&1 || true)
+      fi
+      printf '%s\n' "${outputs[$key]}" | figure "$pattern" | sed 's/k$/e3/;s/M$/e6/;s/G$/e9/' >>"/tmp/cmp-$name-$side" || true
     done
   done
   printf '%-16s %14s %14s\n' "$name" "$(median <"/tmp/cmp-$name-before")" "$(median <"/tmp/cmp-$name-after")"

@@ -11,6 +11,7 @@
 #include "domain/models/open_order.h"
 #include "domain/models/position.h"
 #include "domain/models/risk_limits.h"
+#include "domain/models/shared_list.h"
 #include "domain/models/timestamp.h"
 #include "domain/ports/exchange_client.h"
 #include "domain/ports/exchange_site.h"
@@ -52,7 +53,9 @@ struct AccountView {
     std::optional<Decimal> equity;
     std::vector<Position> positions;
     std::vector<OpenOrder> openOrders;
-    std::vector<EnforcementEvent> events;  // newest first
+    // Newest first. Shared by the copies of a view until one changes it: the list is copied with
+    // every change of the view, and most changes leave it alone.
+    SharedList<EnforcementEvent> events;
     std::optional<StreakBanner> streak;
     std::optional<EnforcementAlert> alert;
     std::optional<AccountPauseReason> pausedBy;
