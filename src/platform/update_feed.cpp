@@ -98,7 +98,8 @@ void UpdateFeed::fetchNow() {
 
 void UpdateFeed::_drain(QNetworkReply* reply) {
     if (_tooLarge || reply != _reply) return;
-    _body.append(reply->read(_options.maxBytes + 1 - _body.size()));
+    // Only what has come: read(n) reserves n bytes before reading.
+    _body.append(reply->read(std::min(reply->bytesAvailable(), _options.maxBytes + 1 - _body.size())));
     if (_body.size() > _options.maxBytes) {
         _tooLarge = true;
         _body.clear();

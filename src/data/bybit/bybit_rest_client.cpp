@@ -256,7 +256,10 @@ QCoro::Task<Json> BybitRestClient::_send(Request request) {
     auto body = std::make_shared<QByteArray>();
     const auto drain = [reply, tooLarge, body] {
         if (*tooLarge) return;
-        body->append(reply->read(maxAnswerBytes + 1 - body->size()));
+        // Only what has come: read(n) sizes its result for n bytes before reading, so asking for
+        // the whole cap reserved 8 MiB per answer, and the buffer kept that capacity while the
+        // answer was decoded.
+        body->append(reply->read(std::min(reply->bytesAvailable(), maxAnswerBytes + 1 - body->size())));
         if (body->size() > maxAnswerBytes) {
             *tooLarge = true;
             body->clear();
