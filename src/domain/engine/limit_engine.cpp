@@ -1,7 +1,6 @@
 #include "domain/engine/limit_engine.h"
 
 #include <algorithm>
-#include <functional>
 
 #include "domain/engine/engine_format.h"
 #include "domain/messages/message_catalogue.h"
@@ -14,13 +13,21 @@ using engine_format::shownQty;
 
 namespace {
 
-// The skip's sentence is rendered from its data only when someone collects skips.
-void skip(std::vector<EngineSkip>* skips, const std::string& symbol, SkipCode code,
-          const std::function<Message()>& data) {
+// The skip's sentence is rendered from its data only when someone collects skips. The data is
+// any callable, not a std::function: wrapping the lambda allocated on every skipped item even
+// when nobody collects skips, which is how the guard runs.
+template <typename MakeMessage>
+void skip(std::vector<EngineSkip>* skips, const std::string& symbol, SkipCode code, MakeMessage&& data) {
     if (!skips) return;
     Message m = data();
     std::string text = russianText(m);
     skips->push_back(EngineSkip{symbol, std::move(text), code, std::move(m)});
+}
+
+// Symbols are compared for every leg of every order. Most pairs differ already in their length
+// or first letter; only a likely match pays for the library's compare call.
+inline bool sameSymbol(const std::string& a, const std::string& b) {
+    return a.size() == b.size() && (a.empty() || a.front() == b.front()) && a == b;
 }
 
 Message withCode(Message m, std::string_view code) {
@@ -94,7 +101,7 @@ EngineDecision LimitEngine::decide(const EngineSnapshot& snapshot, std::vector<E
 
 const Position* LimitEngine::_legByIdx(const EngineSnapshot& s, const std::string& symbol, int idx) {
     for (const Position& p : s.positions) {
-        if (p.positionIdx == idx && p.symbol == symbol) return &p;
+        if (p.positionIdx == idx && sameSymbol(p.symbol, symbol)) return &p;
     }
     return nullptr;
 }
@@ -106,7 +113,7 @@ const Position* LimitEngine::_positionFor(const EngineSnapshot& s, const OpenOrd
     const bool buy = order.isBuy();
     const Position* firstOfSymbol = nullptr;
     for (const Position& p : s.positions) {
-        if (p.symbol != order.symbol) continue;
+        if (!sameSymbol(p.symbol, order.symbol)) continue;
         if ((p.side == PositionSide::long_) == buy) return &p;
         if (!firstOfSymbol) firstOfSymbol = &p;
     }
@@ -153,7 +160,7 @@ std::optional<LimitEngine::OrderExposure> LimitEngine::_exposureOf(const EngineS
     const Position* opposite = nullptr;
     bool anyHedged = false;
     for (const Position& p : s.positions) {
-        if (p.symbol != order.symbol) continue;
+        if (!sameSymbol(p.symbol, order.symbol)) continue;
         const bool along = (p.side == PositionSide::long_) == buy;
         if (along && !same) same = &p;
         if (!along && !opposite) opposite = &p;

@@ -118,8 +118,38 @@ struct DecimalWide {
     }
 
     static Decimal make(i128 v, int scale) {
-        if (fitsI64(v)) return Decimal::fromUnscaled(static_cast<std::int64_t>(v), scale);
+        if (fitsI64(v)) return inlineOf(static_cast<std::int64_t>(v), scale);
         return Decimal::_fromBig(bigFrom128(v), scale);
+    }
+
+    // A value known to fit, on a scale known not to be negative.
+    static Decimal inlineOf(std::int64_t v, int scale) {
+        Decimal d;
+        d._small = v;
+        d._scale = scale;
+        return d;
+    }
+
+    // a + b, or a − b when `minus`, for two inline values whose scales differ by less than 19:
+    // the usual case (a price times a size, less a ceiling) is worked without a negated copy
+    // or a call per step. None otherwise.
+    static std::optional<Decimal> inlineSum(const Decimal& a, const Decimal& b, bool minus) {
+        if (a._big || b._big) return std::nullopt;
+        const int diff = a._scale - b._scale;
+        if (diff == 0) {
+            std::int64_t r;
+            const bool overflow = minus ? __builtin_sub_overflow(a._small, b._small, &r)
+                                        : __builtin_add_overflow(a._small, b._small, &r);
+            if (!overflow) return inlineOf(r, a._scale);
+        }
+        if (diff <= -19 || diff >= 19) return std::nullopt;
+        i128 x = a._small, y = b._small;
+        if (diff > 0) {
+            y *= kPow10[static_cast<std::size_t>(diff)];
+        } else if (diff < 0) {
+            x *= kPow10[static_cast<std::size_t>(-diff)];
+        }
+        return make(minus ? x - y : x + y, std::max(a._scale, b._scale));
     }
 };
 
@@ -261,10 +291,7 @@ Decimal Decimal::fromDouble(double value) {
     return fromString(std::string_view(buf.data(), static_cast<std::size_t>(end - buf.data())));
 }
 
-int Decimal::signum() const noexcept {
-    if (_big) return bigSign(*_big);
-    return (_small > 0) - (_small < 0);
-}
+int Decimal::_bigSignum() const noexcept { return bigSign(*_big); }
 
 Decimal Decimal::normalized() const {
     if (!_big) {
@@ -353,7 +380,7 @@ AlignedBig alignBig(const Decimal& a, const Decimal& b) {
 
 }  // namespace
 
-int Decimal::compare(const Decimal& a, const Decimal& b) {
+int Decimal::_compareAligned(const Decimal& a, const Decimal& b) {
     const int sa = a.signum(), sb = b.signum();
     if (sa != sb) return sa < sb ? -1 : 1;
     if (!a._big && !b._big) {
@@ -375,30 +402,16 @@ int Decimal::compare(const Decimal& a, const Decimal& b) {
 }
 
 Decimal operator+(const Decimal& a, const Decimal& b) {
-    if (!a._big && !b._big) {
-        const int diff = a._scale - b._scale;
-        if (diff == 0) {
-            std::int64_t r;
-            if (!__builtin_add_overflow(a._small, b._small, &r)) return Decimal::fromUnscaled(r, a._scale);
-        } else if (diff > -19 && diff < 19) {
-            i128 x = a._small, y = b._small;
-            if (diff > 0) {
-                y *= kPow10[static_cast<std::size_t>(diff)];
-            } else {
-                x *= kPow10[static_cast<std::size_t>(-diff)];
-            }
-            const i128 r = x + y;
-            const int sc = std::max(a._scale, b._scale);
-            if (fitsI64(r)) return Decimal::fromUnscaled(static_cast<std::int64_t>(r), sc);
-            return Decimal::_fromBig(bigFrom128(r), sc);
-        }
-    }
+    if (auto r = DecimalWide::inlineSum(a, b, false)) return std::move(*r);
     if (const auto w = DecimalWide::align(a, b)) return DecimalWide::make(w->a + w->b, w->scale);
     AlignedBig al = alignBig(a, b);
     return Decimal::_fromBig(al.a + al.b, al.scale);
 }
 
-Decimal operator-(const Decimal& a, const Decimal& b) { return a + (-b); }
+Decimal operator-(const Decimal& a, const Decimal& b) {
+    if (auto r = DecimalWide::inlineSum(a, b, true)) return std::move(*r);
+    return a + (-b);
+}
 
 Decimal operator*(const Decimal& a, const Decimal& b) {
     if (!a._big && !b._big) {

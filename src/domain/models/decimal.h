@@ -60,7 +60,12 @@ public:
     // Display only: the nearest binary double.
     double toDouble() const;
 
-    int signum() const noexcept;
+    // Inline for the usual 64-bit value: the guard asks for signs and compares on every item of
+    // every decision.
+    int signum() const noexcept {
+        if (!_big) return (_small > 0) - (_small < 0);
+        return _bigSignum();
+    }
     bool isZero() const noexcept { return signum() == 0; }
     bool isNegative() const noexcept { return signum() < 0; }
     bool isPositive() const noexcept { return signum() > 0; }
@@ -101,7 +106,10 @@ public:
         return c < 0 ? std::strong_ordering::less
                      : (c > 0 ? std::strong_ordering::greater : std::strong_ordering::equal);
     }
-    static int compare(const Decimal& a, const Decimal& b);
+    static int compare(const Decimal& a, const Decimal& b) {
+        if (!a._big && !b._big && a._scale == b._scale) return (a._small > b._small) - (a._small < b._small);
+        return _compareAligned(a, b);
+    }
 
     // True when the value is held inline (no heap); exposed for tests and benchmarks.
     bool isInline() const noexcept { return !_big; }
@@ -118,6 +126,8 @@ public:
 private:
     friend struct DecimalWide;
     static Decimal _fromBig(BigInt unscaled, int scale);
+    int _bigSignum() const noexcept;
+    static int _compareAligned(const Decimal& a, const Decimal& b);
 
     std::int64_t _small = 0;
     std::int32_t _scale = 0;

@@ -154,6 +154,10 @@ TEST(DecimalWideArithmetic, MatchesTheBigIntegerPath) {
         EXPECT_EQ((aw / bw).toString(), (ag / bg).toString());
         EXPECT_EQ(Decimal::compare(a, b), Decimal::compare(ag, bg));
         EXPECT_EQ(Decimal::compare(aw, bw), Decimal::compare(ag, bg));
+        // The 64-bit operands themselves: sums and differences that stay inline or leave it.
+        EXPECT_EQ(((a + b) * big).toString(), (ag + bg).toString());
+        EXPECT_EQ(((a - b) * big).toString(), (ag - bg).toString());
+        EXPECT_EQ(Decimal::compare(a - b, b - a), Decimal::compare(ag - bg, bg - ag));
         EXPECT_EQ(((aw + bw) * wide).toString(), (ag + bg).toString());
         EXPECT_EQ(((aw - bw) * wide).toString(), (ag - bg).toString());
         const Decimal stepW = bw.abs(), stepG = bg.abs();
