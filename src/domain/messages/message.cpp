@@ -67,9 +67,10 @@ MessageArg makeArg(std::string name, ArgType type) {
     return a;
 }
 
-// The engine's sentences carry up to nine values; growing one at a time moved every value of
-// the message again on each doubling.
-constexpr std::size_t kUsualArgs = 10;
+// Most sentences carry up to eight values (the engine's longest nine); growing one at a time
+// moved every value of the message again on each doubling. Eight values are 1 KiB, the largest
+// block the allocator keeps at hand per thread; ten took its slow path for every sentence.
+constexpr std::size_t kUsualArgs = 8;
 
 // A new value built where it stays: a value is wide (two strings, a decimal, a pointer), and
 // building it aside then moving it in copied it all once more for every value of every sentence.
