@@ -8,6 +8,7 @@
 #include <ostream>
 #include <stdexcept>
 #include <system_error>
+#include <utility>
 
 namespace veltrane {
 
@@ -130,18 +131,11 @@ struct DecimalWide {
         return d;
     }
 
-    // a + b, or a − b when `minus`, for two inline values whose scales differ by less than 19:
-    // the usual case (a price times a size, less a ceiling) is worked without a negated copy
-    // or a call per step. None otherwise.
-    static std::optional<Decimal> inlineSum(const Decimal& a, const Decimal& b, bool minus) {
+    // Two inline values as whole numbers on their common scale, when their scales differ by less
+    // than 19 (one step of the power table, so the product stays within 128 bits); none otherwise.
+    static std::optional<std::pair<i128, i128>> alignInline(const Decimal& a, const Decimal& b) {
         if (a._big || b._big) return std::nullopt;
         const int diff = a._scale - b._scale;
-        if (diff == 0) {
-            std::int64_t r;
-            const bool overflow = minus ? __builtin_sub_overflow(a._small, b._small, &r)
-                                        : __builtin_add_overflow(a._small, b._small, &r);
-            if (!overflow) return inlineOf(r, a._scale);
-        }
         if (diff <= -19 || diff >= 19) return std::nullopt;
         i128 x = a._small, y = b._small;
         if (diff > 0) {
@@ -149,6 +143,21 @@ struct DecimalWide {
         } else if (diff < 0) {
             x *= kPow10[static_cast<std::size_t>(-diff)];
         }
+        return std::make_pair(x, y);
+    }
+
+    // a + b, or a − b when `minus`, for two inline values: the usual case (a price times a size,
+    // less a ceiling) is worked without a negated copy or a call per step. None otherwise.
+    static std::optional<Decimal> inlineSum(const Decimal& a, const Decimal& b, bool minus) {
+        if (!a._big && !b._big && a._scale == b._scale) {
+            std::int64_t r;
+            const bool overflow = minus ? __builtin_sub_overflow(a._small, b._small, &r)
+                                        : __builtin_add_overflow(a._small, b._small, &r);
+            if (!overflow) return inlineOf(r, a._scale);
+        }
+        const auto xy = alignInline(a, b);
+        if (!xy) return std::nullopt;
+        const auto [x, y] = *xy;
         return make(minus ? x - y : x + y, std::max(a._scale, b._scale));
     }
 };
@@ -383,19 +392,8 @@ AlignedBig alignBig(const Decimal& a, const Decimal& b) {
 int Decimal::_compareAligned(const Decimal& a, const Decimal& b) {
     const int sa = a.signum(), sb = b.signum();
     if (sa != sb) return sa < sb ? -1 : 1;
-    if (!a._big && !b._big) {
-        if (a._scale == b._scale) return (a._small > b._small) - (a._small < b._small);
-        const int diff = a._scale - b._scale;
-        if (diff > -19 && diff < 19) {
-            i128 x = a._small, y = b._small;
-            if (diff > 0) {
-                y *= kPow10[static_cast<std::size_t>(diff)];
-            } else {
-                x *= kPow10[static_cast<std::size_t>(-diff)];
-            }
-            return (x > y) - (x < y);
-        }
-    }
+    // Same-scale inline pairs never get here: compare() answers them in the header.
+    if (const auto xy = DecimalWide::alignInline(a, b)) return (xy->first > xy->second) - (xy->first < xy->second);
     if (const auto w = DecimalWide::align(a, b)) return (w->a > w->b) - (w->a < w->b);
     const AlignedBig al = alignBig(a, b);
     return al.a.compare(al.b) < 0 ? -1 : (al.a == al.b ? 0 : 1);
